@@ -1,0 +1,96 @@
+// The bench's process-wide state and the functions of its core: start-up,
+// command loop, builder, sending, the answer viewer and maintenance.
+#pragma once
+#include <string>
+#include "catalogue/modelos.h"
+
+// ---- state of a run (start-up) --------------------------------------------
+extern int Verbose;
+extern int LogFileEnabled;
+extern char LogFile[100];
+extern char Modelo[100];
+extern char PortName[512];
+extern int ComPort;
+extern int SerialMode;
+extern int NetworkMode;
+extern int NetClientMode;
+extern char IPServer[100];
+extern int PortServer;
+extern int SaveCommands;
+extern char CommandsFile[100];
+extern int TimeMeasurement;
+extern int UtilizarProtocoloEpson;
+extern long BaudRate;
+extern int CommHandler;
+extern bool ConnectionEstablished;
+extern int DiscoveringModel;
+extern int Version;
+extern int NPages;
+extern int Page;
+extern std::string CommParams;
+extern int KeepAliveCounter;
+extern int KeepAliveEnabled;
+extern int Programming;
+extern int Playing;
+
+// ---- state of the last exchange (sending) ---------------------------------
+extern char FiscalAnswer[1024];
+extern unsigned short FiscalStatus;
+extern unsigned short PrinterStatus;
+
+// ---- the last command, for "$" ---------------------------------------------
+extern unsigned char UltimoCodOper;
+extern std::string UltimaDescripcion;
+extern const char* UltimoComando;  // nullptr until a frame was built
+extern const char* const* UltimoFormatoRespuestas;
+
+// ---- start-up ---------------------------------------------------------------
+int KorvaMain(int argc, char* argv[]);
+void FISdebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void KeepAlive(int Caracter, int Port);
+bool IsIPAddress(const char* text);
+void done();
+
+// ---- command loop and builder ----------------------------------------------
+extern char CommandBuff[1024];
+void CommandLoop();
+void MakeCommand(unsigned char Oper, const Formatos* Form, const char* ExtraInfo,
+                 const char* const* Respuestas);
+
+// ---- sending and the answer viewer ------------------------------------------
+int SendFiscalCommand(const char* Command, const char* const* Respuestas);
+int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const* Respuestas);
+void CheckStatus(const char* Answer);
+void SendLastCommand();
+void SaveCmd(const char* Cmd);
+void LogTime(unsigned long elapsed, const char* cmd);
+void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const* Respuestas);
+
+// ---- maintenance --------------------------------------------------------------
+int CheckController();
+int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador);
+void ChangeBauds(int Version);
+void KillEprom(int Version);
+void SendACK();
+void NewProtocol();
+int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
+                  unsigned short* PrinterStatus, char* FiscalAnswer);
+void CommandHeader(const char* Descripcion, unsigned char CodOper);
+const char* GetCommandDescription(const COMMANDSET* CommandSet, unsigned char CodOper);
+
+// ---- VAT report and decimal comparisons ----------------------------------------
+void PedirIvas();
+double SetEpsilon(double NewEpsilon);
+double modulo(double a);
+int deq(double a, double b);
+int dneq(double a, double b);
+int dless(double a, double b);
+int dlesseq(double a, double b);
+int dgreater(double a, double b);
+int dgreatereq(double a, double b);
+double doubleround(double f, int precision);
+
+// ---- print-server client (network transport) ---------------------------------
+int OpenConnection(int Port, const char* Host);
+int CloseConnection();
+int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer);

@@ -1,0 +1,74 @@
+// korvalink: our fiscal link library. One integer handle per open link; the
+// wire protocol is described in docs/link-protocol.md.
+#pragma once
+#include <cstddef>
+
+// Result codes. 0 is success; -9 and -14 are the two codes the bench reads
+// specially; the others are failures of the link.
+enum {
+    KL_OK = 0,
+    KL_ERR_HANDLE = -1,      // no such open link
+    KL_ERR_OPEN = -2,        // the port or device could not be opened
+    KL_ERR_CONNECT = -3,     // TCP connect failed or timed out
+    KL_ERR_WRITE = -4,       // bytes could not be written
+    KL_ERR_TIMEOUT = -5,     // no answer within the time-out, retries spent
+    KL_ERR_FRAME = -6,       // only garbage or bad checks, retries spent
+    KL_ERR_GONE = -7,        // the peer closed the link
+    KL_ERR_ARGUMENT = -8,    // a bad argument (empty frame, unknown speed...)
+    KL_STATPRN = -9,         // answered, printer busy or in error: poll with STATPRN
+    KL_ERR_TOO_LONG = -10,   // the frame does not fit the protocol
+    KL_ERR_NO_ANSWER = -11,  // nothing has been answered yet on this link
+    KL_OTHER_VARIANT = -14   // the printer answered in the other protocol variant
+};
+
+typedef void (*KeepAliveHandlerFn)(int Caracter, int Port);
+
+// Opening and closing
+int OpenComFiscal(int Port, int Mode);  // COMn on Windows, /dev/ttyS(n-1) on POSIX
+int OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode);
+int OpenDeviceFiscal(const char* Path, int Mode);  // any serial device path (POSIX)
+int CloseComFiscal(int Handle);
+
+// Settings (process-wide, as the bench uses one link at a time)
+int SetFileLog(const char* Path);  // nullptr or "" stops the trace
+void SetKeepAliveHandler(KeepAliveHandlerFn Handler);
+int SetModoEpson(int On);
+int SetCommandRetries(int Count);  // answers the previous count
+int ProtocolMode(int Mode);        // 255 new protocol on, 0 off
+
+// Exchanges
+int CambiarVelocidad(int Handle, long Baud);
+int MandaPaqueteFiscal(int Handle, const char* Command);
+int UltimaRespuesta(int Handle, char* Buffer, int Size);
+int UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* PrinterStatus);
+int ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido, int* Comando);
+int EnviarByte(int Handle, int Byte);
+
+namespace korvalink {
+
+// The far end of an in-process link: a printer that lives in this process.
+// The link owns the peer once it is opened and deletes it when closed.
+class LinkPeer {
+public:
+    virtual ~LinkPeer() {}
+    // Bytes from the host to the printer.
+    virtual void Write(const unsigned char* Data, size_t Len) = 0;
+    // Bytes from the printer: the count read, 0 when TimeoutMs passed with
+    // nothing to give, -1 when the printer is gone.
+    virtual int Read(unsigned char* Buffer, size_t Max, int TimeoutMs) = 0;
+    // The host changed its line speed.
+    virtual void SetSpeed(long Baud) { (void)Baud; }
+};
+
+int OpenPeerFiscal(LinkPeer* Peer);
+
+// Time-outs in milliseconds (settings, with defaults fit for a real printer).
+struct Timeouts {
+    int FirstByte;  // from the end of a request to the first answer byte
+    int InterByte;  // between bytes of one answer
+    int KeepAlive;  // after each DC2/DC4, restarted by every one
+};
+Timeouts GetTimeouts();
+void SetTimeouts(const Timeouts& T);
+
+}  // namespace korvalink

@@ -1,0 +1,7 @@
+// The simulated fiscal printer, as the bench and the tests open it.
+#pragma once
+
+// Opens an in-process link to a simulated printer of the registry model Key
+// ("kal" when null or empty) and answers its korvalink handle, or a negative
+// code when the key names no model.
+int OpenSimFiscal(const char* Key);
