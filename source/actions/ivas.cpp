@@ -1,0 +1,4 @@
+// VAT detail report (being written).
+#include "core/korva.h"
+
+void PedirIvas() {}
