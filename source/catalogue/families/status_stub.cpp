@@ -8,14 +8,6 @@ const char* const ErrFiscal[16] = {};
 const char* const ErrPrinter[15] = {};
 }
 
-namespace TorvaV100 {
-const ESTADO_VALOR StAuxLow[] = {{-1, nullptr}};
-const ESTADO_MASCARA StAuxHigh[] = {{0, nullptr}};
-const ESTADO_DOCUMENTO StDoc[] = {{0, nullptr}};
-const char* const ErrFiscal[16] = {};
-const char* const ErrPrinter[15] = {};
-}
-
 namespace KelpaV100 {
 const ESTADO_VALOR StAuxLow[] = {{-1, nullptr}};
 const ESTADO_MASCARA StAuxHigh[] = {{0, nullptr}};
