@@ -2,6 +2,8 @@
 // being built. Each takes the opcode and a write position in the command
 // buffer and answers the number of bytes it wrote there.
 #pragma once
+#include <ctime>
+#include <string>
 
 // Generic actions
 int ActionText(unsigned char CodOper, char* Buffer);
@@ -9,6 +11,21 @@ int ActionRichText(unsigned char CodOper, char* Buffer);
 int ActionProgText(unsigned char CodOper, char* Buffer);
 int ActionFecha(unsigned char CodOper, char* Buffer);
 int ActionHora(unsigned char CodOper, char* Buffer);
+
+// The default texts of ActionFecha (AAMMDD) and ActionHora (HHMMSS) for a
+// given local time.
+std::string TextoFecha(const std::tm& t);
+std::string TextoHora(const std::tm& t);
+
+// Room left for the actions. The builder tells where its command buffer
+// ends (one past its last byte); an action never writes there, and keeps
+// one byte for the terminating zero. Without a limit an action writes what
+// its dialog allows (at most 301 bytes).
+void SetActionBufferEnd(const char* End);
+// Writes Len bytes at Buffer and answers Len. When they do not fit before
+// the end of the command buffer, says so, waits for a key and abandons the
+// command as ESC does (ESCPressedException): nothing is sent.
+int ActionWrite(char* Buffer, const char* Data, int Len);
 
 // Individual configuration dialogs (item lists per family and model) are
 // declared in actions/config.h.
