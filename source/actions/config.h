@@ -10,6 +10,28 @@
 int doConfigIndiv(char* Buffer, int MaxParams, const char* const* Par1, const char* ValPar1,
                   const char* const* Par2);
 
+// One configuration item: identifier, title and value help. A row with
+// Id 0 ends a list.
+struct ITEM_CONFIG {
+    char Id;
+    const char* Titulo;
+    const char* Ayuda;
+};
+
+// How the menu number stands in front of the title.
+enum EstiloNumeracion {
+    ESTILO_A,  // "1 -  Titulo" up to 9, "10 - Titulo" from 10 on
+    ESTILO_B,  // "1 - Titulo"
+    ESTILO_C,  // "'1' - Titulo"
+    ESTILO_D   // " 1 ... Titulo"
+};
+
+// Builds the menu texts of Items in the given style (every text ends in a
+// line end, the last one in FinUltimo) and runs doConfigIndiv, with the
+// helps when ConAyudas is true, read-only otherwise.
+int ConfigIndivLista(char* Buffer, const ITEM_CONFIG* Items, EstiloNumeracion Estilo,
+                     const char* FinUltimo, bool ConAyudas);
+
 // Model groups reached through interception
 int ActionConfigIndiv_DUX(unsigned char CodOper, char* Buffer);
 int ActionConfigIndiv_LEM(unsigned char CodOper, char* Buffer);
