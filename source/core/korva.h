@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "catalogue/modelos.h"
+#include "console/console.h"
 
 // ---- state of a run (start-up) --------------------------------------------
 extern int Verbose;
@@ -43,6 +44,9 @@ extern unsigned char UltimoCodOper;
 extern std::string UltimaDescripcion;
 extern const char* UltimoComando;  // nullptr until a frame was built
 extern const char* const* UltimoFormatoRespuestas;
+// The opcode and description the last complete frame was built under.
+extern unsigned char RepeatCodOper;
+extern std::string RepeatDescripcion;
 
 // ---- start-up ---------------------------------------------------------------
 int KorvaMain(int argc, char* argv[]);
@@ -50,6 +54,14 @@ void FISdebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void KeepAlive(int Caracter, int Port);
 bool IsIPAddress(const char* text);
 void done();
+// Reads the command line into the state above (options, $NAME values, the -p
+// text); answers 0, or -1 when the usage text is due.
+int ReadOptions(int argc, char* argv[]);
+// Whether ReadOptions saw -b, and the speed it asked for (-1 when absent).
+extern long NewBaudRequested;
+// -p sim[:KEY] and -p /device: the link kinds beyond the documented ones.
+extern int SimMode;
+extern int DeviceMode;
 
 // ---- command loop and builder ----------------------------------------------
 extern char CommandBuff[1024];
@@ -62,6 +74,16 @@ int SendFiscalCommand(const char* Command, const char* const* Respuestas);
 int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const* Respuestas);
 void CheckStatus(const char* Answer);
 void SendLastCommand();
+// The count typed at the repeat prompt: empty is 1, otherwise the leading
+// decimal number (0 or less, or no digits, repeats nothing).
+int ParseRepeatCount(const char* text);
+// Builds one frame into Buffer (Size bytes) from an opcode, a form and a
+// fixed tail, asking each field; answers the frame length, or -1 when the
+// frame would not fit.
+int BuildFrame(unsigned char Oper, const Formatos* Form, const char* ExtraInfo,
+               char* Buffer, int Size);
+// The key hook of the "Comando : " prompt: pages the menu.
+Console::RetValues KeyHandler(Console::KeyClass kc, std::string& Line);
 void SaveCmd(const char* Cmd);
 void LogTime(unsigned long elapsed, const char* cmd);
 void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const* Respuestas);

@@ -1,0 +1,374 @@
+// Start-up: the command line, the printer link, the model in use, the debug
+// log and the keep-alive callback the link library calls while it waits.
+#include "core/korva.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "core/utils.h"
+#include "link/korvalink.h"
+#include "platform/signals.h"
+#include "sim/sim.h"
+
+// ---- state of a run ---------------------------------------------------------
+int Verbose = 0;
+int LogFileEnabled = 0;
+char LogFile[100] = "";
+char Modelo[100] = "";
+char PortName[512] = "";
+int ComPort = 0;
+int SerialMode = 0;
+int NetworkMode = 0;
+int NetClientMode = 0;
+char IPServer[100] = "";
+int PortServer = 20000;
+int SaveCommands = 0;
+char CommandsFile[100] = "";
+int TimeMeasurement = 0;
+int UtilizarProtocoloEpson = 0;
+long BaudRate = 0;
+int CommHandler = -1;
+bool ConnectionEstablished = false;
+int DiscoveringModel = 0;
+int Version = 0;
+int NPages = 0;
+int Page = 1;
+std::string CommParams;
+int KeepAliveCounter = 0;
+int KeepAliveEnabled = 1;
+int Programming = 0;
+int Playing = 0;
+
+long NewBaudRequested = -1;
+int SimMode = 0;
+int DeviceMode = 0;
+
+namespace {
+
+const char Usage1[] =
+    "\nVersión programa: V6.08\n\nFuncionando con conexion directa al controlador :\n\n"
+    "Uso : %s -p port [-b bauds] [opciones...]\n\n"
+    "   -p port   ..... donde port es el COM serie a utilizar\n"
+    "   -b bauds  ..... define la velocidad de la comunicación\n\n"
+    "Funcionando como cliente de red :\n\n"
+    "   Uso : %s -k -c ipaddr [-r port] [opciones...]\n\n"
+    "   -k        ..... envia los comandos a un servidor de red\n"
+    "   -c ipaddr ..... nombre o direccion de IP del servidor\n"
+    "   -r port   ..... port del servidor de red (default: 1600)\n\n"
+    "Funcionando en comunicacion con un conversor Ethernet-Serie\n\n"
+    "   -e        ..... envia los comandos a un conversor Ethernet-Serie\n"
+    "   -c ipaddr ..... nombre o direccion de IP del conversor\n"
+    "   -r port   ..... port o socket asociado al puerto serie\n\n"
+    "Opciones generales :\n\n";
+
+const char UsageModelo[] =
+    "   -m modelo ..... modelo puede ser cualquiera de los siguientes strings :";
+
+const char UsageCommonOptions[] =
+    "   -v        ..... imprime información de debug\n"
+    "   -l log    ..... loguea en un archivo la información de debug\n"
+    "   -s archivo..... almacena en un archivo los comandos ejecutados\n"
+    "   -t        ..... mide tiempo de ejecución de comandos (loguea en cmdtime.log)\n"
+    "   -z        ..... modo Epson\n\n";
+
+// The -p text of the in-process simulated printer, alone or as "sim:KEY".
+const char SimPrefix[] = "sim";
+
+// The program path as typed, for the usage text.
+const char* ProgramPath = "korva";
+
+// The debug log stays open for the whole run once written to.
+FILE* DebugLog = nullptr;
+
+// What -p named when it was not a COM number or an address.
+char SimKey[100] = "";
+
+// Copies an option text into a fixed field, cutting what does not fit: the
+// fields are the bench's own and a longer text cannot name anything useful.
+void CopyField(char* Field, size_t Size, const char* Text) {
+    size_t n = 0;
+    if (Text)
+        for (; n + 1 < Size && Text[n] != '\0'; n++) Field[n] = Text[n];
+    Field[n] = '\0';
+}
+
+// $NAME stands for the value of the environment variable NAME when it is set.
+const char* ExpandArgument(const char* Argument) {
+    if (Argument && Argument[0] == '$') {
+        const char* Value = std::getenv(Argument + 1);
+        if (Value) return Value;
+    }
+    return Argument;
+}
+
+[[noreturn]] void usage(const char* Path) {
+    std::string Text;
+    int Need = std::snprintf(nullptr, 0, Usage1, Path, Path);
+    if (Need > 0) {
+        Text.resize(static_cast<size_t>(Need) + 1);
+        std::snprintf(&Text[0], Text.size(), Usage1, Path, Path);
+        Text.resize(static_cast<size_t>(Need));
+    }
+    Console::Print(Text);
+    Console::Print(std::string(UsageModelo));
+    ImprimirModelos("                   ");
+    Console::Print(std::string(UsageCommonOptions));
+    Console::FlushOutput();
+    std::exit(1);
+}
+
+bool StartsWithSim(const char* Text) {
+    size_t n = std::strlen(SimPrefix);
+    return std::strncmp(Text, SimPrefix, n) == 0 && (Text[n] == '\0' || Text[n] == ':');
+}
+
+// The -p text: an address selects the converter link, "sim[:KEY]" the
+// simulated printer, a path a serial device, anything else a COM number.
+void TakePortText(const char* Text) {
+    if (IsIPAddress(Text)) {
+        CopyField(IPServer, sizeof IPServer, Text);
+        NetworkMode = 1;
+        return;
+    }
+    CopyField(PortName, sizeof PortName, Text);
+    ComPort = std::atoi(PortName);
+    SerialMode = 1;
+    SimMode = 0;
+    DeviceMode = 0;
+    if (StartsWithSim(PortName)) {
+        SimMode = 1;
+        const char* Key = PortName + std::strlen(SimPrefix);
+        CopyField(SimKey, sizeof SimKey, *Key == ':' ? Key + 1 : "");
+    } else if (PortName[0] == '/') {
+        DeviceMode = 1;
+    }
+}
+
+[[noreturn]] void ConnectFailure(int Result) {
+    ShowLine("ERROR %d.\n", Result);
+    ShowLine("No se pudo realizar la conexion con %s (port %d)\n", IPServer, PortServer);
+    std::exit(1);
+}
+
+// Opens the link the options asked for; every failure ends the program.
+void OpenLink() {
+    if (NetClientMode) {
+        if (IPServer[0] == '\0' || PortServer == 0) usage(ProgramPath);
+        int Result = OpenConnection(PortServer, IPServer);
+        if (Result < 0) ConnectFailure(Result);
+        ConnectionEstablished = true;
+        return;
+    }
+    if (NetworkMode) {
+        if (IPServer[0] == '\0' || PortServer == 0) usage(ProgramPath);
+        CommHandler = OpenTcpFiscal(IPServer, PortServer, 15000, 0);
+        if (CommHandler < 0) ConnectFailure(CommHandler);
+        ConnectionEstablished = true;
+        return;
+    }
+    if (SimMode) {
+        // Without a key of its own the simulated printer plays the model
+        // named with -m, so "-p sim -m lem" talks to a lem.
+        const char* Key = SimKey;
+        if (Key[0] == '\0' && Modelo[0] != '\0' && GetVersionCF(Modelo) >= 0) Key = Modelo;
+        CommHandler = OpenSimFiscal(Key);
+    } else if (DeviceMode) {
+        CommHandler = OpenDeviceFiscal(PortName, 0);
+    } else {
+        if (ComPort == 0) usage(ProgramPath);
+        CommHandler = OpenComFiscal(ComPort, 0);
+    }
+    if (CommHandler < 0) {
+        if (SimMode || DeviceMode)
+            ShowLine("Error abriendo %s\n", PortName);
+        else
+            ShowLine("Error abriendo COM%d\n", ComPort);
+        std::exit(1);
+    }
+}
+
+void AtExit() {
+    done();
+    RestoreStdin();
+}
+
+// Finds the model: named with -m, or asked to the controller.
+void EstablishModel() {
+    DiscoveringModel = 1;
+    Programming = 0;
+    Playing = 0;
+    if (Modelo[0] != '\0') {
+        BaudRate = 9600;
+        Version = GetVersionCF(Modelo);
+        if (Version < 0) {
+            ShowLine("Modelo \"%s\" NO reconocido\n", Modelo);
+            std::exit(1);
+        }
+        if (ImpresorManejaStatprn(Version)) NewProtocol();
+    } else {
+        Version = CheckController();
+        if (Version < 0) std::exit(1);
+    }
+    DiscoveringModel = 0;
+}
+
+}  // namespace
+
+int ReadOptions(int argc, char* argv[]) {
+    iniopt();
+    int Option;
+    while ((Option = getopt(argc, argv, "vup:b:l:m:s:kr:c:etz")) != -1) {
+        const char* Argument = ExpandArgument(optarg);
+        switch (Option) {
+            case 'p': TakePortText(Argument); break;
+            case 'b': NewBaudRequested = std::atol(Argument); break;
+            case 'l':
+                LogFileEnabled = 1;
+                CopyField(LogFile, sizeof LogFile, Argument);
+                SetFileLog(LogFile);
+                break;
+            case 'm': CopyField(Modelo, sizeof Modelo, Argument); break;
+            case 's':
+                SaveCommands = 1;
+                CopyField(CommandsFile, sizeof CommandsFile, Argument);
+                break;
+            case 'k': NetClientMode = 1; break;
+            case 'r': PortServer = std::atoi(Argument); break;
+            case 'c': CopyField(IPServer, sizeof IPServer, Argument); break;
+            case 'e': NetworkMode = 1; break;
+            case 't': TimeMeasurement = 1; break;
+            case 'v': Verbose = 1; break;
+            case 'z': UtilizarProtocoloEpson = 1; break;
+            default: return -1;  // -u, an unknown option, a missing argument
+        }
+    }
+    if (UtilizarProtocoloEpson) SetModoEpson(1);
+    return 0;
+}
+
+bool IsIPAddress(const char* text) {
+    if (!text) return false;
+    char Copy[16];
+    std::snprintf(Copy, sizeof Copy, "%.15s", text);
+
+    bool InDot = false;
+    for (size_t i = 0; Copy[i] != '\0'; i++) {
+        char c = Copy[i];
+        bool Digit = c >= '0' && c <= '9';
+        if (InDot) {
+            if (!Digit) return false;
+            InDot = false;
+        } else if (c == '.') {
+            if (i == 0) return false;
+            InDot = true;
+        } else if (!Digit) {
+            return false;
+        }
+    }
+    if (InDot) return false;
+
+    char* Groups[4];
+    const char* Previous = setfs(".");
+    int Count = split(Copy, Groups, 4);
+    setfs(Previous);
+    if (Count < 4) return false;
+
+    bool AllZero = true;
+    for (int i = 0; i < 4; i++) {
+        long Value = std::atol(Groups[i]);
+        if (Value > 255) return false;
+        if (Value != 0) AllZero = false;
+    }
+    return !AllZero;
+}
+
+void FISdebug(const char* format, ...) {
+    char Message[1000];
+    va_list Arguments;
+    va_start(Arguments, format);
+    std::vsnprintf(Message, sizeof Message, format, Arguments);
+    va_end(Arguments);
+
+    if (LogFileEnabled) {
+        if (!DebugLog) {
+            DebugLog = std::fopen(LogFile, "ab");
+            if (!DebugLog) {
+                std::printf("Error abriendo %s, errno %d\n", LogFile, errno);
+                std::fflush(stdout);
+                std::exit(1);
+            }
+        }
+        std::time_t Now = std::time(nullptr);
+        std::tm* t = std::localtime(&Now);
+        std::fprintf(DebugLog, "%02d%02d%02d-%02d%02d%02d: %s\n", t->tm_mday, t->tm_mon + 1,
+                     t->tm_year % 100, t->tm_hour, t->tm_min, t->tm_sec, Message);
+        std::fflush(DebugLog);
+    }
+    if (Verbose) {
+        ShowLine("%s\n", Message);
+        ShowLine("\n\r");
+    }
+}
+
+void KeepAlive(int Caracter, int Port) {
+    (void)Port;
+    if (!KeepAliveEnabled) return;
+    if (ESCPressed() && DiscoveringModel) std::exit(1);
+    if (Caracter == 0x14) ShowLine("DC4 ");
+    if (Caracter == 0x12) ShowLine("DC2 ");
+    KeepAliveCounter++;
+}
+
+void done() {
+    if (CommHandler != -1) {
+        CloseComFiscal(CommHandler);
+        CommHandler = -1;
+    }
+    if (NetClientMode) CloseConnection();
+}
+
+int KorvaMain(int argc, char* argv[]) {
+    if (argc > 0 && argv[0]) ProgramPath = argv[0];
+    if (ReadOptions(argc, argv) < 0) usage(ProgramPath);
+    if (!NetClientMode && !SerialMode && !NetworkMode) usage(ProgramPath);
+
+    // The terminal is restored and the link closed on every way out, also
+    // when the link cannot be opened or a signal arrives while it opens.
+    OpenStdin();
+    std::atexit(AtExit);
+    EndProcessOnSignals();
+    OpenLink();
+    SetKeepAliveHandler(KeepAlive);
+
+    EstablishModel();
+
+    if (NewBaudRequested != -1 && SetNewBaud(Version, NewBaudRequested, 0) < 0) std::exit(1);
+
+    Playing = 0;
+    NPages = static_cast<int>(GetNPages(Version));
+    if (NPages == 0) {
+        ShowLine("No hay menú para éste impresor\n");
+        std::exit(1);
+    }
+    if (EsImpresorPanama(Version) || EsImpresorVenezuela(Version)) {
+        UtilizarProtocoloEpson = 1;
+        SetModoEpson(1);
+    }
+    if (NetClientMode || NetworkMode) {
+        CommParams = IPServer;
+    } else {
+        char Speed[32];
+        std::snprintf(Speed, sizeof Speed, "%6ld Baudios", BaudRate);
+        CommParams = Speed;
+    }
+
+    PrintMenu(Version, Page, NPages, CommParams.c_str());
+    CommandLoop();
+    return 0;
+}

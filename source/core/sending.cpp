@@ -1,0 +1,284 @@
+// Sending: the one road from a built frame to the printer and from its
+// answer to the screen; the command file, the timing log, the STATPRN polls
+// of a busy printer and the repeat command "$".
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "core/korva.h"
+#include "core/utils.h"
+#include "link/korvalink.h"
+#include "sequences/play.h"
+
+char FiscalAnswer[1024];
+unsigned short FiscalStatus = 0;
+unsigned short PrinterStatus = 0;
+
+namespace {
+
+const char STATPRN[] = "\xA1";
+const char PressKey[] = "\nPresione una tecla para continuar...";
+const char Dashes[] = "--------------------------------------------------- \n";
+const unsigned long PollInterval = 800;  // ms between automatic STATPRN polls
+
+int Enviado = 0;
+int Recibido = 0;
+int CmdRecibido = 0;
+
+// The timing log is created on the first timed command and kept open; a log
+// that could not be created is not tried again.
+FILE* TimeLog = nullptr;
+bool TimeLogTried = false;
+
+const char FS = 0x1C;
+
+void ShowAnswerLine(const char* Prefix) {
+    ShowLine("%sRespuesta: [%c%c%s]\n\n", Prefix, CmdRecibido, FS, FiscalAnswer);
+}
+
+void ShowPacketsAndStatus() {
+    ShowLine("Nro. de Paquete Enviado:  %02Xh\n", static_cast<unsigned>(Enviado));
+    ShowLine("Nro. de Paquete Recibido: %02Xh\n\n", static_cast<unsigned>(Recibido));
+    CheckFiscalStatus(Version, FiscalStatus);
+    CheckPrinterStatus(Version, PrinterStatus);
+}
+
+void ReadPackets() {
+    ObtenerNumeroDePaquetes(CommHandler, &Enviado, &Recibido, &CmdRecibido);
+}
+
+// Between two polls: a pause when automatic, otherwise the model's message
+// and a key. 'a' makes the polls automatic; ESC (or a console without
+// input, which could never answer) abandons them. Answers false to abandon.
+bool WaitBeforePoll(bool& Automatic) {
+    if (Automatic) {
+        Delay(PollInterval);
+        return true;
+    }
+    const char* Message = ObtenerMensajeStatprn(Version);
+    if (Message) ShowLine("%s", Message);
+    char c = 0;
+    Console::KeyClass kc = Console::GetKey(c);
+    if (kc == Console::ESCAPE || kc == Console::BREAK) return false;
+    if (kc == Console::REGULAR_KEY && (c == 'a' || c == 'A')) Automatic = true;
+    return true;
+}
+
+// Polls a printer that answered -9 until it answers otherwise; -1 when the
+// user gives up, else the result of the last poll.
+int PollStatprn(int Result) {
+    bool Automatic = false;
+    while (Result == KL_STATPRN) {
+        ShowAnswerLine("\n");
+        ShowPacketsAndStatus();
+        if (!WaitBeforePoll(Automatic)) return -1;
+        ShowLine("\n");
+        Result = EnviarComando(CommHandler, STATPRN, &FiscalStatus, &PrinterStatus, FiscalAnswer);
+        ReadPackets();
+        ClearScreen();
+        ShowLine("\n\nComando  : [%s]", STATPRN);
+    }
+    ShowLine("\n");
+    if (!Playing) {
+        ClearScreen();
+        ShowLine("\n\nComando  : [%s]", STATPRN);
+    }
+    return Result;
+}
+
+// The last step of every shown answer: the detail view when the command has
+// answer names, otherwise a key.
+void OfferDetail(const char* Command, char* Answer, const char* const* Respuestas) {
+    if (Respuestas) {
+        int Key = WaitKey("\nPresione 'D' para ver el detalle de las respuestas.\n"
+                          "Otra tecla para continuar...");
+        if (Key == 'd' || Key == 'D') VerRespuesta(Command, Answer, Respuestas);
+    } else {
+        WaitKey(PressKey);
+    }
+}
+
+// Opens the converter or server link again after a failure.
+bool Reconnect() {
+    ShowLine("\nConectando con %s:%d ...\n", IPServer, PortServer);
+    int Result;
+    if (NetClientMode) {
+        Result = OpenConnection(PortServer, IPServer);
+    } else {
+        Result = OpenTcpFiscal(IPServer, PortServer, 15000, 0);
+        CommHandler = Result >= 0 ? Result : -1;
+    }
+    ConnectionEstablished = Result >= 0;
+    return ConnectionEstablished;
+}
+
+void CommunicationError() {
+    ShowLine("Error de comunicación con el impresor !\n");
+    WaitKey(PressKey);
+}
+
+int ExchangeTimed(const char* Command) {
+    unsigned long Start = TimeMeasurement ? MarkTime() : 0;
+    int Result = EnviarComando(CommHandler, Command, &FiscalStatus, &PrinterStatus, FiscalAnswer);
+    if (TimeMeasurement) LogTime(ElapsedMillisecs(Start), Command);
+    ReadPackets();
+    return Result;
+}
+
+}  // namespace
+
+int SendFiscalCommand(const char* Command, const char* const* Respuestas) {
+    if (ESCPressed()) return -1;
+    if (SaveCommands) SaveCmd(Command);
+    if (Programming) {
+        ShowLine("Programming Sequence\n");
+        AddSequenceLine(Command);
+        return 0;
+    }
+    ShowLine("\nComando  : [%s]\n", Command);
+
+    if ((NetClientMode || NetworkMode) && !ConnectionEstablished && !Reconnect()) {
+        CommunicationError();
+        return -1;
+    }
+    if (NetClientMode) return SendNet(Command, FiscalAnswer, sizeof FiscalAnswer, Respuestas);
+
+    int Result = ExchangeTimed(Command);
+    if (Result != 0 && Result != KL_STATPRN) {
+        if (KeepAliveCounter != 0) ShowLine("\n");
+        if (NetworkMode) {
+            CloseComFiscal(CommHandler);
+            CommHandler = -1;
+            ConnectionEstablished = false;
+        }
+        CommunicationError();
+        return Result;
+    }
+    if (Result == KL_STATPRN && static_cast<unsigned char>(Command[0]) != 0xA1) {
+        Result = PollStatprn(Result);
+        if (Result == -1) return -1;
+    }
+
+    if (KeepAliveCounter != 0) ShowLine("\n");
+    ShowAnswerLine("");
+    if (Playing) return Result;
+    ShowPacketsAndStatus();
+    OfferDetail(Command, FiscalAnswer, Respuestas);
+    return Result;
+}
+
+int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const* Respuestas) {
+    unsigned long Start = TimeMeasurement ? MarkTime() : 0;
+    int Rc = SendPrinterCommand(Command, Answer, SizeAnswer);
+    if (TimeMeasurement) LogTime(ElapsedMillisecs(Start), Command);
+    if (Rc < 0) {
+        ShowLine("Error enviando el comando a %s:%d\n", IPServer, PortServer);
+        CloseConnection();
+        ConnectionEstablished = false;
+        return Rc;
+    }
+
+    if (std::strstr(Answer, "~STATPRN~")) {
+        bool Automatic = false;
+        while (std::strstr(Answer, "~STATPRN~")) {
+            ShowLine("\nRespuesta: [%s]\n\n", Answer);
+            CheckStatus(Answer);
+            if (!WaitBeforePoll(Automatic)) return -1;
+            ShowLine("\n");
+            int Poll = SendPrinterCommand(STATPRN, Answer, SizeAnswer);
+            if (Poll < 0) {
+                ShowLine("Error enviando el comando a %s (port %d)\n", IPServer, PortServer);
+                return Poll;
+            }
+            ClearScreen();
+            ShowLine("\n\nComando  : [%s]", STATPRN);
+        }
+        ShowLine("\n");
+        if (!Playing) {
+            ClearScreen();
+            ShowLine("\n\nComando  : [%c]\n", 0xA1);
+        }
+    }
+
+    ShowLine("Respuesta: [%s]\n\n", Answer);
+    if (Playing) return Rc;
+    CheckStatus(Answer);
+    OfferDetail(Command, Answer, Respuestas);
+    return Rc;
+}
+
+void CheckStatus(const char* Answer) {
+    // An answer shorter than its two status words reads as zeros rather than
+    // past its end.
+    char Words[10] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '\0'};
+    for (int i = 0; i < 9 && Answer[i] != '\0'; i++) Words[i] = Answer[i];
+    PrinterStatus = static_cast<unsigned short>(xtoi(Words));
+    FiscalStatus = static_cast<unsigned short>(xtoi(Words + 5));
+    CheckFiscalStatus(Version, FiscalStatus);
+    CheckPrinterStatus(Version, PrinterStatus);
+}
+
+int ParseRepeatCount(const char* text) {
+    if (!text || text[0] == '\0') return 1;
+    long Count = std::strtol(text, nullptr, 10);
+    if (Count <= 0) return 0;
+    if (Count > 1000000000L) Count = 1000000000L;
+    return static_cast<int>(Count);
+}
+
+void SendLastCommand() {
+    if (!UltimoComando) return;
+    CommandHeader(RepeatDescripcion.c_str(), RepeatCodOper);
+    ShowLine("Ultimo Comando : [%s]\n", UltimoComando);
+    int Len = 0;
+    const char* Answer =
+        Ask("\nIngrese Numero de repeticiones o presione <enter> \npara ejecutar 1 vez : ", &Len,
+            1);
+    int Count = ParseRepeatCount(Answer);
+    CommandHeader(RepeatDescripcion.c_str(), RepeatCodOper);
+    if (Count > 1) Playing = 1;
+    for (int i = 1; i <= Count; i++) {
+        if (Count > 1) {
+            ShowLine("%s", Dashes);
+            ShowLine("Reproducción %u de %u\n", static_cast<unsigned>(i),
+                     static_cast<unsigned>(Count));
+            ShowLine("%s", Dashes);
+        }
+        if (SendFiscalCommand(UltimoComando, UltimoFormatoRespuestas) < 0) break;
+    }
+    if (Count > 1) {
+        Playing = 0;
+        WaitKey(PressKey);
+    }
+}
+
+void SaveCmd(const char* Cmd) {
+    FILE* f = std::fopen(CommandsFile, "ab");
+    if (!f) {
+        std::printf("Error abriendo %s, errno %d\n", CommandsFile, errno);
+        std::fflush(stdout);
+        std::exit(1);
+    }
+    std::time_t Now = std::time(nullptr);
+    std::tm* t = std::localtime(&Now);
+    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s\r\n", t->tm_mday, t->tm_mon + 1, t->tm_hour,
+                 t->tm_min, t->tm_sec, Cmd);
+    std::fclose(f);
+}
+
+void LogTime(unsigned long elapsed, const char* cmd) {
+    if (!TimeLogTried) {
+        TimeLogTried = true;
+        TimeLog = std::fopen("cmdtime.log", "wb");
+        if (!TimeLog) return;
+    }
+    if (TimeLog) {
+        std::fprintf(TimeLog, "%-8ld msec [%s]\r\n", static_cast<long>(elapsed), cmd);
+        std::fflush(TimeLog);
+    }
+    ShowLine("Tiempo   : %ld ms\n", static_cast<long>(elapsed));
+}
