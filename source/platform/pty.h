@@ -1,0 +1,30 @@
+// Pseudo-terminals: the printer's side of a serial line that a host opens by
+// the slave's path. On Linux master and slave share one termios, so the
+// speed the host sets on the slave can be read on the master.
+#pragma once
+#include <cstddef>
+#include "platform/serial.h"
+
+namespace platform {
+
+// Opens a master in raw mode (8N1, 9600). With HoldSlave the slave is kept
+// open from this side too, so the master never sees a hang-up while no host
+// has the slave open and the slave's settings survive hosts coming and going;
+// without it a read answers PLATFORM_GONE once the host closed the slave.
+// Answers the master descriptor or PLATFORM_ERROR.
+int PtyOpen(bool HoldSlave);
+
+// Copies the slave's path into Buffer (NUL-terminated): 0 or PLATFORM_ERROR.
+int PtySlaveName(int Fd, char* Buffer, size_t Size);
+
+// As SerialRead and SerialWrite.
+int PtyRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
+int PtyWrite(int Fd, const unsigned char* Data, size_t Len);
+
+// The line speed the host last set on the slave, or PLATFORM_ERROR.
+long PtyPeerSpeed(int Fd);
+
+// Closes the master (and the held slave).
+void PtyClose(int Fd);
+
+}  // namespace platform

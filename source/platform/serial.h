@@ -1,0 +1,45 @@
+// Serial ports: raw 8N1 byte streams over termios.
+//
+// Plain functions over an integer descriptor. Reads and writes answer
+// PLATFORM_GONE when the far end vanished (EOF, EIO on a pty whose master
+// closed, hang-up), so a caller never waits on a dead line.
+#pragma once
+#include <cstddef>
+
+namespace platform {
+
+// Codes shared by the serial, socket and pty modules.
+enum {
+    PLATFORM_TIMEOUT = 0,    // read or accept: nothing within the time-out
+    PLATFORM_GONE = -1,      // the far end closed or the line hung up
+    PLATFORM_ERROR = -2,     // any other failure of the call
+    PLATFORM_BAD_SPEED = -3  // a speed the line does not know
+};
+
+// Opens a device path raw 8N1 at 9600 baud without making it the controlling
+// terminal. Answers the descriptor, or PLATFORM_ERROR.
+int SerialOpen(const char* Path);
+
+// Sets input and output speed; PLATFORM_BAD_SPEED for an unknown rate.
+int SerialSetSpeed(int Fd, long Baud);
+
+// Answers the output speed in baud, or PLATFORM_ERROR.
+long SerialGetSpeed(int Fd);
+
+// Writes every byte: 0, PLATFORM_GONE or PLATFORM_ERROR (also when the line
+// accepts nothing for ten seconds).
+int SerialWrite(int Fd, const unsigned char* Data, size_t Len);
+
+// Reads what is there, waiting up to TimeoutMs for the first byte: the count,
+// PLATFORM_TIMEOUT, PLATFORM_GONE or PLATFORM_ERROR.
+int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
+
+// Drops bytes received and not yet read, and bytes not yet sent.
+void SerialFlush(int Fd);
+
+void SerialClose(int Fd);
+
+// True when Baud is a rate the serial layer can set.
+bool SerialKnownSpeed(long Baud);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// TCP sockets over IPv4 and host names, for the Ethernet-serial converter
+// link, the print server and the simulator. Reads and writes use the codes of
+// serial.h. Writes never raise SIGPIPE: a reset peer is PLATFORM_GONE.
+#pragma once
+#include <cstddef>
+#include "platform/serial.h"
+
+namespace platform {
+
+enum {
+    SOCKET_NOBODY = -1,           // accept: nobody came within the time-out
+    SOCKET_NO_HOST = -10,         // connect: the name does not resolve
+    SOCKET_REFUSED = -11,         // connect: refused or unreachable
+    SOCKET_CONNECT_TIMEOUT = -12  // connect: no answer within the time-out
+};
+
+// Connects to Host:Port within TimeoutMs: the descriptor, or SOCKET_NO_HOST,
+// SOCKET_REFUSED, SOCKET_CONNECT_TIMEOUT, PLATFORM_ERROR.
+int SocketConnect(const char* Host, int Port, int TimeoutMs);
+
+// Listens on Addr:Port (Addr null or empty: 127.0.0.1; Port 0: any free
+// port): the descriptor or PLATFORM_ERROR.
+int SocketListen(const char* Addr, int Port);
+
+// The local port a socket is bound to, or PLATFORM_ERROR.
+int SocketLocalPort(int Fd);
+
+// Waits up to TimeoutMs for a client: its descriptor, SOCKET_NOBODY or
+// PLATFORM_ERROR.
+int SocketAccept(int ListenFd, int TimeoutMs);
+
+// As SerialWrite and SerialRead (a reset connection is PLATFORM_GONE).
+int SocketWrite(int Fd, const unsigned char* Data, size_t Len);
+int SocketRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
+
+void SocketClose(int Fd);
+
+// A connected pair of stream sockets (tests, in-process plumbing): 0 with
+// both descriptors filled, or PLATFORM_ERROR.
+int SocketPair(int Fds[2]);
+
+}  // namespace platform
