@@ -1,0 +1,259 @@
+// The POSIX terminal device: raw mode, key reading and ANSI output.
+#include "platform/terminal.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace Terminal {
+
+// How long the bytes of one escape sequence may be apart. A lone ESC is
+// only known once this much time passed without a follow-up byte.
+static const int SequenceWaitMs = 50;
+
+static struct termios SavedMode;
+static volatile sig_atomic_t RawActive = 0;  // raw mode in force: Restore has work
+static bool Prepared = false;                // raw mode set up once this process
+static bool ExitHookSet = false;
+static bool OwnStopHandler = false;  // Ctrl+Z handled here, not by the program
+
+// Bytes read but not yet decoded into keys.
+static unsigned char Pending[256];
+static size_t PendingSize = 0;
+
+// Signals that end the process. When nobody else handles one, ours puts the
+// terminal back and lets the default action follow; a handler installed by
+// the program (the bench exits through exit()) is left alone, and the exit
+// hook restores then.
+static const int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, 0};
+
+void Restore() {
+    if (!RawActive)
+        return;
+    RawActive = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &SavedMode);  // async-signal-safe
+}
+
+static void RestoreAtExit() { Restore(); }
+
+static void OnEndingSignal(int sig) {
+    int saved = errno;
+    Restore();
+    signal(sig, SIG_DFL);
+    raise(sig);
+    errno = saved;
+}
+
+// Ctrl+Z: the shell must get its terminal back while we are stopped.
+static void OnStop(int) {
+    int saved = errno;
+    Restore();
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    errno = saved;
+}
+
+static void MakeRaw();
+
+static void OnContinue(int) {
+    int saved = errno;
+    if (Prepared && !RawActive)
+        MakeRaw();
+    if (OwnStopHandler)
+        signal(SIGTSTP, OnStop);
+    errno = saved;
+}
+
+static void MakeRaw() {
+    struct termios raw = SavedMode;
+    // Keys one at a time, not echoed; CR stays CR. ISIG is kept so that
+    // Ctrl+C still interrupts the program.
+    raw.c_lflag &= ~(ICANON | ECHO | ECHONL | IEXTEN);
+    raw.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0)
+        RawActive = 1;
+}
+
+static bool InstallIfDefault(int sig, void (*handler)(int)) {
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL)
+        return false;
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    return sigaction(sig, &sa, nullptr) == 0;
+}
+
+bool Open() {
+    if (Prepared)
+        return true;
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &SavedMode) != 0)
+        return false;
+    MakeRaw();
+    if (!RawActive)
+        return false;
+    if (!ExitHookSet) {
+        atexit(RestoreAtExit);
+        ExitHookSet = true;
+    }
+    for (const int* s = EndingSignals; *s; s++)
+        InstallIfDefault(*s, OnEndingSignal);
+    OwnStopHandler = InstallIfDefault(SIGTSTP, OnStop);
+    if (OwnStopHandler)
+        InstallIfDefault(SIGCONT, OnContinue);
+    Prepared = true;
+    return true;
+}
+
+// Waits up to timeoutMs (-1: for ever) for input and appends what came.
+// False on end of file or error: the keyboard is gone.
+static bool ReadMore(int timeoutMs) {
+    if (PendingSize == sizeof Pending)
+        return true;
+    for (;;) {
+        struct pollfd p = {STDIN_FILENO, POLLIN, 0};
+        int r = poll(&p, 1, timeoutMs);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (r == 0)
+            return true;  // time-out, nothing new
+        ssize_t n = read(STDIN_FILENO, Pending + PendingSize, sizeof Pending - PendingSize);
+        if (n > 0) {
+            PendingSize += (size_t)n;
+            return true;
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        return false;
+    }
+}
+
+static void Consume(size_t n) {
+    if (n > PendingSize)
+        n = PendingSize;
+    memmove(Pending, Pending + n, PendingSize - n);
+    PendingSize -= n;
+}
+
+bool KeyPressed() {
+    if (!Open())
+        return false;
+    if (!ReadMore(0))
+        return PendingSize > 0;
+    while (PendingSize > 0) {
+        DecodedKey d = DecodeKey(Pending, PendingSize, false);
+        if (d.Status == DECODE_DROP) {
+            Consume(d.Used);
+            continue;
+        }
+        // A key, or the start of one that the next read will finish.
+        return true;
+    }
+    return false;
+}
+
+Console::KeyClass GetKey(char& key) {
+    if (!Open())
+        return Console::BREAK;
+    for (;;) {
+        if (PendingSize == 0 && !ReadMore(-1))
+            return Console::BREAK;
+        if (PendingSize == 0)
+            continue;
+        DecodedKey d = DecodeKey(Pending, PendingSize, false);
+        if (d.Status == DECODE_NEED_MORE) {
+            size_t before = PendingSize;
+            bool alive = ReadMore(SequenceWaitMs);
+            if (alive && PendingSize > before)
+                continue;  // more came: decode again
+            d = DecodeKey(Pending, PendingSize, true);
+        }
+        Consume(d.Used);
+        if (d.Status == DECODE_KEY) {
+            if (d.Class == Console::REGULAR_KEY)
+                key = d.Key;
+            return d.Class;
+        }
+    }
+}
+
+static void WriteAll(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return;  // the screen is gone; nothing sensible left to do
+        }
+        p += w;
+        n -= (size_t)w;
+    }
+}
+
+void Write(const char* data, size_t size, bool toError) {
+    // Whatever went through the C streams goes first, to keep the order.
+    fflush(stdout);
+    fflush(stderr);
+    std::string text = ToUtf8(std::string(data, size));
+    WriteAll(toError ? STDERR_FILENO : STDOUT_FILENO, text.data(), text.size());
+}
+
+void Flush() {
+    fflush(stdout);
+    fflush(stderr);
+}
+
+static void WriteSequence(const char* s) { WriteAll(STDOUT_FILENO, s, strlen(s)); }
+
+void ClearScreen() {
+    fflush(stdout);
+    WriteSequence("\x1b[2J\x1b[H");
+}
+
+// Erase to the end of the row: never writes a character in the last
+// column, so the terminal does not wrap.
+void ClearEOL() {
+    fflush(stdout);
+    WriteSequence("\x1b[K");
+}
+
+void GotoCol(unsigned Col) {
+    char s[32];
+    snprintf(s, sizeof s, "\x1b[%uG", Col);
+    fflush(stdout);
+    WriteSequence(s);
+}
+
+void GotoXY(unsigned X, unsigned Y) {
+    char s[48];
+    snprintf(s, sizeof s, "\x1b[%u;%uH", Y, X);
+    fflush(stdout);
+    WriteSequence(s);
+}
+
+bool Size(unsigned& Width, unsigned& Height) {
+    static const int Fds[] = {STDOUT_FILENO, STDIN_FILENO, STDERR_FILENO, -1};
+    for (const int* fd = Fds; *fd >= 0; fd++) {
+        struct winsize ws;
+        if (ioctl(*fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0) {
+            Width = ws.ws_col;
+            Height = ws.ws_row > 0 ? ws.ws_row : 25;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace Terminal
