@@ -1,0 +1,135 @@
+// Start-up: the address test and the command line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/korva.h"
+
+namespace {
+
+struct AddressCase {
+    const char* Text;
+    bool Expected;
+};
+
+TEST(IsIPAddress, TellsAddressesFromOtherText) {
+    const AddressCase Cases[] = {
+        {"192.168.0.10", true},
+        {"127.0.0.1", true},
+        {"255.255.255.255", true},
+        {"192.168.100.1005", true},  // only the first 15 characters count
+        {"1.2.3.4.5", true},         // the fifth group rides on the fourth
+        {"0.0.0.0", false},
+        {".1.2.3", false},
+        {"1.2.3.", false},
+        {"1..2.3", false},
+        {"1.2.3", false},
+        {"1.2.3.256", false},
+        {"3", false},
+        {"COM3", false},
+        {"sim", false},
+        {"/dev/ttyS0", false},
+        {"", false},
+        {"1.2.3.4a", false},
+        {nullptr, false},
+    };
+    for (const AddressCase& c : Cases)
+        EXPECT_EQ(IsIPAddress(c.Text), c.Expected) << (c.Text ? c.Text : "(null)");
+}
+
+// The option reader works on process-wide state: every case starts clean.
+void ResetState() {
+    Verbose = LogFileEnabled = SaveCommands = TimeMeasurement = 0;
+    SerialMode = NetworkMode = NetClientMode = SimMode = DeviceMode = 0;
+    UtilizarProtocoloEpson = 0;
+    ComPort = 0;
+    PortServer = 20000;
+    NewBaudRequested = -1;
+    LogFile[0] = Modelo[0] = PortName[0] = IPServer[0] = CommandsFile[0] = '\0';
+}
+
+int Read(std::vector<std::string> Args) {
+    ResetState();
+    Args.insert(Args.begin(), "korva");
+    std::vector<char*> argv;
+    for (std::string& a : Args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    return ReadOptions(static_cast<int>(Args.size()), argv.data());
+}
+
+TEST(ReadOptions, PortTextChoosesTheLink) {
+    ASSERT_EQ(Read({"-p", "192.168.0.10"}), 0);
+    EXPECT_EQ(NetworkMode, 1);
+    EXPECT_EQ(SerialMode, 0);
+    EXPECT_STREQ(IPServer, "192.168.0.10");
+    EXPECT_EQ(PortServer, 20000);
+
+    ASSERT_EQ(Read({"-p", "3"}), 0);
+    EXPECT_EQ(SerialMode, 1);
+    EXPECT_EQ(ComPort, 3);
+    EXPECT_EQ(SimMode + DeviceMode, 0);
+
+    ASSERT_EQ(Read({"-p", "COM3"}), 0);
+    EXPECT_EQ(SerialMode, 1);
+    EXPECT_EQ(ComPort, 0);
+
+    ASSERT_EQ(Read({"-p", "192.168.100.1005"}), 0);
+    EXPECT_EQ(NetworkMode, 1);
+    EXPECT_STREQ(IPServer, "192.168.100.1005");
+
+    ASSERT_EQ(Read({"-p", "sim:lem"}), 0);
+    EXPECT_EQ(SimMode, 1);
+    EXPECT_EQ(SerialMode, 1);
+
+    ASSERT_EQ(Read({"-p", "simulador"}), 0);
+    EXPECT_EQ(SimMode, 0);
+
+    ASSERT_EQ(Read({"-p", "/dev/pts/7"}), 0);
+    EXPECT_EQ(DeviceMode, 1);
+    EXPECT_STREQ(PortName, "/dev/pts/7");
+}
+
+TEST(ReadOptions, EveryOptionSetsItsState) {
+    ASSERT_EQ(Read({"-vtz", "-p1", "-b", "19200", "-m", "kal", "-s", "cmds.txt", "-k", "-r",
+                    "1600", "-c", "host", "-e"}),
+              0);
+    EXPECT_EQ(Verbose, 1);
+    EXPECT_EQ(TimeMeasurement, 1);
+    EXPECT_EQ(UtilizarProtocoloEpson, 1);
+    EXPECT_EQ(ComPort, 1);
+    EXPECT_EQ(NewBaudRequested, 19200);
+    EXPECT_STREQ(Modelo, "kal");
+    EXPECT_EQ(SaveCommands, 1);
+    EXPECT_STREQ(CommandsFile, "cmds.txt");
+    EXPECT_EQ(NetClientMode, 1);
+    EXPECT_EQ(PortServer, 1600);
+    EXPECT_STREQ(IPServer, "host");
+    EXPECT_EQ(NetworkMode, 1);
+}
+
+TEST(ReadOptions, UsageCases) {
+    EXPECT_EQ(Read({"-u"}), -1);
+    EXPECT_EQ(Read({"-x"}), -1);
+    EXPECT_EQ(Read({"-p"}), -1);  // missing argument
+    EXPECT_EQ(Read({"-m", "kal", "-q"}), -1);
+}
+
+TEST(ReadOptions, DollarNamesTakeTheEnvironment) {
+    ::setenv("KORVA_TEST_MODEL", "lem", 1);
+    ::unsetenv("KORVA_TEST_UNSET");
+    ASSERT_EQ(Read({"-m", "$KORVA_TEST_MODEL", "-s", "$KORVA_TEST_UNSET"}), 0);
+    EXPECT_STREQ(Modelo, "lem");
+    EXPECT_STREQ(CommandsFile, "$KORVA_TEST_UNSET");
+}
+
+TEST(ReadOptions, LongTextsAreCutToTheirFields) {
+    std::string Long(700, 'x');
+    ASSERT_EQ(Read({"-m", Long, "-p", Long, "-c", Long}), 0);
+    EXPECT_EQ(std::string(Modelo), Long.substr(0, 99));
+    EXPECT_EQ(std::string(PortName), Long.substr(0, 511));
+    EXPECT_EQ(std::string(IPServer), Long.substr(0, 99));
+}
+
+}  // namespace
