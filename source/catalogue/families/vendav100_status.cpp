@@ -131,7 +131,7 @@ const char* const Resp_Status_O[] = {
     "Monto acumulado de ventas del día",
     "Monto acumulado de IVA del día",
     "Monto acumulado de notas de crédito del día",
-    "Monto acumulado de IVA de notas de crédito del día",
+    "IVA acumulado de notas de crédito del día",
     "Monto acumulado exento del día",
     nullptr,
 };
@@ -143,8 +143,8 @@ const char* const Resp_Status_ABCDPQR[] = {
     "Tasa de IVA",
     "Monto acumulado de base imponible",
     "Monto acumulado de IVA",
-    "Monto acumulado de base imponible en notas de crédito",
-    "Monto acumulado de IVA en notas de crédito",
+    "Base imponible acumulada en notas de crédito",
+    "IVA acumulado en notas de crédito",
     nullptr,
 };
 

@@ -179,7 +179,7 @@ const char* const Resp_SendZetaInfo_Global[] = {
     "Monto total de otros tributos",
     "Monto total de notas de crédito",
     "Monto total de IVA de notas de crédito",
-    "Monto total de otros tributos de notas de crédito",
+    "Otros tributos de notas de crédito",
     nullptr,
 };
 
