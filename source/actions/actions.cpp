@@ -65,7 +65,7 @@ int PedirConDefault(char* Buffer, const char* Aviso, const char* Prompt, const s
 }
 
 std::string DosDigitos(int a, int b, int c) {
-    char Texto[16];
+    char Texto[40];
     std::snprintf(Texto, sizeof Texto, "%02d%02d%02d", a, b, c);
     return Texto;
 }

@@ -56,7 +56,7 @@ int EscribirConValor(char* Buffer, const std::string& Encabezado, const char* Va
 }
 
 std::string Numeracion(EstiloNumeracion Estilo, int k) {
-    char Texto[16];
+    char Texto[32];
     switch (Estilo) {
     case ESTILO_A: std::snprintf(Texto, sizeof Texto, k <= 9 ? "%d -  " : "%d - ", k); break;
     case ESTILO_B: std::snprintf(Texto, sizeof Texto, "%d - ", k); break;
