@@ -1,0 +1,322 @@
+// One command and its answer: send the frame, wait for the answer while the
+// printer reports it is busy, recover from refused, corrupted and lost frames
+// by sending again with the same sequence byte (the printer answers a repeated
+// byte from memory, so nothing is ever executed twice).
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "link/linkstate.h"
+#include "link/trace.h"
+#include "platform/serial.h"
+
+namespace korvalink {
+
+namespace {
+
+// A body of this size still fits the frame reader's limit if every byte
+// needed escaping.
+const size_t MaxBody = (MaxFrameBytes - 16) / 2;
+const int MaxDrainReads = 64;
+
+enum Outcome {
+    GOT_ANSWER,        // stored; Class tells result or STATPRN
+    GOT_OTHER_VARIANT, // the printer answered in the other variant
+    GOT_NAK,           // the printer refused our frame
+    GOT_BAD,           // a corrupted, cut or malformed answer
+    GOT_NOTHING,       // time-out
+    GOT_GARBAGE,       // time-out after bytes that formed no frame
+    GOT_GONE           // the link vanished
+};
+
+long long NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Time the line needs to carry Bytes at the link speed, 10 bits a byte: a
+// long frame at 1200 baud is still leaving the port when write() returns.
+long long WireMs(const LinkState& L, size_t Bytes) {
+    long baud = L.Baud > 0 ? L.Baud : 9600;
+    return static_cast<long long>(Bytes) * 10 * 1000 / baud;
+}
+
+int HexWord(const std::string& S, size_t At, unsigned short* Word) {
+    unsigned v = 0;
+    for (size_t i = At; i < At + 4; ++i) {
+        char c = S[i];
+        int d = (c >= '0' && c <= '9')   ? c - '0'
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                         : -1;
+        if (d < 0) return -1;
+        v = v * 16 + static_cast<unsigned>(d);
+    }
+    *Word = static_cast<unsigned short>(v);
+    return 0;
+}
+
+// Splits an answer body into text, status words and class letter ('R' when
+// the frame carries none). False when the layout is not an answer's.
+bool ParseAnswer(const Frame& F, std::string* Text, unsigned short* Printer,
+                 unsigned short* Fiscal, char* Class) {
+    const std::string& b = F.Body;
+    if (b.size() < 2 || static_cast<unsigned char>(b[1]) != FS) return false;
+    std::string text = b.substr(2);
+    *Class = 'R';
+    if (F.Start == SOH) {
+        size_t n = text.size();
+        if (n < 2 || static_cast<unsigned char>(text[n - 2]) != FS) return false;
+        *Class = text[n - 1];
+        if (*Class != 'R' && *Class != 'S') return false;
+        text.resize(n - 2);
+    }
+    if (text.size() < 9 || static_cast<unsigned char>(text[4]) != FS) return false;
+    if (text.size() > 9 && static_cast<unsigned char>(text[9]) != FS) return false;
+    if (HexWord(text, 0, Printer) != 0 || HexWord(text, 5, Fiscal) != 0) return false;
+    Text->swap(text);
+    return true;
+}
+
+// Answers how many bytes were skipped outside frames since the last call.
+size_t TraceGarbage(int Handle, LinkState& L) {
+    std::string sample;
+    size_t n = L.Reader.TakeGarbage(&sample);
+    if (n == 0 || !TraceOn()) return n;
+    char text[64];
+    std::snprintf(text, sizeof text, "skipped %zu bytes: ", n);
+    TraceEvent(Handle, text + NameBytes(sample));
+    return n;
+}
+
+// Drops whatever arrived before this command: late answers to earlier
+// commands, noise from a speed change.
+void DrainStale(int Handle, LinkState& L) {
+    unsigned char buffer[512];
+    size_t dropped = 0;
+    for (int i = 0; i < MaxDrainReads; ++i) {
+        int n = L.Ops->Read(L.End, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        dropped += static_cast<size_t>(n);
+    }
+    L.Reader.Reset();
+    if (dropped > 0 && TraceOn()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "dropped %zu stale bytes", dropped);
+        TraceEvent(Handle, text);
+    }
+}
+
+// Takes a complete good frame: our answer, the other variant's, or a stale
+// one to ignore (GOT_NOTHING then means "keep waiting").
+Outcome TakeFrame(int Handle, LinkState& L, unsigned char Seq, int* Class) {
+    const Frame& f = L.Reader.Last();
+    TraceBytes(Handle, "<", f.Raw);
+    if (f.Seq == (Seq ^ SeqVariantBit)) return GOT_OTHER_VARIANT;
+    if (f.Seq != Seq) {
+        TraceEvent(Handle, "answer to an earlier frame ignored");
+        return GOT_NOTHING;
+    }
+    std::string text;
+    unsigned short printer = 0, fiscal = 0;
+    char cls = 'R';
+    if (!ParseAnswer(f, &text, &printer, &fiscal, &cls)) {
+        TraceEvent(Handle, "answer malformed");
+        return GOT_BAD;
+    }
+    L.Answer.swap(text);
+    L.PrinterStatus = printer;
+    L.FiscalStatus = fiscal;
+    L.HasAnswer = true;
+    L.Received = f.Seq;
+    L.Command = static_cast<unsigned char>(f.Body[0]);
+    *Class = cls;
+    return GOT_ANSWER;
+}
+
+// Waits for the answer to the frame just sent (Sent bytes long).
+Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
+    LinkState* L = FindLink(Handle);
+    const Timeouts& t = CurrentSettings().Wait;
+    long long deadline = NowMs() + t.FirstByte + WireMs(*L, Sent);
+    unsigned char buffer[1024];
+    for (;;) {
+        long long left = deadline - NowMs();
+        if (left <= 0) {
+            bool noise = TraceGarbage(Handle, *L) > 0;
+            bool cut = L->Reader.InFrame();
+            L->Reader.Reset();
+            TraceEvent(Handle, cut ? "answer cut short" : noise ? "time-out after noise" : "time-out");
+            return cut ? GOT_BAD : noise ? GOT_GARBAGE : GOT_NOTHING;
+        }
+        int n = L->Ops->Read(L->End, buffer, sizeof buffer, static_cast<int>(left));
+        if (n < 0) {
+            TraceEvent(Handle, "link gone");
+            return GOT_GONE;
+        }
+        for (int i = 0; i < n; ++i) {
+            FrameEvent ev = L->Reader.Feed(buffer[i]);
+            if (L->Reader.InFrame()) deadline = NowMs() + t.InterByte;
+            switch (ev) {
+            case FRAME_KEEPALIVE: {
+                TraceBytes(Handle, "<", std::string(1, static_cast<char>(L->Reader.Byte())));
+                KeepAliveHandlerFn handler = CurrentSettings().KeepAlive;
+                if (handler != nullptr) handler(L->Reader.Byte(), L->Port);
+                // The handler may have closed the link (exit on ESC).
+                L = FindLink(Handle);
+                if (L == nullptr) return GOT_GONE;
+                deadline = NowMs() + t.KeepAlive;
+                break;
+            }
+            case FRAME_NAK:
+                TraceGarbage(Handle, *L);
+                TraceBytes(Handle, "<", std::string(1, static_cast<char>(NAK)));
+                return GOT_NAK;
+            case FRAME_ACK:
+                break;
+            case FRAME_BAD:
+                TraceGarbage(Handle, *L);
+                TraceBytes(Handle, "< bad", L->Reader.Last().Raw);
+                L->Reader.Reset();
+                return GOT_BAD;
+            case FRAME_GOOD: {
+                TraceGarbage(Handle, *L);
+                Outcome o = TakeFrame(Handle, *L, Seq, Class);
+                if (o != GOT_NOTHING) return o;
+                break;
+            }
+            case FRAME_NONE:
+                break;
+            }
+        }
+    }
+}
+
+int Send(int Handle, LinkState& L, const std::string& Bytes) {
+    TraceBytes(Handle, ">", Bytes);
+    int w = L.Ops->Write(L.End, reinterpret_cast<const unsigned char*>(Bytes.data()), Bytes.size());
+    if (w == 0) return KL_OK;
+    TraceEvent(Handle, w == TRANSPORT_GONE ? "link gone" : "write failed");
+    return w == TRANSPORT_GONE ? KL_ERR_GONE : KL_ERR_WRITE;
+}
+
+int Finish(int Handle, int Result) {
+    if (TraceOn()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "result %d", Result);
+        TraceEvent(Handle, text);
+    }
+    return Result;
+}
+
+// The exchange proper: each pass sends the frame again, or a NAK when the
+// last answer arrived damaged; every pass spends one of the retries.
+int Exchange(int Handle, const std::string& Frame, unsigned char Seq) {
+    int tries = CurrentSettings().Retries;
+    bool nak = false, damaged = false;
+    const std::string nakByte(1, static_cast<char>(NAK));
+    for (int pass = 0; pass < tries; ++pass) {
+        LinkState* L = FindLink(Handle);
+        if (L == nullptr) return KL_ERR_GONE;
+        const std::string& out = nak ? nakByte : Frame;
+        int w = Send(Handle, *L, out);
+        if (w != KL_OK) return w;
+        int cls = 'R';
+        switch (Await(Handle, Seq, out.size(), &cls)) {
+        case GOT_ANSWER:
+            return cls == 'S' ? KL_STATPRN : KL_OK;
+        case GOT_OTHER_VARIANT:
+            return KL_OTHER_VARIANT;
+        case GOT_GONE:
+            return KL_ERR_GONE;
+        case GOT_NAK:
+            damaged = true;
+            nak = false;
+            break;
+        case GOT_BAD:
+            damaged = true;
+            nak = true;
+            break;
+        case GOT_GARBAGE:
+            damaged = true;
+            nak = false;
+            break;
+        case GOT_NOTHING:
+            nak = false;
+            break;
+        }
+    }
+    return damaged ? KL_ERR_FRAME : KL_ERR_TIMEOUT;
+}
+
+}  // namespace
+
+}  // namespace korvalink
+
+using namespace korvalink;
+
+int MandaPaqueteFiscal(int Handle, const char* Command) {
+    LinkState* L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    if (Command == nullptr || *Command == 0) return KL_ERR_ARGUMENT;
+    size_t len = std::strlen(Command);
+    if (len > MaxBody) return KL_ERR_TOO_LONG;
+    const Settings& s = CurrentSettings();
+    L->Seq = NextSeq(L->Seq);
+    unsigned char seq = s.Epson ? (L->Seq | SeqVariantBit) : L->Seq;
+    std::string frame = BuildFrame(s.Protocol ? SOH : STX, seq, std::string(Command, len));
+    L->Sent = seq;
+    DrainStale(Handle, *L);
+    return Finish(Handle, Exchange(Handle, frame, seq));
+}
+
+int EnviarByte(int Handle, int Byte) {
+    LinkState* L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    if (Byte < 0 || Byte > 255) return KL_ERR_ARGUMENT;
+    return Send(Handle, *L, std::string(1, static_cast<char>(Byte)));
+}
+
+int CambiarVelocidad(int Handle, long Baud) {
+    LinkState* L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    if (!platform::SerialKnownSpeed(Baud)) return KL_ERR_ARGUMENT;
+    char text[48];
+    std::snprintf(text, sizeof text, "speed %ld", Baud);
+    TraceEvent(Handle, text);
+    if (L->Ops->SetSpeed(L->End, Baud) != 0) return KL_ERR_ARGUMENT;
+    L->Baud = Baud;
+    L->Reader.Reset();
+    return KL_OK;
+}
+
+int UltimaRespuesta(int Handle, char* Buffer, int Size) {
+    LinkState* L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    if (Buffer == nullptr || Size <= 0) return KL_ERR_ARGUMENT;
+    Buffer[0] = 0;
+    if (!L->HasAnswer) return KL_ERR_NO_ANSWER;
+    size_t n = L->Answer.size();
+    if (n > static_cast<size_t>(Size - 1)) n = static_cast<size_t>(Size - 1);
+    std::memcpy(Buffer, L->Answer.data(), n);
+    Buffer[n] = 0;
+    return KL_OK;
+}
+
+int UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* PrinterStatus) {
+    LinkState* L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    if (!L->HasAnswer) return KL_ERR_NO_ANSWER;
+    if (FiscalStatus != nullptr) *FiscalStatus = L->FiscalStatus;
+    if (PrinterStatus != nullptr) *PrinterStatus = L->PrinterStatus;
+    return KL_OK;
+}
+
+int ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido, int* Comando) {
+    LinkState* L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    if (Enviado != nullptr) *Enviado = L->Sent;
+    if (Recibido != nullptr) *Recibido = L->Received;
+    if (Comando != nullptr) *Comando = L->Command;
+    return KL_OK;
+}

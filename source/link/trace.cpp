@@ -1,0 +1,98 @@
+// The link trace. The file is unbuffered and each line goes out in a single
+// write, so lines from the bench's debug log never land inside ours.
+#include "link/trace.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "link/korvalink.h"
+
+namespace korvalink {
+
+namespace {
+
+std::FILE* TraceFile = nullptr;
+
+struct ByteName {
+    unsigned char Byte;
+    const char* Name;
+};
+
+const ByteName Names[] = {{0x01, "<SOH>"}, {0x02, "<STX>"}, {0x03, "<ETX>"}, {0x06, "<ACK>"},
+                          {0x12, "<DC2>"}, {0x14, "<DC4>"}, {0x15, "<NAK>"}, {0x1B, "<ESC>"},
+                          {0x1C, "<FS>"},  {0x00, nullptr}};
+
+const char* Named(unsigned char B) {
+    for (const ByteName* n = Names; n->Name != nullptr; ++n)
+        if (n->Byte == B) return n->Name;
+    return nullptr;
+}
+
+// "DDMMYY-HHMMSS.mmm", local time, as the bench stamps its own lines.
+std::string Stamp() {
+    using namespace std::chrono;
+    system_clock::time_point now = system_clock::now();
+    std::time_t secs = system_clock::to_time_t(now);
+    long ms = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm tm = *std::localtime(&secs);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%02d%02d-%02d%02d%02d.%03ld", tm.tm_mday, tm.tm_mon + 1,
+                  tm.tm_year % 100, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
+    return text;
+}
+
+void Append(const std::string& Line) {
+    if (TraceFile == nullptr) return;
+    std::fwrite(Line.data(), 1, Line.size(), TraceFile);
+}
+
+std::string Prefix(int Handle) {
+    char text[32];
+    std::snprintf(text, sizeof text, ": korvalink %d ", Handle);
+    return Stamp() + text;
+}
+
+}  // namespace
+
+int TraceOpen(const char* Path) {
+    if (TraceFile != nullptr) std::fclose(TraceFile);
+    TraceFile = nullptr;
+    if (Path == nullptr || *Path == 0) return KL_OK;
+    TraceFile = std::fopen(Path, "ab");
+    if (TraceFile == nullptr) return KL_ERR_OPEN;
+    std::setvbuf(TraceFile, nullptr, _IONBF, 0);
+    return KL_OK;
+}
+
+bool TraceOn() { return TraceFile != nullptr; }
+
+std::string NameBytes(const std::string& Bytes) {
+    std::string out;
+    out.reserve(Bytes.size() + 16);
+    for (unsigned char b : Bytes) {
+        const char* name = Named(b);
+        if (name != nullptr) {
+            out += name;
+        } else if (b >= 0x20 && b < 0x7F && b != '<') {
+            out += static_cast<char>(b);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "<%02X>", b);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+void TraceBytes(int Handle, const char* Direction, const std::string& Bytes) {
+    if (TraceFile == nullptr) return;
+    Append(Prefix(Handle) + Direction + " " + NameBytes(Bytes) + "\n");
+}
+
+void TraceEvent(int Handle, const std::string& Text) {
+    if (TraceFile == nullptr) return;
+    Append(Prefix(Handle) + Text + "\n");
+}
+
+}  // namespace korvalink
