@@ -5,11 +5,15 @@
 //   "size"  shows the console size
 //   "wait"  waits for one key with WaitKey and shows its code
 // ESC (or no keyboard) at the top prompt ends the program.
+// With the argument "exit-on-signal" the ending signals go through exit(),
+// as in the bench.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "console/console.h"
 #include "core/utils.h"
+#include "platform/signals.h"
 
 static void ShowBack(const std::string& line) {
     std::string hex;
@@ -36,7 +40,9 @@ static void ShowKeys() {
     }
 }
 
-int main() {
+int main(int argc, char* argv[]) {
+    if (argc > 1 && strcmp(argv[1], "exit-on-signal") == 0)
+        EndProcessOnSignals();
     for (;;) {
         std::string line;
         if (!Console::ReadLine(line, "demo> ", nullptr)) {
