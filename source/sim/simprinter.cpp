@@ -1,0 +1,331 @@
+// The model layer: per registry model, what the printer answers. Detection
+// reads the status and version answers, so those follow the registry row
+// exactly; every other command follows the family command set.
+#include "sim/simprinter.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "catalogue/families.h"
+#include "catalogue/modelos.h"
+
+namespace korvasim {
+
+namespace {
+
+// Families whose printers keep the reference document flow.
+const COMMANDSET* const ReferenceSets[] = {
+    TorvaV100::CommandSet, KelpaV100::CommandSet, MirenV100::CommandSet,
+    MirenUyV100::CommandSet, SadoxV100::CommandSet, nullptr};
+
+bool IsReferenceSet(const COMMANDSET* Set) {
+    for (int i = 0; ReferenceSets[i] != nullptr; i++)
+        if (ReferenceSets[i] == Set) return true;
+    return false;
+}
+
+bool Contains(const char* Text, const char* Word) {
+    // Case-insensitive search, enough for the answer names.
+    size_t n = std::strlen(Word);
+    for (const char* p = Text; *p; p++) {
+        size_t i = 0;
+        while (i < n && p[i] &&
+               std::tolower((unsigned char)p[i]) == std::tolower((unsigned char)Word[i]))
+            i++;
+        if (i == n) return true;
+    }
+    return false;
+}
+
+int CountNames(const char* const* Names) {
+    int n = 0;
+    while (Names && Names[n]) n++;
+    return n;
+}
+
+}  // namespace
+
+std::string ClockDate(long Offset) {
+    std::time_t t = std::time(nullptr) + Offset;
+    std::tm tmv{};
+    std::tm* p = std::localtime(&t);
+    if (p) tmv = *p;
+    char b[64];
+    std::snprintf(b, sizeof b, "%02d%02d%02d", tmv.tm_year % 100, tmv.tm_mon + 1, tmv.tm_mday);
+    return b;
+}
+
+std::string ClockTime(long Offset) {
+    std::time_t t = std::time(nullptr) + Offset;
+    std::tm tmv{};
+    std::tm* p = std::localtime(&t);
+    if (p) tmv = *p;
+    char b[64];
+    std::snprintf(b, sizeof b, "%02d%02d%02d", tmv.tm_hour, tmv.tm_min, tmv.tm_sec);
+    return b;
+}
+
+std::string PlausibleValue(const char* Name, long Counter) {
+    char b[32];
+    if (Name == nullptr) Name = "";
+    if (Contains(Name, "fecha")) return ClockDate(0);
+    if (Contains(Name, "hora")) return ClockTime(0);
+    if (Contains(Name, "monto") || Contains(Name, "total") || Contains(Name, "importe") ||
+        Contains(Name, "precio") || Contains(Name, "vuelto")) return "0.00";
+    if (Contains(Name, "estado") || Contains(Name, "status")) return "0000";
+    if (Contains(Name, "porcentaje") || Contains(Name, "alicuota") || Contains(Name, "tasa"))
+        return "21.00";
+    if (Contains(Name, "calif") || Contains(Name, "sonido")) return "P";
+    if (Contains(Name, "texto") || Contains(Name, "descrip") || Contains(Name, "nombre") ||
+        Contains(Name, "raz"))
+        return "KORVA SIMULADOR";
+    std::snprintf(b, sizeof b, "%08ld", Counter);
+    return b;
+}
+
+bool Printer::Open(const char* Key) {
+    if (Key == nullptr || *Key == 0) Key = "kal";
+    int v = GetVersionCF(Key);
+    if (v <= 0) return false;
+    const MODELO* m = nullptr;
+    // The series share one id; keep the row of the very key asked for.
+    for (int i = 0; Modelos[i].Version != 0; i++)
+        if (Modelos[i].Version == v && Modelos[i].strModel &&
+            std::strlen(Modelos[i].strModel) == std::strlen(Key)) {
+            bool same = true;
+            for (size_t k = 0; Key[k]; k++)
+                if (std::tolower((unsigned char)Key[k]) != Modelos[i].strModel[k]) same = false;
+            if (same) { m = &Modelos[i]; break; }
+        }
+    if (m == nullptr) m = GetModelo(v);
+    if (m == nullptr) return false;
+    Modelo = m;
+    KeyText = m->strModel;
+    Reference = IsReferenceSet(m->CommandSet);
+    Mem = FiscalMemory();
+    Mem.Config = {"1000.00", "1000.00", "10.50", "2", "P", "P", "F",
+                  "P", "P", "Efectivo", "P"};
+    Mem.Init[0] = "20123456786";
+    Mem.Init[1] = "KORVA SIMULADOR";
+    Mem.Init[2] = "QDX0000000001";
+    Mem.Init[3] = "200101";
+    Mem.Init[4] = "0001";
+    Mem.Init[5] = "200101";
+    Mem.Init[6] = "901-123456-7";
+    Mem.Init[7] = "I";
+    Mem.IngBrutos = Mem.Init[6];
+    Cur = Document();
+    return true;
+}
+
+int Printer::Version() const { return Modelo ? Modelo->Version : 0; }
+
+bool Printer::Alternative() const {
+    return Modelo && (EsImpresorPanama(Modelo->Version) || EsImpresorVenezuela(Modelo->Version));
+}
+
+bool Printer::HandlesStatprn() const { return Modelo && Modelo->ManejaStatPrn; }
+
+void Printer::SetPaperOut(bool On) { NoPaper = On; }
+
+void Printer::BaseWords(Answer& A) const {
+    int v = Version();
+    bool chile = v == VER_SIL || v == VER_TAM || v == VER_RUX;
+    A.Printer = 0;
+    A.Fiscal = chile ? 0 : FIS_INITIALISED;
+    if (Reference) {
+        if (Cur.Open == Document::FISCAL) A.Fiscal |= FIS_FISCAL_OPEN;
+        if (Cur.Open != Document::NONE) A.Fiscal |= FIS_DOC_OPEN;
+    }
+    if (NoPaper) A.Printer |= PRN_JOURNAL_OUT | PRN_RECEIPT_OUT;
+}
+
+Answer Printer::Refuse() const {
+    Answer A;
+    BaseWords(A);
+    A.Fiscal |= FIS_UNKNOWN_CMD;
+    return A;
+}
+
+// Commands that move paper: refused while the paper is out.
+bool Printer::Prints(unsigned char Op) const {
+    static const unsigned char Printing[] = {
+        0x40, 0x41, 0x42, 0x55, 0x6D, 0x54, 0x60, 0x61, 0x44, 0x45, 0x48, 0x49, 0x4A,
+        0x39, 0x3A, 0x3B, 0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x99, 0x5A, 0x6C, 0};
+    for (int i = 0; Printing[i]; i++)
+        if (Printing[i] == Op) return true;
+    return false;
+}
+
+const COMMANDSET* Printer::FindRow(unsigned char Op, const Request& Req) const {
+    const COMMANDSET* set = Modelo ? Modelo->CommandSet : nullptr;
+    if (set == nullptr) return nullptr;
+    const COMMANDSET* first = nullptr;
+    for (int i = 0; set[i].Opcion != nullptr; i++) {
+        if (set[i].CodOper != Op || Op == 0) continue;
+        if (first == nullptr) first = &set[i];
+        // Rows that share an opcode differ by their fixed tail (Z or X...).
+        const char* tail = set[i].BufAux;
+        if (tail && *tail == 0x1C && !Req.Fields.empty() && Req.Fields.back() == tail + 1)
+            return &set[i];
+    }
+    return first;
+}
+
+const char* const* Printer::AnswerNames(const COMMANDSET* Row) const {
+    return Row ? Row->Respuestas : nullptr;
+}
+
+// The family table says how many fields a command answers; the simulator's
+// own values fill the front, plausible values the rest.
+void Printer::FitAnswer(Answer& A, const COMMANDSET* Row) const {
+    const char* const* names = AnswerNames(Row);
+    if (names == nullptr) return;
+    int n = CountNames(names);
+    if ((int)A.Fields.size() > n) A.Fields.resize(n);
+    for (int i = (int)A.Fields.size(); i < n; i++)
+        A.Fields.push_back(PlausibleValue(names[i], i + 1));
+}
+
+Answer Printer::Execute(const Request& Req, bool NewProtocol) {
+    if (Req.Opcode == 0xA1) {
+        if (NoPaper) {
+            Answer A;
+            BaseWords(A);
+            A.Statprn = NewProtocol;
+            return A;
+        }
+        if (HasPending) {
+            HasPending = false;
+            return Run(Pending);
+        }
+        Answer A;
+        BaseWords(A);
+        return A;
+    }
+    if (NewProtocol && HasPending) {
+        // The host must poll the waiting command first.
+        Answer A;
+        BaseWords(A);
+        A.Fiscal |= FIS_EXTRA_ON_STATPRN;
+        A.Statprn = true;
+        return A;
+    }
+    if (NoPaper && Prints(Req.Opcode)) {
+        Answer A;
+        BaseWords(A);
+        if (NewProtocol && HandlesStatprn()) {
+            Pending = Req;
+            HasPending = true;
+            A.Statprn = true;
+        }
+        return A;
+    }
+    Answer A = Run(Req);
+    if (NoPaper) A.Printer |= PRN_JOURNAL_OUT | PRN_RECEIPT_OUT;
+    return A;
+}
+
+Answer Printer::Run(const Request& Req) {
+    if (Req.Opcode == 0x2A) return Status(Req);
+    if (Req.Opcode == 0x7F) return Version(Req);
+    const COMMANDSET* row = FindRow(Req.Opcode, Req);
+    if (Reference) return Fiscal(Req, row);
+    return Generic(Req, row);
+}
+
+Answer Printer::Status(const Request& Req) {
+    Answer A;
+    BaseWords(A);
+    int v = Version();
+    char b[32];
+    if (v == VER_RUX || v == VER_TAM || v == VER_SIL) {
+        // The Chilean printers do not know this request; they answer with
+        // "command unknown" and tell who they are in a status field.
+        A.Fiscal |= FIS_UNKNOWN_CMD;
+        if (v == VER_SIL)
+            A.Fields = {"00000001", "J", "00000000", "00000000", "0", "0", "0"};
+        else
+            A.Fields = {v == VER_RUX ? "QDX/P-RUX" : "QDX/P-TAM", "J", "00000000"};
+        return A;
+    }
+    if (v == VER_BAX_CIR_DOV) {
+        A.Fields = {"0002"};
+        return A;
+    }
+    if (v == VER_GUL_HIX_FEN) {
+        A.Fields = {"0002", "0000"};
+        return A;
+    }
+    if (Reference) {
+        int aux = Cur.Aux & 0xFF;
+        if (Cur.Customer) aux |= 0x2000;
+        if (Cur.BarCode) aux |= 0x4000;
+        int doc = Cur.Open != Document::NONE ? (Cur.DocCode << 8) : (Cur.LastCancelled ? 1 : 0);
+        std::snprintf(b, sizeof b, "%08ld", Mem.LastBC);
+        A.Fields.push_back(b);
+        std::snprintf(b, sizeof b, "%04X", aux);
+        A.Fields.push_back(b);
+        std::snprintf(b, sizeof b, "%08ld", Mem.LastA);
+        A.Fields.push_back(b);
+        std::snprintf(b, sizeof b, "%04X", doc);
+        A.Fields.push_back(b);
+        std::snprintf(b, sizeof b, "%08ld", Mem.LastNcBC);
+        A.Fields.push_back(b);
+        std::snprintf(b, sizeof b, "%08ld", Mem.LastNcA);
+        A.Fields.push_back(b);
+        std::snprintf(b, sizeof b, "%08ld", Mem.LastRemito);
+        A.Fields.push_back(b);
+    }
+    FitAnswer(A, FindRow(0x2A, Req));
+    return A;
+}
+
+Answer Printer::Version(const Request& Req) {
+    Answer A;
+    BaseWords(A);
+    int v = Version();
+    if (v == VER_BAX_CIR_DOV || v == VER_GUL_HIX_FEN || v == VER_RUX || v == VER_TAM ||
+        v == VER_SIL) {
+        // Neither printer series nor the Chilean printers know this request.
+        A.Fiscal |= FIS_UNKNOWN_CMD;
+        return A;
+    }
+    A.Fields.push_back(Modelo->PrnName);
+    FitAnswer(A, FindRow(0x7F, Req));
+    if (A.Fields.empty()) A.Fields.push_back(Modelo->PrnName);
+    A.Fields[0] = Modelo->PrnName;
+    return A;
+}
+
+Answer Printer::Generic(const Request& Req, const COMMANDSET* Row) {
+    Answer A;
+    BaseWords(A);
+    const COMMANDSET* set = Modelo->CommandSet;
+    bool noTable = set == nullptr || set[0].Opcion == nullptr;
+    if (Req.Opcode == 0xA0 || Req.Opcode == 0xA6) {
+        long baud = Req.Fields.empty() ? 0 : std::atol(Req.Fields[0].c_str());
+        static const long Speeds[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
+        bool ok = false;
+        for (int i = 0; Speeds[i]; i++)
+            if (Speeds[i] == baud) ok = true;
+        if (!ok) {
+            A.Fiscal |= FIS_BAD_FIELD;
+            return A;
+        }
+        A.NewBaud = baud;
+        FitAnswer(A, Row);
+        return A;
+    }
+    if (Row == nullptr && !noTable) {
+        A.Fiscal |= FIS_UNKNOWN_CMD;
+        return A;
+    }
+    FitAnswer(A, Row);
+    return A;
+}
+
+}  // namespace korvasim

@@ -1,0 +1,257 @@
+// The wire layer of the simulated printer: frames in, frames out, in time.
+#include "sim/simwire.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace korvasim {
+
+using namespace korvalink;
+
+Micros NowMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+Wire::Wire() : Rng(1) {}
+
+bool Wire::Open(const char* Key) {
+    std::lock_guard<std::mutex> g(Lock);
+    return Prn.Open(Key);
+}
+
+bool Wire::Alternative() const { return Forced >= 0 ? Forced == 1 : Prn.Alternative(); }
+
+void Wire::Input(const unsigned char* Data, size_t Len, Micros Now) {
+    std::lock_guard<std::mutex> g(Lock);
+    if (IsGone) return;
+    // At another line speed the printer sees only noise: it stays silent.
+    if (HostBaud != 0 && HostBaud != Prn.Speed()) {
+        Reader.Reset();
+        return;
+    }
+    for (size_t i = 0; i < Len; i++) {
+        switch (Reader.Feed(Data[i])) {
+        case FRAME_GOOD:
+            OnFrame(Reader.Last(), Now);
+            break;
+        case FRAME_BAD:
+            NNaks++;
+            Push(NAK, Now);
+            break;
+        case FRAME_NAK:
+            // The host got our answer damaged: send it again.
+            if (!LastAnswer.empty() && Queue.empty()) {
+                NRepeated++;
+                Send(LastAnswer, Now, true);
+            }
+            break;
+        default:
+            break;  // ACK, keep-alive bytes and garbage are ignored
+        }
+    }
+    Reader.TakeGarbage(nullptr);
+}
+
+void Wire::OnFrame(const Frame& F, Micros Now) {
+    bool newProtocol = F.Start == SOH;
+    // A printer without STATPRN does not know the new protocol's frames.
+    if (newProtocol && !Prn.HandlesStatprn()) return;
+    bool alt = (F.Seq & SeqVariantBit) != 0;
+    if (alt != Alternative()) {
+        // The other variant: answered in our own, as not understood.
+        unsigned char seq = alt ? (F.Seq & ~SeqVariantBit) : (F.Seq | SeqVariantBit);
+        Send(Encode(F, seq, Prn.Refuse(), newProtocol), Now, true);
+        return;
+    }
+    if ((int)F.Seq == LastSeq) {
+        // A retry: the command already ran. Its answer again, unless it is
+        // still on its way.
+        if (Queue.empty() && !LastAnswer.empty()) {
+            NRepeated++;
+            Send(LastAnswer, Now, true);
+        }
+        return;
+    }
+    Request R;
+    R.Opcode = (unsigned char)F.Body[0];
+    size_t p = 1;
+    while (p < F.Body.size() && F.Body[p] == (char)FS) {
+        size_t e = F.Body.find((char)FS, p + 1);
+        if (e == std::string::npos) e = F.Body.size();
+        R.Fields.push_back(F.Body.substr(p + 1, e - p - 1));
+        p = e;
+    }
+    Answer A = Prn.Execute(R, newProtocol);
+    NExecuted++;
+    LastSeq = F.Seq;
+    LastAnswer = Encode(F, F.Seq, A, newProtocol);
+    int busy = A.BusyMs + BusyMs;
+    BusyMs = 0;
+    Micros at = Now;
+    // While working the printer tells the host it is alive.
+    for (int t = 0; t < busy; t += KeepAliveMs) {
+        Push((t / KeepAliveMs) % 2 ? DC4 : DC2, Now + (Micros)t * 1000);
+    }
+    at = Now + (Micros)busy * 1000;
+    Send(LastAnswer, at, true);
+    if (A.NewBaud != 0) Prn.SetSpeed(A.NewBaud);
+    if (Executed_) Executed_(Prn);
+}
+
+std::string Wire::Encode(const Frame& Req, unsigned char Seq, const Answer& A, bool NewProtocol) {
+    char w[16];
+    std::string body(1, Req.Body.empty() ? '\0' : Req.Body[0]);
+    std::snprintf(w, sizeof w, "%c%04X%c%04X", FS, A.Printer, FS, A.Fiscal);
+    body += w;
+    for (const std::string& f : A.Fields) {
+        body += (char)FS;
+        body += f;
+    }
+    if (NewProtocol) {
+        body += (char)FS;
+        body += A.Statprn ? 'S' : 'R';
+    }
+    return BuildFrame(NewProtocol ? SOH : STX, Seq, body);
+}
+
+void Wire::Push(unsigned char Byte, Micros At) {
+    Micros due = At;
+    if (PaceBaud > 0) {
+        Micros byteTime = 10000000LL / PaceBaud;
+        if (due < LastDue) due = LastDue;
+        due += byteTime;
+    }
+    LastDue = due;
+    Queue.emplace_back(due, Byte);
+}
+
+// One answer frame onto the line, through the faults asked for.
+void Wire::Send(const std::string& Bytes, Micros At, bool Faults) {
+    if (Faults && AnswersLeft == 0) return;
+    bool drop = false, corrupt = false;
+    if (Faults) {
+        if (DropCount > 0) {
+            DropCount--;
+            drop = true;
+        } else if (CorruptCount > 0) {
+            CorruptCount--;
+            corrupt = true;
+        } else {
+            std::uniform_int_distribution<int> pct(0, 99);
+            if (DropPct > 0 && pct(Rng) < DropPct) drop = true;
+            else if (CorruptPct > 0 && pct(Rng) < CorruptPct) corrupt = true;
+        }
+        if (AnswersLeft > 0 && --AnswersLeft == 0) {
+            IsGone = true;
+            Queue.clear();
+            return;
+        }
+    }
+    if (drop) return;
+    std::string out = Bytes;
+    // A different last check digit: the host sees a bad check and asks again.
+    if (corrupt && !out.empty()) out.back() = out.back() == '0' ? '1' : '0';
+    for (unsigned char b : out) Push(b, At);
+}
+
+size_t Wire::Take(unsigned char* Buffer, size_t Max, Micros Now) {
+    std::lock_guard<std::mutex> g(Lock);
+    size_t n = 0;
+    while (n < Max && !Queue.empty() && Queue.front().first <= Now) {
+        Buffer[n++] = Queue.front().second;
+        Queue.pop_front();
+    }
+    return n;
+}
+
+Micros Wire::NextDue() {
+    std::lock_guard<std::mutex> g(Lock);
+    return Queue.empty() ? -1 : Queue.front().first;
+}
+
+bool Wire::Gone() {
+    std::lock_guard<std::mutex> g(Lock);
+    return IsGone;
+}
+
+void Wire::SetPacing(long Baud) {
+    std::lock_guard<std::mutex> g(Lock);
+    PaceBaud = Baud > 0 ? Baud : 0;
+}
+
+void Wire::SetHostSpeed(long Baud) {
+    std::lock_guard<std::mutex> g(Lock);
+    HostBaud = Baud;
+}
+
+void Wire::SetKeepAliveEvery(int Ms) {
+    std::lock_guard<std::mutex> g(Lock);
+    KeepAliveMs = Ms > 0 ? Ms : 200;
+}
+
+void Wire::ForceAlternative(int On) {
+    std::lock_guard<std::mutex> g(Lock);
+    Forced = On;
+}
+
+void Wire::Busy(int Ms) {
+    std::lock_guard<std::mutex> g(Lock);
+    BusyMs = Ms > 0 ? Ms : 0;
+}
+
+void Wire::SetPaperOut(bool On) {
+    std::lock_guard<std::mutex> g(Lock);
+    Prn.SetPaperOut(On);
+}
+
+void Wire::CorruptNext(int Count) {
+    std::lock_guard<std::mutex> g(Lock);
+    CorruptCount = Count;
+}
+
+void Wire::DropNext(int Count) {
+    std::lock_guard<std::mutex> g(Lock);
+    DropCount = Count;
+}
+
+void Wire::Randomly(int CorruptPercent, int DropPercent, unsigned Seed) {
+    std::lock_guard<std::mutex> g(Lock);
+    CorruptPct = CorruptPercent;
+    DropPct = DropPercent;
+    Rng.seed(Seed);
+}
+
+void Wire::Disconnect() {
+    std::lock_guard<std::mutex> g(Lock);
+    IsGone = true;
+    Queue.clear();
+}
+
+void Wire::DisconnectAfter(int Answers) {
+    std::lock_guard<std::mutex> g(Lock);
+    AnswersLeft = Answers > 0 ? Answers + 1 : -1;
+}
+
+void Wire::OnExecuted(std::function<void(const Printer&)> Fn) {
+    std::lock_guard<std::mutex> g(Lock);
+    Executed_ = std::move(Fn);
+}
+
+long Wire::Executed() {
+    std::lock_guard<std::mutex> g(Lock);
+    return NExecuted;
+}
+
+long Wire::Repeated() {
+    std::lock_guard<std::mutex> g(Lock);
+    return NRepeated;
+}
+
+long Wire::Naks() {
+    std::lock_guard<std::mutex> g(Lock);
+    return NNaks;
+}
+
+}  // namespace korvasim

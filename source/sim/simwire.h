@@ -1,0 +1,91 @@
+// The simulated printer's wire layer: takes the host's bytes, answers with
+// frames scheduled in time (keep-alive bytes while busy, pacing at the line
+// speed) and plays the faults asked for. The front ends (in-process peer,
+// pty, TCP) only move bytes and call Take when bytes fall due.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <string>
+
+#include "link/frame.h"
+#include "sim/simprinter.h"
+
+namespace korvasim {
+
+// Microseconds of the front end's monotonic clock.
+typedef std::int64_t Micros;
+Micros NowMicros();
+
+class Wire {
+public:
+    Wire();
+    // Loads the model; false when the key names none.
+    bool Open(const char* Key);
+    Printer& Model() { return Prn; }
+
+    // Bytes from the host, arrived at Now.
+    void Input(const unsigned char* Data, size_t Len, Micros Now);
+    // Copies the bytes due at Now (at most Max) and answers their count.
+    size_t Take(unsigned char* Buffer, size_t Max, Micros Now);
+    // When the next byte falls due, or -1 when nothing is waiting.
+    Micros NextDue();
+    bool Gone();
+
+    // Line settings
+    void SetPacing(long Baud);     // 0: bytes go out at once
+    void SetHostSpeed(long Baud);  // the host's speed, 0 unknown (taken as matching)
+    void SetKeepAliveEvery(int Ms);
+    // Answer every request in this variant whatever the model (for options).
+    void ForceAlternative(int On);  // -1 the model decides, 0 classic, 1 alternative
+
+    // Faults
+    void Busy(int Ms);              // the next answer waits Ms, with DC2/DC4 meanwhile
+    void SetPaperOut(bool On);
+    void CorruptNext(int Count);    // the next Count answer frames go out with a bad check
+    void DropNext(int Count);       // the next Count answer frames are not sent
+    void Randomly(int CorruptPercent, int DropPercent, unsigned Seed);
+    void Disconnect();              // the printer goes away
+    void DisconnectAfter(int Answers);  // ... after that many answers
+
+    // Called after every command the printer executed (persistence).
+    void OnExecuted(std::function<void(const Printer&)> Fn);
+
+    // Counters for tests and the manual's examples.
+    long Executed();   // commands run
+    long Repeated();   // answers sent again for a repeated sequence byte or a NAK
+    long Naks();       // NAKs sent for bad frames
+
+private:
+    std::mutex Lock;
+    Printer Prn;
+    korvalink::FrameReader Reader;
+    std::deque<std::pair<Micros, unsigned char>> Queue;
+    Micros LastDue = 0;
+    long PaceBaud = 0;
+    long HostBaud = 0;
+    int KeepAliveMs = 200;
+    int Forced = -1;
+    int BusyMs = 0;
+    int CorruptCount = 0, DropCount = 0;
+    int CorruptPct = 0, DropPct = 0;
+    std::mt19937 Rng;
+    bool IsGone = false;
+    int AnswersLeft = -1;
+    int LastSeq = -1;
+    std::string LastAnswer;
+    long NExecuted = 0, NRepeated = 0, NNaks = 0;
+    std::function<void(const Printer&)> Executed_;
+
+    bool Alternative() const;
+    void OnFrame(const korvalink::Frame& F, Micros Now);
+    void Send(const std::string& Bytes, Micros At, bool Faults);
+    void Push(unsigned char Byte, Micros At);
+    std::string Encode(const korvalink::Frame& Req, unsigned char Seq, const Answer& A,
+                       bool NewProtocol);
+};
+
+}  // namespace korvasim
