@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "catalogue/families.h"
+#include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
 
 namespace korvasim {
@@ -169,10 +170,30 @@ const COMMANDSET* Printer::FindRow(unsigned char Op, const Request& Req) const {
         if (first == nullptr) first = &set[i];
         // Rows that share an opcode differ by their fixed tail (Z or X...).
         const char* tail = set[i].BufAux;
-        if (tail && *tail == 0x1C && !Req.Fields.empty() && Req.Fields.back() == tail + 1)
-            return &set[i];
+        if (tail && *tail == 0x1C && !Req.Fields.empty() && Req.Fields.back() == tail + 1) {
+            first = &set[i];
+            break;
+        }
     }
-    return first;
+    return Intercepted(Op, first);
+}
+
+// A model version may answer a command with another list than its family's
+// (and know commands the family lacks): the interception table says so.
+const COMMANDSET* Printer::Intercepted(unsigned char Op, const COMMANDSET* Row) const {
+    for (const CMD_INTERCEPTADO* p = CmdIntercepted; p->CodOper != 0; ++p) {
+        if (p->CodOper != Op || p->Versiones == nullptr) continue;
+        bool listed = false;
+        for (int i = 0; i < 6 && p->Versiones[i] != 0; i++)
+            if (p->Versiones[i] == Version()) listed = true;
+        if (!listed) continue;
+        if (Row) Effective = *Row;
+        else Effective = COMMANDSET{"", Op, "", nullptr, nullptr, nullptr};
+        if (p->Formato != nullptr) Effective.Form = p->Formato;
+        if (p->Respuestas != nullptr) Effective.Respuestas = p->Respuestas;
+        return &Effective;
+    }
+    return Row;
 }
 
 const char* const* Printer::AnswerNames(const COMMANDSET* Row) const {

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-struct MODELO;
-struct COMMANDSET;
+#include "catalogue/modelos.h"
 
 namespace korvasim {
 
@@ -147,6 +146,7 @@ private:
     // VAT packets of the last document, read with 0x70/0x71.
     std::vector<std::vector<std::string>> Packets;
     size_t NextPacket = 0;
+    mutable COMMANDSET Effective{};  // family row as interception adapts it
 
     Answer Run(const Request& Req);
     Answer Status(const Request& Req);
@@ -157,6 +157,7 @@ private:
     bool Prints(unsigned char Opcode) const;
     const COMMANDSET* FindRow(unsigned char Opcode, const Request& Req) const;
     const char* const* AnswerNames(const COMMANDSET* Row) const;
+    const COMMANDSET* Intercepted(unsigned char Op, const COMMANDSET* Row) const;
     void FitAnswer(Answer& A, const COMMANDSET* Row) const;
 
     // reference document flow (simfiscal.cpp)
