@@ -31,9 +31,13 @@ int xntoi(const char* num, int len);
 int xtoi(const char* num);
 unsigned GetPathName(const char* Filename, char* PathName, unsigned SizeBuffer);
 
-// Option scanner. These share their names with the C library's; a file that
-// includes <unistd.h> must not include this header.
+// Option scanner. These share their names with the C library's. They are
+// declared with C linkage so that ours replaces the library's in every
+// file, whether or not <unistd.h> was seen first (with C++ linkage a file
+// that included it first would silently call the library's scanner).
+extern "C" {
 extern int optind;
 extern char* optarg;
 int getopt(int argc, char* const argv[], const char* optionS);
+}
 int iniopt();
