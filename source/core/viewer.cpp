@@ -195,11 +195,8 @@ void ExplicarAuxiliar(int Version, const char* Campo) {
     ShowLine("\n\nSignificado del estado auxiliar: \n\n");
     if (!EsPalabra(Campo)) {
         // Not a status word: show what came, with no meaning attached.
-        char c[4];
-        for (int i = 0, fin = 0; i < 4; i++) {
-            if (Campo[i] == '\0') fin = 1;
-            c[i] = fin ? ' ' : Campo[i];
-        }
+        char c[4] = {' ', ' ', ' ', ' '};
+        for (int i = 0; i < 4 && Campo[i] != '\0'; i++) c[i] = Campo[i];
         ShowLine("Byte Inferior [%c%c]: \n", c[2], c[3]);
         ShowLine("%s", SIN_MENSAJE);
         ShowLine("\nByte Superior [%c%c] : \n", c[0], c[1]);
