@@ -9,8 +9,6 @@ namespace Terminal {
 using Console::KeyClass;
 
 static const unsigned char ESC = 0x1B;
-// Longest escape sequence we wait for; longer ones are garbage.
-static const size_t MaxSequence = 32;
 
 static DecodedKey Key(KeyClass kc, size_t used, char ch = 0) {
     DecodedKey d = {DECODE_KEY, kc, ch, used};
@@ -80,7 +78,7 @@ static DecodedKey DecodeSequence(const unsigned char* b, size_t size, bool final
     int first = -1;
     bool firstDone = false;
     size_t i = start;
-    for (; i < size && i < MaxSequence; i++) {
+    for (; i < size; i++) {
         unsigned char c = b[i];
         if (c >= 0x30 && c <= 0x3F) {
             if (c >= '0' && c <= '9' && !firstDone)
@@ -107,8 +105,6 @@ static DecodedKey DecodeSequence(const unsigned char* b, size_t size, bool final
         // came before it and decode that byte on its own.
         return Drop(i);
     }
-    if (i >= MaxSequence)
-        return Drop(i);
     return final ? Drop(size) : NeedMore();
 }
 
