@@ -1,0 +1,202 @@
+// korvalink over real lines: a pseudo-terminal for the serial transport and
+// TCP on loopback, with the scripted printer on a thread at the far end; and
+// the platform layer's own promises (time-outs, hang-ups, no SIGPIPE).
+#include <gtest/gtest.h>
+
+#include "link/korvalink.h"
+#include "link_scripted_printer.h"
+#include "platform/pty.h"
+#include "platform/socket.h"
+
+using namespace linktest;
+
+namespace {
+
+int KeepAlives = 0;
+void CountKeepAlive(int, int) { ++KeepAlives; }
+
+class LinkTransport : public ::testing::Test {
+protected:
+    int Handle = -1;
+    std::shared_ptr<ScriptedPrinter> Printer;
+    std::unique_ptr<FdPrinter> Thread;
+    korvalink::Timeouts Saved;
+
+    void SetUp() override {
+        Saved = korvalink::GetTimeouts();
+        korvalink::SetTimeouts({300, 200, 500});
+        SetCommandRetries(3);
+        KeepAlives = 0;
+        SetKeepAliveHandler(CountKeepAlive);
+    }
+    void TearDown() override {
+        if (Handle >= 0) CloseComFiscal(Handle);
+        Thread.reset();
+        korvalink::SetTimeouts(Saved);
+        SetKeepAliveHandler(nullptr);
+    }
+    // The printer on a pty; answers the master descriptor (owned by the thread).
+    int OpenPty(const PrinterScript& S) {
+        int master = platform::PtyOpen(false);
+        EXPECT_GE(master, 0);
+        char slave[128];
+        EXPECT_EQ(0, platform::PtySlaveName(master, slave, sizeof slave));
+        Handle = OpenDeviceFiscal(slave, 0);
+        EXPECT_GE(Handle, 0);
+        Printer = std::make_shared<ScriptedPrinter>(S);
+        Thread.reset(new FdPrinter(Printer, master, platform::PtyRead, platform::PtyWrite,
+                                   platform::PtyClose));
+        return master;
+    }
+    void OpenTcp(const PrinterScript& S) {
+        int listener = platform::SocketListen("127.0.0.1", 0);
+        ASSERT_GE(listener, 0);
+        int port = platform::SocketLocalPort(listener);
+        Handle = OpenTcpFiscal("127.0.0.1", port, 15000, 0);
+        ASSERT_GE(Handle, 0);
+        int fd = platform::SocketAccept(listener, 2000);
+        platform::SocketClose(listener);
+        ASSERT_GE(fd, 0);
+        Printer = std::make_shared<ScriptedPrinter>(S);
+        Thread.reset(new FdPrinter(Printer, fd, platform::SocketRead, platform::SocketWrite,
+                                   platform::SocketClose));
+    }
+};
+
+long long Elapsed(long long Since) { return NowMs() - Since; }
+
+}  // namespace
+
+TEST_F(LinkTransport, ExchangesOverPtyAndTcp) {
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "pty" : "tcp");
+        PrinterScript s;
+        s.KeepAlives = 3;
+        s.KeepAliveGapMs = 150;  // 450 ms, beyond the 300 ms first-byte wait
+        s.CorruptFirst = 1;
+        s.Fields = "\x1c" + std::string(5000, 'y');
+        if (kind == 0)
+            OpenPty(s);
+        else
+            OpenTcp(s);
+        ASSERT_EQ(KL_OK, MandaPaqueteFiscal(Handle, "*"));
+        ASSERT_EQ(KL_OK, MandaPaqueteFiscal(Handle, "\x7f"));
+        EXPECT_EQ(6, KeepAlives);  // three for each command
+        EXPECT_EQ(1, Printer->NaksSeen());
+        EXPECT_EQ(2, Printer->Executed());
+        char buffer[1024];
+        ASSERT_EQ(KL_OK, UltimaRespuesta(Handle, buffer, sizeof buffer));
+        EXPECT_EQ(1023u, std::string(buffer).size());
+        CloseComFiscal(Handle);
+        Handle = -1;
+        Thread.reset();
+        KeepAlives = 0;
+    }
+}
+
+TEST_F(LinkTransport, SpeedSetOnTheSerialLineIsSeenByThePrinter) {
+    int master = OpenPty(PrinterScript());
+    EXPECT_EQ(9600, platform::PtyPeerSpeed(master));
+    for (long baud : {115200L, 1200L, 57600L}) {
+        EXPECT_EQ(KL_OK, CambiarVelocidad(Handle, baud));
+        EXPECT_EQ(baud, platform::PtyPeerSpeed(master));
+    }
+    EXPECT_EQ(KL_ERR_ARGUMENT, CambiarVelocidad(Handle, 12345));
+    EXPECT_EQ(57600, platform::PtyPeerSpeed(master));
+    EXPECT_EQ(KL_OK, MandaPaqueteFiscal(Handle, "*"));
+}
+
+TEST_F(LinkTransport, VanishedPrinterIsReportedAtOnce) {
+    korvalink::SetTimeouts({3000, 3000, 3000});
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "pty" : "tcp");
+        PrinterScript s;
+        s.CloseOnFrame = true;
+        if (kind == 0)
+            OpenPty(s);
+        else
+            OpenTcp(s);
+        long long start = NowMs();
+        EXPECT_EQ(KL_ERR_GONE, MandaPaqueteFiscal(Handle, "*"));
+        EXPECT_LT(Elapsed(start), 1500);
+        // Writing to the dead line again fails without killing the process.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        int again = MandaPaqueteFiscal(Handle, "*");
+        EXPECT_TRUE(again == KL_ERR_GONE || again == KL_ERR_WRITE) << again;
+        EXPECT_LT(Elapsed(start), 1500);
+        EXPECT_LT(EnviarByte(Handle, 6), 0);
+        CloseComFiscal(Handle);
+        Handle = -1;
+        Thread.reset();
+    }
+}
+
+TEST_F(LinkTransport, SilentLineTimesOutAfterEachTry) {
+    PrinterScript s;
+    s.DropFirst = 99;
+    OpenPty(s);
+    SetCommandRetries(2);
+    long long start = NowMs();
+    EXPECT_EQ(KL_ERR_TIMEOUT, MandaPaqueteFiscal(Handle, "*"));
+    long long took = Elapsed(start);
+    EXPECT_GE(took, 2 * 300);
+    EXPECT_LT(took, 2 * 300 + 400);
+    SetCommandRetries(3);
+}
+
+TEST_F(LinkTransport, ConnectFailures) {
+    int listener = platform::SocketListen("127.0.0.1", 0);
+    ASSERT_GE(listener, 0);
+    int port = platform::SocketLocalPort(listener);
+    platform::SocketClose(listener);  // nobody listens there now
+    EXPECT_EQ(KL_ERR_CONNECT, OpenTcpFiscal("127.0.0.1", port, 15000, 0));
+    EXPECT_EQ(KL_ERR_ARGUMENT, OpenTcpFiscal("127.0.0.1", 0, 15000, 0));
+    EXPECT_EQ(KL_ERR_ARGUMENT, OpenTcpFiscal("", port, 15000, 0));
+}
+
+TEST(LinkPlatform, WaitsEndOnTime) {
+    int listener = platform::SocketListen(nullptr, 0);
+    ASSERT_GE(listener, 0);
+    long long start = NowMs();
+    EXPECT_EQ(platform::SOCKET_NOBODY, platform::SocketAccept(listener, 100));
+    EXPECT_GE(Elapsed(start), 100);
+    platform::SocketClose(listener);
+
+    int pair[2];
+    ASSERT_EQ(0, platform::SocketPair(pair));
+    unsigned char b[8];
+    start = NowMs();
+    EXPECT_EQ(platform::PLATFORM_TIMEOUT, platform::SocketRead(pair[0], b, sizeof b, 80));
+    EXPECT_GE(Elapsed(start), 80);
+    EXPECT_EQ(0, platform::SocketWrite(pair[1], reinterpret_cast<const unsigned char*>("hi"), 2));
+    EXPECT_EQ(2, platform::SocketRead(pair[0], b, sizeof b, 1000));
+    platform::SocketClose(pair[1]);
+    EXPECT_EQ(platform::PLATFORM_GONE, platform::SocketRead(pair[0], b, sizeof b, 1000));
+    EXPECT_EQ(platform::PLATFORM_GONE,
+              platform::SocketWrite(pair[0], reinterpret_cast<const unsigned char*>("x"), 1));
+    platform::SocketClose(pair[0]);
+}
+
+TEST(LinkPlatform, PtyMasterHangUpAndHeldSlave) {
+    for (bool hold : {false, true}) {
+        SCOPED_TRACE(hold);
+        int master = platform::PtyOpen(hold);
+        ASSERT_GE(master, 0);
+        char name[128];
+        ASSERT_EQ(0, platform::PtySlaveName(master, name, sizeof name));
+        int slave = platform::SerialOpen(name);
+        ASSERT_GE(slave, 0);
+        EXPECT_EQ(0, platform::SerialWrite(slave, reinterpret_cast<const unsigned char*>("ok"), 2));
+        unsigned char b[8];
+        EXPECT_EQ(2, platform::PtyRead(master, b, sizeof b, 1000));
+        platform::SerialClose(slave);
+        // The host went away: without a held slave the master hangs up.
+        EXPECT_EQ(hold ? platform::PLATFORM_TIMEOUT : platform::PLATFORM_GONE,
+                  platform::PtyRead(master, b, sizeof b, 50));
+        platform::PtyClose(master);
+    }
+    EXPECT_EQ(platform::PLATFORM_ERROR, platform::SerialOpen("/nonexistent"));
+    EXPECT_EQ(platform::PLATFORM_ERROR, platform::SerialOpen(""));
+    EXPECT_FALSE(platform::SerialKnownSpeed(14400));
+    EXPECT_TRUE(platform::SerialKnownSpeed(1200));
+}
