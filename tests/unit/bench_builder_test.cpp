@@ -116,6 +116,8 @@ TEST_F(Builder, FramesBeyondTheBufferAreRefused) {
     EXPECT_EQ(Build(0x42, Many, nullptr, Keys), "<refused>");
     // Refused as soon as it outgrew the buffer: the fifth field is not asked.
     EXPECT_GT(Console::Scripted::Pending(), 0u);
+    Console::Scripted::End();
+    Console::Scripted::Begin();
 
     // Exactly 1023 bytes still fit; one more does not.
     std::string Fits(299, 'y');
