@@ -65,7 +65,8 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
         Send(Encode(F, seq, Prn.Refuse(), newProtocol), Now, true);
         return;
     }
-    if ((int)F.Seq == LastSeq) {
+    std::string request = std::string(1, (char)F.Start) + F.Body;
+    if ((int)F.Seq == LastSeq && request == LastRequest) {
         // A retry: the command already ran. Its answer again, unless it is
         // still on its way.
         if (Queue.empty() && !LastAnswer.empty()) {
@@ -86,8 +87,9 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
     Answer A = Prn.Execute(R, newProtocol);
     NExecuted++;
     LastSeq = F.Seq;
+    LastRequest = request;
     LastAnswer = Encode(F, F.Seq, A, newProtocol);
-    int busy = A.BusyMs + BusyMs;
+    int busy = A.BusyMs + BusyMs + BusyAlwaysMs;
     BusyMs = 0;
     Micros at = Now;
     // While working the printer tells the host it is alive.
@@ -199,6 +201,22 @@ void Wire::ForceAlternative(int On) {
 void Wire::Busy(int Ms) {
     std::lock_guard<std::mutex> g(Lock);
     BusyMs = Ms > 0 ? Ms : 0;
+}
+
+void Wire::BusyEvery(int Ms) {
+    std::lock_guard<std::mutex> g(Lock);
+    BusyAlwaysMs = Ms > 0 ? Ms : 0;
+}
+
+void Wire::Reconnect() {
+    std::lock_guard<std::mutex> g(Lock);
+    Reader.Reset();
+    Queue.clear();
+    IsGone = false;
+    AnswersLeft = -1;
+    LastSeq = -1;
+    LastRequest.clear();
+    LastAnswer.clear();
 }
 
 void Wire::SetPaperOut(bool On) {

@@ -44,12 +44,15 @@ public:
 
     // Faults
     void Busy(int Ms);              // the next answer waits Ms, with DC2/DC4 meanwhile
+    void BusyEvery(int Ms);         // every answer waits Ms more (0: off)
     void SetPaperOut(bool On);
     void CorruptNext(int Count);    // the next Count answer frames go out with a bad check
     void DropNext(int Count);       // the next Count answer frames are not sent
     void Randomly(int CorruptPercent, int DropPercent, unsigned Seed);
     void Disconnect();              // the printer goes away
     void DisconnectAfter(int Answers);  // ... after that many answers
+    // A new host on the line (TCP client): the line starts clean.
+    void Reconnect();
 
     // Called after every command the printer executed (persistence).
     void OnExecuted(std::function<void(const Printer&)> Fn);
@@ -70,12 +73,14 @@ private:
     int KeepAliveMs = 200;
     int Forced = -1;
     int BusyMs = 0;
+    int BusyAlwaysMs = 0;
     int CorruptCount = 0, DropCount = 0;
     int CorruptPct = 0, DropPct = 0;
     std::mt19937 Rng;
     bool IsGone = false;
     int AnswersLeft = -1;
     int LastSeq = -1;
+    std::string LastRequest;  // start byte and body of the last command run
     std::string LastAnswer;
     long NExecuted = 0, NRepeated = 0, NNaks = 0;
     std::function<void(const Printer&)> Executed_;
