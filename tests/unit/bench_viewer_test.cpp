@@ -11,6 +11,7 @@
 #include "catalogue/families.h"
 #include "console/scripted.h"
 #include "core/korva.h"
+#include "core/utils.h"
 
 namespace {
 
@@ -123,14 +124,18 @@ TEST_F(Viewer, VenezuelanStatusOfUnknownKindShowsOnlyTheWait) {
     }
 }
 
-TEST_F(Viewer, SentFrameIsLeftUnchanged) {
+TEST_F(Viewer, SentFrameAndSeparatorsAreLeftUnchanged) {
     Version = VER_LAX;
     char frame[64];
     std::string f = Frame(':', {"010125", "310125", "C"});
     std::strcpy(frame, f.c_str());
     char answer[64] = "0000\x1C" "0000\x1C" "12";
+    static const char mine[] = ";";
+    const char* before = setfs(mine);
     VerRespuesta(frame, answer, kNames);
     EXPECT_EQ(std::string(frame), f);
+    // The separator set in force is given back to whoever set it.
+    EXPECT_EQ(setfs(before), mine);
 }
 
 // ---- listing ---------------------------------------------------------------------------
