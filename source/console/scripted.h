@@ -10,6 +10,7 @@ namespace Console {
 namespace Scripted {
 
 // Installs the scripted backend with an empty key queue and an empty capture.
+// A Width of 0 plays a console whose size cannot be read.
 void Begin(unsigned Width = 80, unsigned Height = 25);
 // Puts the real terminal backend back.
 void End();
@@ -21,7 +22,8 @@ void PushText(const std::string& bytes);
 size_t Pending();  // keys not read yet
 
 // Everything written to standard output and standard error since Begin (or
-// the last Clear), as raw bytes, cursor moves left out.
+// the last Clear), as raw bytes; cursor moves, line clearing and screen
+// clearing are left out (ClearCount counts the latter).
 std::string Output();
 void Clear();
 // How many times the screen was cleared since Begin.
