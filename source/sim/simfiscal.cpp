@@ -75,6 +75,12 @@ struct FiscalOps {
         return false;
     }
     static bool Idle(Printer& P, Answer& A) { return Need(P, A, Document::NONE); }
+    // A decommissioned printer issues no more fiscal documents.
+    static bool Blocked(Printer& P, Answer& A) {
+        if (!P.Mem.Decommissioned) return false;
+        A.Fiscal |= FIS_BAD_STATE;
+        return true;
+    }
     // Fiscal documents and the credit notes (opened as DNFH) take items.
     static bool Selling(Printer& P, Answer& A) {
         if (P.Cur.Open == Document::FISCAL || (P.Cur.Open == Document::DNFH && P.Cur.CreditNote))
@@ -122,7 +128,7 @@ struct FiscalOps {
     }
 
     static void OpenDf(Printer& P, const Request& R, Answer& A) {
-        if (!Idle(P, A)) return;
+        if (!Idle(P, A) || Blocked(P, A)) return;
         static const char Types[] = "ABCabDET";
         static const int Codes[] = {0x01, 0x02, 0x03, 0x07, 0x08, 0x04, 0x05, 0x02};
         char t = F(R, 0).size() == 1 ? F(R, 0)[0] : 0;
@@ -319,7 +325,7 @@ struct FiscalOps {
         A.Fields = {"2000", std::to_string(P.Mem.Closings.size())};
     }
     static void OpenDnfh(Printer& P, const Request& R, Answer& A) {
-        if (!Idle(P, A)) return;
+        if (!Idle(P, A) || Blocked(P, A)) return;
         static const char Types[] = "RSrstuxU";
         static const int Codes[] = {0x40, 0x41, 0x43, 0x45, 0x46, 0x48, 0x44, 0x47};
         static const int Aux[] = {0x0D, 0x0D, 0x14, 0x14, 0x15, 0x13, 0x0D, 0x15};
@@ -486,6 +492,12 @@ struct FiscalOps {
         P.Mem.IngBrutos = F(R, 0);
         P.Mem.Init[6] = F(R, 0);
     }
+    static void Decommission(Printer& P, const Request& R, Answer& A) {
+        if (!Idle(P, A)) return;
+        if (P.Modelo->BajaPideNroSerie && F(R, 0) != P.Mem.Init[2]) return Bad(A, FIS_BAD_FIELD);
+        P.Mem.Decommissioned = true;
+        A.BusyMs = 300;
+    }
     static void Speed(Printer&, const Request& R, Answer& A) {
         static const long Speeds[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
         long baud = std::atol(F(R, 0).c_str());
@@ -497,6 +509,9 @@ struct FiscalOps {
         Bad(A, FIS_BAD_FIELD);
     }
 };
+
+// Commands of the bench's own maintenance: known whatever the family table.
+bool Maintenance(unsigned char Op) { return Op == 0xA0 || Op == 0xA6 || Op == 0xB1; }
 
 const FiscalOps::Row FiscalOps::Table[] = {
     {0x40, 1, 4, OpenDf},        {0x41, 1, 4, FiscalText},    {0x42, 5, 10, Item},
@@ -516,7 +531,8 @@ const FiscalOps::Row FiscalOps::Table[] = {
     {0x63, 1, 2, IvaResp},       {0x97, 1, 2, AcceptIdle},     {0x67, 0, 1, WorkingMemory},
     {0x70, 0, 1, VatFirst},      {0x71, 0, 1, VatNext},        {0x98, 0, 1, GeneralCancel},
     {0x99, 0, 2, Copy},          {0xB0, 1, 14, InitMemory},    {0x73, 0, 1, GetInit},
-    {0x6E, 1, 2, IngBrutos},     {0xA0, 1, 1, Speed},          {0, 0, 0, nullptr}};
+    {0x6E, 1, 2, IngBrutos},     {0xA0, 1, 1, Speed},
+    {0xA6, 1, 1, Speed},         {0xB1, 0, 1, Decommission},   {0, 0, 0, nullptr}};
 
 Answer Printer::Fiscal(const Request& Req, const COMMANDSET* Row) {
     Answer A;
@@ -535,7 +551,7 @@ Answer Printer::Fiscal(const Request& Req, const COMMANDSET* Row) {
         else FitAnswer(A, Row);
         return A;
     }
-    if (Row == nullptr && !noTable) {
+    if (Row == nullptr && !noTable && !Maintenance(Req.Opcode)) {
         BaseWords(A);
         A.Fiscal |= FIS_UNKNOWN_CMD;
         return A;

@@ -282,7 +282,7 @@ Answer Printer::Status(const Request& Req) {
         return A;
     }
     if (Reference) {
-        int aux = Cur.Aux & 0xFF;
+        int aux = Mem.Decommissioned && Cur.Open == Document::NONE ? 0x09 : Cur.Aux & 0xFF;
         if (Cur.Customer) aux |= 0x2000;
         if (Cur.BarCode) aux |= 0x4000;
         int doc = Cur.Open != Document::NONE ? (Cur.DocCode << 8) : (Cur.LastCancelled ? 1 : 0);
@@ -341,7 +341,7 @@ Answer Printer::Generic(const Request& Req, const COMMANDSET* Row) {
         FitAnswer(A, Row);
         return A;
     }
-    if (Row == nullptr && !noTable) {
+    if (Row == nullptr && !noTable && !Maintenance(Req.Opcode)) {
         A.Fiscal |= FIS_UNKNOWN_CMD;
         return A;
     }

@@ -78,6 +78,7 @@ struct FiscalMemory {
     std::string Init[8];              // initialisation data, in answer order
     std::string IngBrutos;
     long ClockOffset = 0;  // seconds added to the host clock
+    bool Decommissioned = false;
 };
 
 // The document being built.
@@ -163,6 +164,9 @@ private:
     // reference document flow (simfiscal.cpp)
     friend struct FiscalOps;
 };
+
+// Speed change and decommission: the bench sends them whatever the family.
+bool Maintenance(unsigned char Opcode);
 
 // Values the simulator writes into a field named Name when it keeps no
 // state for it.

@@ -77,6 +77,7 @@ std::string Printer::SaveState() const {
     o << "numbers " << m.LastBC << ' ' << m.LastA << ' ' << m.LastNcBC << ' ' << m.LastNcA << ' '
       << m.LastRemito << ' ' << m.LastDnfh << ' ' << m.ZNumber << ' ' << m.XNumber << '\n';
     o << "clock " << m.ClockOffset << '\n';
+    o << "decommissioned " << (m.Decommissioned ? 1 : 0) << '\n';
     o << "day ";
     PutTotals(o, m.Day);
     o << '\n';
@@ -121,6 +122,10 @@ bool Printer::LoadState(const std::string& Text) {
                 m.ZNumber >> m.XNumber;
         } else if (name == "clock") {
             in >> m.ClockOffset;
+        } else if (name == "decommissioned") {
+            int d = 0;
+            in >> d;
+            m.Decommissioned = d != 0;
         } else if (name == "day") {
             if (!GetTotals(in, m.Day)) return false;
         } else if (name == "z") {

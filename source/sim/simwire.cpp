@@ -213,7 +213,7 @@ void Wire::Reconnect() {
     Reader.Reset();
     Queue.clear();
     IsGone = false;
-    AnswersLeft = -1;
+    if (AnswersLeft == 0) AnswersLeft = -1;  // that fault has happened
     LastSeq = -1;
     LastRequest.clear();
     LastAnswer.clear();

@@ -1,0 +1,186 @@
+// The real korva-sim binary on a pseudo-terminal and on TCP, driven with the
+// link library as the bench drives a printer.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "link/korvalink.h"
+#include "pty_harness.h"
+
+namespace {
+
+const std::string SimBin = std::string(KORVA_BIN_DIR) + "/korva-sim";
+
+// Starts korva-sim and answers the first line it printed (device path or
+// address), or "" when it printed none within the time.
+std::string Start(PtyProcess& P) {
+    if (!P.WaitFor("\n", 5000)) return "";
+    std::string out = P.Output();
+    std::string line = out.substr(0, out.find('\n'));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line;
+}
+
+struct Reply {
+    int Rc = 0;
+    unsigned short Fiscal = 0, Printer = 0;
+    std::vector<std::string> Fields;
+};
+
+Reply Send(int H, std::string Cmd) {
+    for (char& c : Cmd)
+        if (c == '|') c = 0x1C;
+    Reply r;
+    r.Rc = MandaPaqueteFiscal(H, Cmd.c_str());
+    if (r.Rc != 0 && r.Rc != KL_STATPRN) return r;
+    char buf[1024];
+    UltimaRespuesta(H, buf, sizeof buf);
+    UltimoStatus(H, &r.Fiscal, &r.Printer);
+    std::string t(buf);
+    size_t p = 0;
+    int i = 0;
+    for (;;) {
+        size_t e = t.find('\x1c', p);
+        if (i++ >= 2) r.Fields.push_back(t.substr(p, e == std::string::npos ? e : e - p));
+        if (e == std::string::npos) break;
+        p = e + 1;
+    }
+    return r;
+}
+
+// One B ticket; answers the number the close gave.
+long Ticket(int H) {
+    EXPECT_EQ(Send(H, "@|B|T").Rc, 0);
+    EXPECT_EQ(Send(H, "B|Pan|1.0|10.00|21.00|M|0.0|1|T").Fiscal & 0x38, 0);
+    EXPECT_EQ(Send(H, "D|Efectivo|10.00|T|0").Fiscal & 0x38, 0);
+    Reply c = Send(H, "E");
+    EXPECT_EQ(c.Rc, 0);
+    return c.Fields.empty() ? -1 : std::stol(c.Fields[0]);
+}
+
+class SimBinary : public ::testing::Test {
+protected:
+    korvalink::Timeouts Saved{};
+    int Retries = 3;
+    void SetUp() override {
+        ASSERT_EQ(access(SimBin.c_str(), X_OK), 0) << "build korva-sim first";
+        Saved = korvalink::GetTimeouts();
+        korvalink::SetTimeouts({400, 200, 3000});
+        Retries = SetCommandRetries(2);
+        SetModoEpson(0);
+        ProtocolMode(0);
+    }
+    void TearDown() override {
+        korvalink::SetTimeouts(Saved);
+        SetCommandRetries(Retries);
+    }
+};
+
+TEST_F(SimBinary, PtyStatusTicketAndLineSpeed) {
+    PtyProcess sim({SimBin, "-m", "kal", "--pty", "--pace"});
+    std::string dev = Start(sim);
+    ASSERT_EQ(dev.rfind("/dev/", 0), 0u) << sim.Output();
+    int h = OpenDeviceFiscal(dev.c_str(), 0);
+    ASSERT_GE(h, 0);
+
+    Reply st = Send(h, "*");
+    ASSERT_EQ(st.Rc, 0);
+    EXPECT_EQ(st.Fields.size(), 7u);
+    long first = Ticket(h);
+    EXPECT_EQ(Ticket(h), first + 1);
+
+    // At another speed the printer hears only noise and stays silent.
+    ASSERT_EQ(CambiarVelocidad(h, 19200), 0);
+    int rc = MandaPaqueteFiscal(h, "*");
+    EXPECT_LT(rc, 0);
+    EXPECT_NE(rc, KL_OTHER_VARIANT);
+    ASSERT_EQ(CambiarVelocidad(h, 9600), 0);
+    EXPECT_EQ(Send(h, "*").Rc, 0);
+
+    // The speed-change command: answered at the old speed, then both move.
+    EXPECT_EQ(Send(h, "\xA0|19200").Rc, 0);
+    ASSERT_EQ(CambiarVelocidad(h, 19200), 0);
+    EXPECT_EQ(Send(h, "*").Rc, 0);
+    CloseComFiscal(h);
+
+    sim.Signal(SIGTERM);
+    EXPECT_EQ(sim.Wait(3000), 0);
+}
+
+TEST_F(SimBinary, TcpClientsOneAfterAnotherAndDisconnect) {
+    PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--disconnect-after", "3"});
+    std::string addr = Start(sim);
+    size_t colon = addr.rfind(':');
+    ASSERT_NE(colon, std::string::npos) << sim.Output();
+    int port = std::stoi(addr.substr(colon + 1));
+
+    int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(Send(h, "*").Rc, 0);
+    EXPECT_EQ(Send(h, "@|B|T").Rc, 0);
+    EXPECT_EQ(Send(h, "B|Pan|1.0|10.00|21.00|M|0.0|1|T").Rc, 0);
+    // The printer drops the line instead of the fourth answer.
+    int rc = MandaPaqueteFiscal(h, "D|Efectivo|10.00|T|0");
+    EXPECT_LT(rc, 0);
+    EXPECT_NE(rc, KL_STATPRN);
+    CloseComFiscal(h);
+
+    // The next client finds the same printer, document still open.
+    h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+    ASSERT_GE(h, 0);
+    Reply st = Send(h, "*");
+    ASSERT_EQ(st.Rc, 0);
+    ASSERT_GE(st.Fields.size(), 4u);
+    EXPECT_EQ(st.Fields[3], "0200");
+    EXPECT_EQ(Send(h, "D|Efectivo|10.00|T|0").Fiscal & 0x38, 0);
+    EXPECT_EQ(Send(h, "E").Rc, 0);
+    CloseComFiscal(h);
+
+    sim.Signal(SIGINT);
+    EXPECT_EQ(sim.Wait(3000), 0);
+}
+
+TEST_F(SimBinary, StateFileKeepsTheFiscalMemoryAcrossRuns) {
+    char dir[] = "/tmp/korva-sim-stateXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string state = std::string(dir) + "/kal.state";
+    long last = -1;
+    {
+        PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
+        std::string addr = Start(sim);
+        int port = std::stoi(addr.substr(addr.rfind(':') + 1));
+        int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(h, 0);
+        last = Ticket(h);
+        EXPECT_EQ(Send(h, "9|Z").Rc, 0);
+        CloseComFiscal(h);
+        sim.Signal(SIGTERM);
+        EXPECT_EQ(sim.Wait(3000), 0);
+    }
+    {
+        PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
+        std::string addr = Start(sim);
+        int port = std::stoi(addr.substr(addr.rfind(':') + 1));
+        int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(Ticket(h), last + 1);
+        Reply cap = Send(h, "7");
+        ASSERT_EQ(cap.Fields.size(), 2u);
+        EXPECT_EQ(cap.Fields[1], "1");
+        CloseComFiscal(h);
+        sim.Signal(SIGTERM);
+        sim.Wait(3000);
+    }
+    // Another model refuses this memory with a message and status 1.
+    PtyProcess other({SimBin, "-m", "lem", "--tcp", "0", "--state", state});
+    EXPECT_EQ(other.Wait(3000), 1);
+    EXPECT_NE(other.Output().find("no es un estado valido"), std::string::npos);
+    std::remove(state.c_str());
+    rmdir(dir);
+}
+
+}  // namespace
