@@ -177,6 +177,22 @@ TEST(ConsolePty, ProgramsOwnSignalExitRestoresToo) {
     EXPECT_TRUE(p.TerminalEchoes());
 }
 
+TEST(ConsolePty, StopSignalLeavesTheEditorWorking) {
+    REQUIRE_DEMO();
+    PtyProcess p({Demo});
+    ASSERT_TRUE(p.WaitFor(Prompt));
+    p.Type({"ab"});
+    // Nobody here could continue a stopped process, so the stop itself is
+    // skipped; the terminal must be raw again afterwards all the same.
+    p.Signal(SIGTSTP);
+    p.Signal(SIGCONT);
+    EXPECT_EQ(EnterLine(p, {"c"}), "61 62 63 ");
+    EXPECT_FALSE(p.TerminalIsCanonical());
+    p.Send("\x1b");
+    EXPECT_EQ(p.Wait(), 0);
+    EXPECT_TRUE(p.TerminalIsCanonical());
+}
+
 TEST(ConsolePty, CtrlCInterruptsTheProgram) {
     REQUIRE_DEMO();
     PtyProcess p({Demo});

@@ -97,6 +97,11 @@ PtyProcess::PtyProcess(const std::vector<std::string>& argv, unsigned cols, unsi
         signal(SIGTERM, SIG_DFL);
         signal(SIGPIPE, SIG_DFL);
         signal(SIGHUP, SIG_DFL);
+        signal(SIGQUIT, SIG_DFL);
+        signal(SIGTSTP, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0)
             _exit(126);
         execve(argp[0], argp.data(), envp.data());

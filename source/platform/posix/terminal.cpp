@@ -19,9 +19,8 @@ static const int SequenceWaitMs = 50;
 
 static struct termios SavedMode;
 static volatile sig_atomic_t RawActive = 0;  // raw mode in force: Restore has work
-static bool Prepared = false;                // raw mode set up once this process
+static volatile sig_atomic_t Prepared = 0;  // raw mode set up once this process
 static bool ExitHookSet = false;
-static bool OwnStopHandler = false;  // Ctrl+Z handled here, not by the program
 
 // Bytes read but not yet decoded into keys.
 static unsigned char Pending[256];
@@ -50,23 +49,23 @@ static void OnEndingSignal(int sig) {
     errno = saved;
 }
 
-// Ctrl+Z: the shell must get its terminal back while we are stopped.
+static void MakeRaw();
+
+// Ctrl+Z: the shell must get its terminal back while we are stopped, and
+// the raw mode must come back when we run again.
 static void OnStop(int) {
     int saved = errno;
     Restore();
     signal(SIGTSTP, SIG_DFL);
-    raise(SIGTSTP);
-    errno = saved;
-}
-
-static void MakeRaw();
-
-static void OnContinue(int) {
-    int saved = errno;
+    sigset_t stop, old;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, &old);
+    raise(SIGTSTP);  // stops here until continued (ignored if nobody could continue us)
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    signal(SIGTSTP, OnStop);
     if (Prepared && !RawActive)
         MakeRaw();
-    if (OwnStopHandler)
-        signal(SIGTSTP, OnStop);
     errno = saved;
 }
 
@@ -107,10 +106,8 @@ bool Open() {
     }
     for (const int* s = EndingSignals; *s; s++)
         InstallIfDefault(*s, OnEndingSignal);
-    OwnStopHandler = InstallIfDefault(SIGTSTP, OnStop);
-    if (OwnStopHandler)
-        InstallIfDefault(SIGCONT, OnContinue);
-    Prepared = true;
+    InstallIfDefault(SIGTSTP, OnStop);
+    Prepared = 1;
     return true;
 }
 
