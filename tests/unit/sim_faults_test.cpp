@@ -118,7 +118,7 @@ TEST_F(SimFaults, DamagedAndLostAnswersAreRecoveredWithoutRunningTwice) {
 }
 
 TEST_F(SimFaults, RandomFaultsWithASeedNeverDuplicateADocument) {
-    korvalink::SetTimeouts({150, 100, 1500});
+    korvalink::SetTimeouts({150, 100, 400});
     Sim->Randomly(25, 10, 7);
     long last = 0;
     for (int i = 0; i < 5; i++) {
