@@ -354,6 +354,23 @@ TEST(BenchLinks, OverTcpAsAConverterToKorvaSim) {
     EXPECT_EQ(b->Wait(3000), 0);
 }
 
+TEST(BenchLinks, AFailedConverterIsReconnectedAtTheNextCommand) {
+    SimServer Server({"-m", "kal", "--tcp", "0", "--disconnect-after", "1"});
+    std::string Line = Server.FirstLine();
+    std::string Port = Line.substr(Line.find_last_of(':') + 1);
+    Bench b({"-p", "127.0.0.1", "-r", Port, "-m", "kal"});
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.All();
+    ASSERT_TRUE(b.Line("1", "Presione 'D'")) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
+    // The converter hung up after that answer.
+    ASSERT_TRUE(b.Line("1", "Error de comunicación con el impresor !", 20000)) << b.Since();
+    ASSERT_TRUE(b->WaitFor(PressKey));
+    ASSERT_TRUE(b.ToMenu(" "));
+    ASSERT_TRUE(b.Line("1", "Respuesta: [", 20000)) << b.Since();
+    EXPECT_NE(b.Since().find("Conectando con 127.0.0.1:" + Port + " ..."), std::string::npos)
+        << b.Since();
+}
+
 TEST(BenchLinks, StatprnPollsWhilePaperIsOut) {
     // moxv201 runs the new protocol; the printer has no paper for 3 s, so
     // an X closing is answered -9 and polled until the paper is back.
