@@ -1,0 +1,203 @@
+// The simulated printer's wire layer byte by byte, and its fiscal memory
+// written to a state file and read back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "link/frame.h"
+#include "sim/simstatefile.h"
+#include "sim/simwire.h"
+
+namespace {
+
+using namespace korvalink;
+
+const korvasim::Micros Later = 1LL << 60;  // every scheduled byte is due
+
+std::string Feed(korvasim::Wire& W, const std::string& Bytes) {
+    W.Input(reinterpret_cast<const unsigned char*>(Bytes.data()), Bytes.size(), 0);
+    unsigned char out[8192];
+    size_t n = W.Take(out, sizeof out, Later);
+    return std::string(reinterpret_cast<char*>(out), n);
+}
+
+// The frames in Bytes (keep-alive bytes skipped).
+std::vector<Frame> Frames(const std::string& Bytes) {
+    FrameReader r;
+    std::vector<Frame> f;
+    for (unsigned char c : Bytes)
+        if (r.Feed(c) == FRAME_GOOD) f.push_back(r.Last());
+    return f;
+}
+
+std::string Body(const char* Text) {
+    std::string s(Text);
+    for (char& c : s)
+        if (c == '|') c = FS;
+    return s;
+}
+
+TEST(SimWire, FramingChecksAndRetries) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+
+    // A bad check is refused with NAK and runs nothing.
+    std::string bad = BuildFrame(STX, 0x30, "*");
+    bad.back() = bad.back() == '0' ? '1' : '0';
+    EXPECT_EQ(Feed(w, bad), std::string(1, (char)NAK));
+    EXPECT_EQ(w.Executed(), 0);
+
+    // Noise and ACK before a frame are skipped.
+    std::string out = Feed(w, std::string("\x06zz\x7f", 4) + BuildFrame(STX, 0x31, Body("@|B|T")));
+    std::vector<Frame> f = Frames(out);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].Start, STX);
+    EXPECT_EQ(f[0].Seq, 0x31);
+    EXPECT_EQ(f[0].Body.substr(0, 11), Body("@|0000|3200"));
+
+    // The same frame again (a host retry) gets the same answer and is not run.
+    EXPECT_EQ(Feed(w, BuildFrame(STX, 0x31, Body("@|B|T"))), out);
+    EXPECT_EQ(w.Executed(), 1);
+    EXPECT_EQ(w.Repeated(), 1);
+    // A NAK from the host asks for the last answer again.
+    EXPECT_EQ(Feed(w, std::string(1, (char)NAK)), out);
+    // The same sequence byte with another command is a new command.
+    Feed(w, BuildFrame(STX, 0x31, "*"));
+    EXPECT_EQ(w.Executed(), 2);
+}
+
+TEST(SimWire, VariantsAndTheNewProtocol) {
+    struct Case {
+        const char* Key;
+        unsigned char Start, Seq;
+        bool Silent;
+        unsigned char AnswerStart, AnswerSeq;
+        bool Unknown;  // fiscal bit 3 in the answer
+        char Class;    // 0: no class field
+    } cases[] = {
+        {"kal", STX, 0x40, false, STX, 0x40, false, 0},
+        {"kal", STX, 0xC0, false, STX, 0x40, true, 0},   // other variant
+        {"kal", SOH, 0x40, false, SOH, 0x40, false, 'R'},
+        {"yad", SOH, 0x40, true, 0, 0, false, 0},         // no STATPRN: silence
+        {"lax", STX, 0x40, false, STX, 0xC0, true, 0},    // Venezuela: alternative only
+        {"calv100", STX, 0xC5, false, STX, 0xC5, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " seq " + std::to_string(c.Seq));
+        korvasim::Wire w;
+        ASSERT_TRUE(w.Open(c.Key));
+        std::string out = Feed(w, BuildFrame(c.Start, c.Seq, "*"));
+        if (c.Silent) {
+            EXPECT_TRUE(out.empty());
+            continue;
+        }
+        std::vector<Frame> f = Frames(out);
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0].Start, c.AnswerStart);
+        EXPECT_EQ(f[0].Seq, c.AnswerSeq);
+        unsigned fiscal = std::stoul(f[0].Body.substr(7, 4), nullptr, 16);
+        EXPECT_EQ((fiscal & 0x0008) != 0, c.Unknown);
+        std::string tail = f[0].Body.substr(f[0].Body.size() - 2);
+        if (c.Class) EXPECT_EQ(tail, std::string(1, (char)FS) + c.Class);
+        else EXPECT_NE(tail[0], (char)FS);
+    }
+}
+
+TEST(SimWire, WrongLineSpeedIsSilence) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+    w.SetHostSpeed(19200);
+    EXPECT_TRUE(Feed(w, BuildFrame(STX, 0x20, "*")).empty());
+    w.SetHostSpeed(9600);
+    EXPECT_EQ(Frames(Feed(w, BuildFrame(STX, 0x21, "*"))).size(), 1u);
+}
+
+TEST(SimWire, BusyAnswersComeAfterKeepAlivesInTime) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+    w.Busy(500);
+    std::string frame = BuildFrame(STX, 0x22, "*");
+    w.Input(reinterpret_cast<const unsigned char*>(frame.data()), frame.size(), 0);
+    unsigned char out[512];
+    // Before 500 ms only DC2/DC4 bytes are due.
+    size_t n = w.Take(out, sizeof out, 450000);
+    ASSERT_EQ(n, 3u);
+    for (size_t i = 0; i < n; i++) EXPECT_TRUE(out[i] == DC2 || out[i] == DC4);
+    EXPECT_EQ(w.NextDue(), 500000);
+    n = w.Take(out, sizeof out, 500000);
+    EXPECT_EQ(out[0], STX);
+}
+
+TEST(SimState, RoundTripKeepsTheFiscalMemory) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+    Feed(w, BuildFrame(STX, 0x20, Body("]|2|Linea dos con espacios y % por ciento")));
+    Feed(w, BuildFrame(STX, 0x21, Body("@|A|T")));
+    Feed(w, BuildFrame(STX, 0x22, Body("B|Pan|1.0|12.10|21.00|M|0.0|1|T")));
+    Feed(w, BuildFrame(STX, 0x23, Body("E")));
+    Feed(w, BuildFrame(STX, 0x24, Body("9|Z")));
+    std::string path = ::testing::TempDir() + "sim_state_roundtrip.state";
+    ASSERT_EQ(korvasim::SaveStateFile(path.c_str(), w.Model()), korvasim::STATE_OK);
+    std::ifstream tmp(path + ".tmp");
+    EXPECT_FALSE(tmp.good());  // the temporary file was renamed away
+
+    korvasim::Printer p;
+    ASSERT_TRUE(p.Open("kal"));
+    ASSERT_EQ(korvasim::LoadStateFile(path.c_str(), p), korvasim::STATE_OK);
+    EXPECT_EQ(p.Memory().LastA, 1);
+    EXPECT_EQ(p.Memory().ZNumber, 1);
+    ASSERT_EQ(p.Memory().Closings.size(), 1u);
+    EXPECT_DOUBLE_EQ(p.Memory().Closings[0].Totals.Sales, 12.10);
+    EXPECT_EQ(p.Memory().Header[2], "Linea dos con espacios y % por ciento");
+    EXPECT_EQ(p.SaveState(), w.Model().SaveState());
+    std::remove(path.c_str());
+}
+
+TEST(SimState, DamagedOrForeignFilesChangeNothing) {
+    korvasim::Printer good;
+    ASSERT_TRUE(good.Open("kal"));
+    std::string text = good.SaveState();
+    struct Case {
+        const char* What;
+        std::string Content;
+    } cases[] = {
+        {"empty", ""},
+        {"garbage", std::string("\x00\xff\x1c garbage\n", 12)},
+        {"cut short", text.substr(0, text.size() / 2)},
+        {"another model", [&] {
+             korvasim::Printer o;
+             o.Open("lem");
+             return o.SaveState();
+         }()},
+        {"bad number", [&] {
+             std::string t = text;
+             t.replace(t.find("numbers ") + 8, 1, "x");
+             return t;
+         }()},
+        {"bad escape", [&] {
+             std::string t = text;
+             t.replace(t.find("header 1 ") + 9, 1, "%G");
+             return t;
+         }()},
+    };
+    std::string path = ::testing::TempDir() + "sim_state_damaged.state";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::ofstream(path, std::ios::binary) << c.Content;
+        korvasim::Printer p;
+        ASSERT_TRUE(p.Open("kal"));
+        std::string before = p.SaveState();
+        EXPECT_EQ(korvasim::LoadStateFile(path.c_str(), p), korvasim::STATE_DAMAGED);
+        EXPECT_EQ(p.SaveState(), before);
+    }
+    std::remove(path.c_str());
+    korvasim::Printer p;
+    p.Open("kal");
+    EXPECT_EQ(korvasim::LoadStateFile(path.c_str(), p), korvasim::STATE_MISSING);
+    EXPECT_EQ(korvasim::SaveStateFile("/nonexistent-dir/x.state", p), korvasim::STATE_UNWRITABLE);
+}
+
+}  // namespace
