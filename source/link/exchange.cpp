@@ -134,13 +134,17 @@ Outcome TakeFrame(int Handle, LinkState& L, unsigned char Seq, int* Class) {
     return GOT_ANSWER;
 }
 
-// Waits for the answer to the frame just sent (Sent bytes long).
+// Waits for the answer to the frame just sent (Sent bytes long). Two clocks:
+// Waiting, for the start of an answer (first byte, then each keep-alive), and
+// while a frame is arriving, the gap allowed between its bytes.
 Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
     LinkState* L = FindLink(Handle);
     const Timeouts& t = CurrentSettings().Wait;
-    long long deadline = NowMs() + t.FirstByte + WireMs(*L, Sent);
+    long long waiting = NowMs() + t.FirstByte + WireMs(*L, Sent);
+    long long lastByte = 0;
     unsigned char buffer[1024];
     for (;;) {
+        long long deadline = L->Reader.InFrame() ? lastByte + t.InterByte : waiting;
         long long left = deadline - NowMs();
         if (left <= 0) {
             bool noise = TraceGarbage(Handle, *L) > 0;
@@ -154,10 +158,9 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
             TraceEvent(Handle, "link gone");
             return GOT_GONE;
         }
+        if (n > 0) lastByte = NowMs();
         for (int i = 0; i < n; ++i) {
-            FrameEvent ev = L->Reader.Feed(buffer[i]);
-            if (L->Reader.InFrame()) deadline = NowMs() + t.InterByte;
-            switch (ev) {
+            switch (L->Reader.Feed(buffer[i])) {
             case FRAME_KEEPALIVE: {
                 TraceBytes(Handle, "<", std::string(1, static_cast<char>(L->Reader.Byte())));
                 KeepAliveHandlerFn handler = CurrentSettings().KeepAlive;
@@ -165,7 +168,7 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
                 // The handler may have closed the link (exit on ESC).
                 L = FindLink(Handle);
                 if (L == nullptr) return GOT_GONE;
-                deadline = NowMs() + t.KeepAlive;
+                waiting = NowMs() + t.KeepAlive;
                 break;
             }
             case FRAME_NAK:
@@ -183,6 +186,10 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
                 TraceGarbage(Handle, *L);
                 Outcome o = TakeFrame(Handle, *L, Seq, Class);
                 if (o != GOT_NOTHING) return o;
+                // A late answer to an earlier frame: ours may still be on its
+                // way, so it gets a whole first-byte wait from here.
+                long long fresh = NowMs() + t.FirstByte;
+                if (fresh > waiting) waiting = fresh;
                 break;
             }
             case FRAME_NONE:

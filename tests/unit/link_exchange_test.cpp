@@ -93,9 +93,9 @@ TEST_F(LinkExchange, ResultsAndRecoveryTable) {
         {"alternative variant both ends", [](PrinterScript& s) { s.Alternative = true; }, 1, 0, 3,
          KL_OK, 1, 1, 0},
         {"classic host, alternative printer", [](PrinterScript& s) { s.Alternative = true; }, 0, 0,
-         3, KL_OTHER_VARIANT, 1, 1, 0},
+         3, KL_OTHER_VARIANT, 1, 0, 0},
         {"alternative host, classic printer", [](PrinterScript&) {}, 1, 0, 1, KL_OTHER_VARIANT, 1,
-         1, 0},
+         0, 0},
         {"new protocol, result", [](PrinterScript& s) { s.NewProtocol = true; }, 0, 255, 3, KL_OK,
          1, 1, 0},
         {"new protocol, STATPRN",
@@ -216,6 +216,18 @@ TEST_F(LinkExchange, LateAnswerOfAnEarlierCommandIsNotTakenForTheNext) {
     ObtenerNumeroDePaquetes(Handle, &sent, &received, &command);
     EXPECT_EQ(0x7F, command);
     EXPECT_EQ(sent, received);
+}
+
+TEST_F(LinkExchange, LateAnswerOfAnEarlierCommandDoesNotShortenTheWait) {
+    korvalink::SetTimeouts({400, 50, 300});
+    PrinterScript s;
+    s.DelayMs = 250;            // the second answer comes 250 ms after its frame
+    s.ExtraDelayFirstMs = 200;  // the first, 50 ms after its time-out
+    SetCommandRetries(1);
+    Open(s);
+    EXPECT_EQ(KL_ERR_TIMEOUT, MandaPaqueteFiscal(Handle, "*"));
+    EXPECT_EQ(KL_OK, MandaPaqueteFiscal(Handle, "\x7f"));
+    EXPECT_EQ(2u, Printer->Frames().size());
 }
 
 TEST_F(LinkExchange, AnswersOfAnyLengthAreCutToTheCallersBuffer) {

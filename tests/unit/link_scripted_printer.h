@@ -41,6 +41,7 @@ struct PrinterScript {
     int KeepAliveGapMs = 0;     // before each of them
     unsigned char KeepAliveByte = korvalink::DC2;
     int DelayMs = 0;            // before the answer itself
+    int ExtraDelayFirstMs = 0;  // more of it for the first command executed
     int NakFirst = 0;           // frames refused with NAK
     int DropFirst = 0;          // frames ignored
     int CorruptFirst = 0;       // answers sent with a bad check
@@ -161,10 +162,16 @@ private:
             Emit(Now, std::string(1, static_cast<char>(korvalink::NAK)));
             return;
         }
+        bool alt = (F.Seq & korvalink::SeqVariantBit) != 0;
+        if (alt != Script.Alternative) {  // not our variant: refused, not executed
+            Emit(Now, Answer(F));
+            return;
+        }
         if (HasLast && F.Seq == LastSeq) {  // a repetition: answer from memory
             Emit(Now, Damaged(LastAnswer));
             return;
         }
+        int extra = ExecutedCount == 0 ? Script.ExtraDelayFirstMs : 0;
         ++ExecutedCount;
         HasLast = true;
         LastSeq = F.Seq;
@@ -175,7 +182,7 @@ private:
             due += Script.KeepAliveGapMs;
             Emit(due, std::string(1, static_cast<char>(Script.KeepAliveByte)));
         }
-        Emit(due + Script.DelayMs, Damaged(LastAnswer));
+        Emit(due + Script.DelayMs + extra, Damaged(LastAnswer));
     }
 
     std::string Answer(const Frame& F) {
