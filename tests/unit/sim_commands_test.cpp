@@ -1,0 +1,79 @@
+// Every command of every model's family is known to the simulated printer
+// and answered with as many fields as the bench has names for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue/intercep.h"
+#include "catalogue/modelos.h"
+#include "link/korvalink.h"
+#include "sim/sim.h"
+
+namespace {
+
+int Count(const char* const* Names) {
+    int n = 0;
+    while (Names && Names[n]) n++;
+    return n;
+}
+
+// The answer list the bench uses for this row on this model.
+const char* const* Names(int Version, const COMMANDSET& Row) {
+    for (const CMD_INTERCEPTADO* p = CmdIntercepted; p->CodOper != 0; ++p) {
+        if (p->CodOper != Row.CodOper || p->Versiones == nullptr) continue;
+        for (int i = 0; i < 6 && p->Versiones[i] != 0; i++)
+            if (p->Versiones[i] == Version) return p->Respuestas ? p->Respuestas : Row.Respuestas;
+    }
+    return Row.Respuestas;
+}
+
+int DataFields(const char* Answer) {
+    int fs = 0;
+    for (const char* p = Answer; *p; p++)
+        if (*p == 0x1C) fs++;
+    return fs - 1;  // the first FS separates the two status words
+}
+
+// Commands whose answer depends on the printer's state (a document open,
+// fields to parse) are checked by the ticket tests; here each command goes
+// out bare, so only those that answer without a document are counted.
+bool AnswersBare(unsigned char Op) {
+    static const unsigned char Stateful[] = {0x40, 0x43, 0x44, 0x45, 0x80, 0x81, 0x3C, 0x92,
+                                             0x5E, 0x94, 0x99, 0x2A, 0x7F, 0x39, 0xA0, 0xA6, 0};
+    for (int i = 0; Stateful[i]; i++)
+        if (Stateful[i] == Op) return false;
+    return true;
+}
+
+TEST(SimCommands, EveryFamilyCommandIsKnownAndAnsweredInFull) {
+    int checked = 0;
+    for (int m = 0; Modelos[m].Version != 0; m++) {
+        const MODELO& mod = Modelos[m];
+        if (mod.CommandSet == nullptr) continue;
+        SetModoEpson(EsImpresorPanama(mod.Version) || EsImpresorVenezuela(mod.Version));
+        ProtocolMode(0);
+        int h = OpenSimFiscal(mod.strModel);
+        ASSERT_GE(h, 0) << mod.strModel;
+        for (const COMMANDSET* row = mod.CommandSet; row->Opcion != nullptr; row++) {
+            if (row->CodOper == 0 || !AnswersBare(row->CodOper)) continue;
+            SCOPED_TRACE(std::string(mod.strModel) + " key " + row->Opcion);
+            std::string frame(1, (char)row->CodOper);
+            if (row->BufAux) frame += row->BufAux;
+            ASSERT_EQ(MandaPaqueteFiscal(h, frame.c_str()), 0);
+            unsigned short fiscal = 0, printer = 0;
+            UltimoStatus(h, &fiscal, &printer);
+            EXPECT_EQ(fiscal & 0x0008, 0) << "not recognised";
+            const char* const* names = Names(mod.Version, *row);
+            if (names == nullptr || (fiscal & 0x0030)) continue;
+            char buf[1024];
+            UltimaRespuesta(h, buf, sizeof buf);
+            EXPECT_EQ(DataFields(buf), Count(names));
+            checked++;
+        }
+        CloseComFiscal(h);
+    }
+    SetModoEpson(0);
+    RecordProperty("commands", checked);
+}
+
+}  // namespace
