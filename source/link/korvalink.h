@@ -21,6 +21,9 @@ enum {
     KL_OTHER_VARIANT = -14   // the printer answered in the other protocol variant
 };
 
+// Called from inside MandaPaqueteFiscal, on the caller's thread, for each
+// DC2/DC4 the busy printer sends: the byte, and the COM number
+// (OpenComFiscal), the TCP port (OpenTcpFiscal) or 0. It may close the link.
 typedef void (*KeepAliveHandlerFn)(int Caracter, int Port);
 
 // Opening and closing
@@ -60,9 +63,11 @@ public:
     virtual void SetSpeed(long Baud) { (void)Baud; }
 };
 
+// The peer is deleted when the link closes, or at once when it cannot open.
 int OpenPeerFiscal(LinkPeer* Peer);
 
-// Time-outs in milliseconds (settings, with defaults fit for a real printer).
+// Time-outs in milliseconds (settings, with defaults fit for a real printer:
+// 1000, 300, 5000). Values of 0 or less leave that setting as it was.
 struct Timeouts {
     int FirstByte;  // from the end of a request to the first answer byte
     int InterByte;  // between bytes of one answer
