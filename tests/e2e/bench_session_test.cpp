@@ -263,6 +263,16 @@ TEST(BenchSession, CommandFileAndTimingLog) {
     EXPECT_FALSE(ReadFile(Log).empty());
 }
 
+TEST(BenchSession, AnUnwritableCommandFileEndsTheRun) {
+    Bench b({"-p", "sim", "-m", "kal", "-s", "/nonexistent/dir/comandos.txt"});
+    ASSERT_TRUE(b->WaitFor(Prompt));
+    b->Type({"1", "\r"}, 10);
+    EXPECT_EQ(b->Wait(3000), 1);
+    EXPECT_NE(b.All().find("Error abriendo /nonexistent/dir/comandos.txt, errno "),
+              std::string::npos);
+    EXPECT_TRUE(b->TerminalIsCanonical());
+}
+
 struct Failure {
     const char* Name;
     std::vector<std::string> Args;
@@ -280,6 +290,9 @@ TEST(BenchStartup, FailuresEndWithTheirMessage) {
         {"converter refused", {"-p", "127.0.0.1", "-r", "1", "-m", "kal"},
          "No se pudo realizar la conexion con 127.0.0.1 (port 1)"},
         {"server without model", {"-k", "-c", "127.0.0.1", "-r", "1"}, "ERROR "},
+        {"converter beats serial", {"-e", "-p", "3", "-c", "127.0.0.1", "-r", "1", "-m", "kal"},
+         "No se pudo realizar la conexion con 127.0.0.1 (port 1)"},
+        {"converter without host", {"-e", "-m", "kal"}, "Uso : "},
     };
     for (const Failure& c : Cases) {
         Bench b(c.Args);
@@ -290,7 +303,7 @@ TEST(BenchStartup, FailuresEndWithTheirMessage) {
 }
 
 TEST(BenchStartup, SignalsEndThroughTheExitPath) {
-    const int Signals[] = {SIGINT, SIGTERM};
+    const int Signals[] = {SIGINT, SIGTERM, SIGABRT};
     for (int s : Signals) {
         Bench b({"-p", "sim", "-m", "kal"});
         ASSERT_TRUE(b->WaitFor(Prompt));
