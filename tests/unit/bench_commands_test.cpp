@@ -25,6 +25,45 @@ TEST_F(Screen, CommandHeaderNamesTheCommand) {
     EXPECT_NE(Console::Scripted::Output().find("CodOper : A1h"), std::string::npos);
 }
 
+TEST_F(Screen, StatusWordsOfAServerAnswer) {
+    Version = VER_KAL;
+    CheckStatus("0030\x1c" "0200\x1c" "12");
+    EXPECT_EQ(PrinterStatus, 0x0030);
+    EXPECT_EQ(FiscalStatus, 0x0200);
+    EXPECT_NE(Console::Scripted::Output().find("Fiscal Status: [0200]"), std::string::npos);
+    // Whatever stands in the fifth place is skipped; a short answer reads
+    // as zeros instead of beyond its end.
+    CheckStatus("0001|8000");
+    EXPECT_EQ(PrinterStatus, 0x0001);
+    EXPECT_EQ(FiscalStatus, 0x8000);
+    CheckStatus("00");
+    EXPECT_EQ(PrinterStatus, 0);
+    EXPECT_EQ(FiscalStatus, 0);
+}
+
+TEST_F(Screen, DecommissioningIsSilentWhereTheModelHasNone) {
+    Console::Scripted::PushText("s");
+    KillEprom(VER_JEXV100);  // ZentaV100
+    KillEprom(VER_CALV100);  // PalkeV100
+    EXPECT_EQ(Console::Scripted::Output(), "");
+    EXPECT_EQ(Console::Scripted::Pending(), 1u);
+}
+
+TEST_F(Screen, DecommissioningQuestionTakesOnlySOrN) {
+    // Other keys are ignored until an answer; ESC leaves like 'n'.
+    Console::Scripted::PushText("xyN");
+    KillEprom(VER_KAL);
+    std::string Shown = Console::Scripted::Output();
+    EXPECT_NE(Shown.find("#   P R E C A U C I O N !!!   #\n"), std::string::npos);
+    EXPECT_NE(Shown.find("Está seguro de dar de baja el Controlador Fiscal ? (s/n)... "),
+              std::string::npos);
+    EXPECT_EQ(Shown.find("Comando  :"), std::string::npos);
+    EXPECT_EQ(Console::Scripted::Pending(), 0u);
+    Console::Scripted::PushText("\x1b" "s");
+    KillEprom(VER_KAL);
+    EXPECT_EQ(Console::Scripted::Pending(), 1u);
+}
+
 TEST(GetCommandDescription, FirstRowWithTheOpcode) {
     const COMMANDSET* Set = GetCommandSet(VER_KAL);
     ASSERT_NE(Set, nullptr);
