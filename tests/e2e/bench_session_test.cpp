@@ -286,6 +286,7 @@ TEST(BenchStartup, FailuresEndWithTheirMessage) {
         {"COM3", {"-p", "COM3"}, "Uso : "},
         {"missing argument", {"-p"}, "Uso : "},
         {"unknown model", {"-p", "sim", "-m", "xyz"}, "Modelo \"xyz\" NO reconocido"},
+        {"unknown simulated model", {"-p", "sim:xyz", "-m", "kal"}, "Error abriendo sim:xyz"},
         {"bad COM port", {"-p", "99", "-m", "kal"}, "Error abriendo COM99"},
         {"bad device", {"-p", "/nonexistent/tty", "-m", "kal"}, "Error abriendo /nonexistent/tty"},
         {"converter refused", {"-p", "127.0.0.1", "-r", "1", "-m", "kal"},

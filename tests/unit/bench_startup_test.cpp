@@ -1,10 +1,14 @@
 // Start-up: the address test and the command line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/scripted.h"
 #include "core/korva.h"
 
 namespace {
@@ -130,6 +134,34 @@ TEST(ReadOptions, LongTextsAreCutToTheirFields) {
     EXPECT_EQ(std::string(Modelo), Long.substr(0, 99));
     EXPECT_EQ(std::string(PortName), Long.substr(0, 511));
     EXPECT_EQ(std::string(IPServer), Long.substr(0, 99));
+}
+
+TEST(FISdebug, AppendsStampedLinesAndEchoesWhenVerbose) {
+    char Path[] = "/tmp/korva_fisdebug_XXXXXX";
+    int fd = mkstemp(Path);
+    ASSERT_GE(fd, 0);
+    std::snprintf(LogFile, sizeof LogFile, "%s", Path);
+    LogFileEnabled = 1;
+    Verbose = 1;
+    Console::Scripted::Begin();
+    FISdebug("%s a %ld baudios", "Controlador fiscal detectado", 9600L);
+    FISdebug("segunda");
+    std::string Shown = Console::Scripted::Output();
+    Console::Scripted::End();
+    LogFileEnabled = Verbose = 0;
+
+    std::ifstream f(Path, std::ios::binary);
+    std::stringstream Text;
+    Text << f.rdbuf();
+    std::string Log = Text.str();
+    std::remove(Path);
+    // ddmmyy-hhmmss: message
+    ASSERT_GT(Log.size(), 15u) << Log;
+    EXPECT_EQ(Log[6], '-');
+    EXPECT_EQ(Log.substr(13, 2), ": ");
+    EXPECT_EQ(Log.substr(15, Log.find('\n') - 15), "Controlador fiscal detectado a 9600 baudios");
+    EXPECT_NE(Log.find(": segunda\n"), std::string::npos);
+    EXPECT_NE(Shown.find("Controlador fiscal detectado a 9600 baudios\n"), std::string::npos);
 }
 
 }  // namespace
