@@ -154,6 +154,27 @@ TEST_F(LinkTransport, ConnectFailures) {
     EXPECT_EQ(KL_ERR_ARGUMENT, OpenTcpFiscal("", port, 15000, 0));
 }
 
+TEST_F(LinkTransport, ConnectTimeOutIsHonoured) {
+    // A listener whose queue is full drops new connection requests unanswered.
+    int listener = platform::SocketListen("127.0.0.1", 0);
+    ASSERT_GE(listener, 0);
+    int port = platform::SocketLocalPort(listener);
+    std::vector<int> queued;
+    int last = 0;
+    for (int i = 0; i < 40 && last >= 0; ++i) {
+        last = platform::SocketConnect("127.0.0.1", port, 200);
+        if (last >= 0) queued.push_back(last);
+    }
+    ASSERT_EQ(platform::SOCKET_CONNECT_TIMEOUT, last);
+    long long start = NowMs();
+    EXPECT_EQ(KL_ERR_CONNECT, OpenTcpFiscal("127.0.0.1", port, 300, 0));
+    long long took = Elapsed(start);
+    EXPECT_GE(took, 300);
+    EXPECT_LT(took, 1000);
+    for (int fd : queued) platform::SocketClose(fd);
+    platform::SocketClose(listener);
+}
+
 TEST(LinkPlatform, WaitsEndOnTime) {
     int listener = platform::SocketListen(nullptr, 0);
     ASSERT_GE(listener, 0);
