@@ -300,6 +300,17 @@ Answer Printer::Status(const Request& Req) {
         A.Fields.push_back(b);
         std::snprintf(b, sizeof b, "%08ld", Mem.LastRemito);
         A.Fields.push_back(b);
+    } else if (EsImpresorSegundaGeneracion(v)) {
+        // Auxiliary word, internal state "in fiscal day", no document.
+        A.Fields = {"0000", "3", "0", "0", "00000000", "0", "0"};
+    } else if (v == VER_PIM) {
+        A.Fields = {"E"};  // waiting
+    } else if (EsImpresorPanama(v) || EsImpresorVenezuela(v)) {
+        A.Fields = {"0002", "0000"};  // in fiscal day, no document
+    } else {
+        // The auxiliary status and the document state where the viewer
+        // reads them: no document open.
+        A.Fields = {"00000000", "0002", "00000000", "0000"};
     }
     FitAnswer(A, FindRow(0x2A, Req));
     return A;

@@ -66,7 +66,10 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
         return;
     }
     std::string request = std::string(1, (char)F.Start) + F.Body;
-    if ((int)F.Seq == LastSeq && request == LastRequest) {
+    // A host retries within seconds; the same frame much later comes from a
+    // new host that happened to start at the same sequence byte.
+    bool recent = Now - LastAt < 30LL * 1000000;
+    if ((int)F.Seq == LastSeq && request == LastRequest && recent) {
         // A retry: the command already ran. Its answer again, unless it is
         // still on its way.
         if (Queue.empty() && !LastAnswer.empty()) {
@@ -88,6 +91,7 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
     NExecuted++;
     LastSeq = F.Seq;
     LastRequest = request;
+    LastAt = Now;
     LastAnswer = Encode(F, F.Seq, A, newProtocol);
     int busy = A.BusyMs + BusyMs + BusyAlwaysMs;
     BusyMs = 0;

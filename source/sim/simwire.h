@@ -81,6 +81,7 @@ private:
     int AnswersLeft = -1;
     int LastSeq = -1;
     std::string LastRequest;  // start byte and body of the last command run
+    Micros LastAt = 0;
     std::string LastAnswer;
     long NExecuted = 0, NRepeated = 0, NNaks = 0;
     std::function<void(const Printer&)> Executed_;
