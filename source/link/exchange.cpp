@@ -179,6 +179,11 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
                 break;
             case FRAME_BAD:
                 TraceGarbage(Handle, *L);
+                if (L->Reader.Receiving()) {
+                    // A start byte in noise, then the real frame: read on.
+                    TraceEvent(Handle, "frame cut short by a new one");
+                    break;
+                }
                 TraceBytes(Handle, "< bad", L->Reader.Last().Raw);
                 L->Reader.Reset();
                 return GOT_BAD;

@@ -74,6 +74,9 @@ public:
     size_t TakeGarbage(std::string* Sample);
     // True while a frame has started and not yet ended.
     bool InFrame() const { return State != HUNT; }
+    // True while the bytes of a frame are being taken (not skipped): after a
+    // FRAME_BAD this means a new frame cut the bad one short and is arriving.
+    bool Receiving() const { return State != HUNT && State != SKIP; }
     void Reset();
 
 private:
