@@ -142,12 +142,13 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
     const Timeouts& t = CurrentSettings().Wait;
     long long waiting = NowMs() + t.FirstByte + WireMs(*L, Sent);
     long long lastByte = 0;
+    bool abandoned = false;  // a frame was cut short by another: noise
     unsigned char buffer[1024];
     for (;;) {
         long long deadline = L->Reader.InFrame() ? lastByte + t.InterByte : waiting;
         long long left = deadline - NowMs();
         if (left <= 0) {
-            bool noise = TraceGarbage(Handle, *L) > 0;
+            bool noise = TraceGarbage(Handle, *L) > 0 || abandoned;
             bool cut = L->Reader.InFrame();
             L->Reader.Reset();
             TraceEvent(Handle, cut ? "answer cut short" : noise ? "time-out after noise" : "time-out");
@@ -182,6 +183,7 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
                 if (L->Reader.Receiving()) {
                     // A start byte in noise, then the real frame: read on.
                     TraceEvent(Handle, "frame cut short by a new one");
+                    abandoned = true;
                     break;
                 }
                 TraceBytes(Handle, "< bad", L->Reader.Last().Raw);
