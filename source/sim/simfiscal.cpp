@@ -225,6 +225,7 @@ struct FiscalOps {
         }
         double amount;
         if (q != "T" || !Amount(F(R, 1), amount) || amount <= 0) return Bad(A, FIS_BAD_FIELD);
+        if (P.Cur.Aux == 0x07) return Bad(A, FIS_BAD_STATE);  // already settled
         if (P.Cur.Items == 0 && P.Cur.Total <= 0) return Bad(A, FIS_BAD_STATE);
         P.Cur.Paid = Cents(P.Cur.Paid + amount);
         double rest = Cents(P.Cur.Total - P.Cur.Paid);

@@ -212,7 +212,7 @@ void Printer::FitAnswer(Answer& A, const COMMANDSET* Row) const {
 }
 
 Answer Printer::Execute(const Request& Req, bool NewProtocol) {
-    if (Req.Opcode == 0xA1) {
+    if (Req.Opcode == 0xA1 && HandlesStatprn()) {
         if (NoPaper) {
             Answer A;
             BaseWords(A);
