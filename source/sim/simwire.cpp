@@ -102,7 +102,11 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
     }
     at = Now + (Micros)busy * 1000;
     Send(LastAnswer, at, true);
-    if (A.NewBaud != 0) Prn.SetSpeed(A.NewBaud);
+    if (A.NewBaud != 0) {
+        // The answer went out at the old speed; what follows uses the new one.
+        Prn.SetSpeed(A.NewBaud);
+        if (PaceBaud > 0) PaceBaud = A.NewBaud;
+    }
     if (Executed_) Executed_(Prn);
 }
 
