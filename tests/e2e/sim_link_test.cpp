@@ -111,6 +111,45 @@ TEST_F(SimBinary, PtyStatusTicketAndLineSpeed) {
     EXPECT_EQ(sim.Wait(3000), 0);
 }
 
+TEST_F(SimBinary, PtyPrinterIsFoundOnlyAtItsOwnSpeed) {
+    PtyProcess sim({SimBin, "-m", "lem", "--pty", "--baud", "19200"});
+    std::string dev = Start(sim);
+    ASSERT_EQ(dev.rfind("/dev/", 0), 0u) << sim.Output();
+    int h = OpenDeviceFiscal(dev.c_str(), 0);
+    ASSERT_GE(h, 0);
+    SetCommandRetries(1);
+    const long speeds[] = {9600, 115200, 19200};
+    long found = 0;
+    for (long s : speeds) {
+        ASSERT_EQ(CambiarVelocidad(h, s), 0);
+        if (MandaPaqueteFiscal(h, "*") == 0) {
+            found = s;
+            break;
+        }
+    }
+    EXPECT_EQ(found, 19200);
+    CloseComFiscal(h);
+}
+
+// The bench itself against the simulator on a pseudo-terminal: detection
+// over the line, then one command from the menu.
+TEST_F(SimBinary, BenchDetectsAndCommandsThePtyPrinter) {
+    const std::string bench = std::string(KORVA_BIN_DIR) + "/korva";
+    ASSERT_EQ(access(bench.c_str(), X_OK), 0) << "build korva first";
+    PtyProcess sim({SimBin, "-m", "kal", "--pty"});
+    std::string dev = Start(sim);
+    ASSERT_EQ(dev.rfind("/dev/", 0), 0u) << sim.Output();
+    PtyProcess korva({bench, "-p", dev});
+    ASSERT_TRUE(korva.WaitFor("QDX/P-KALF", 10000)) << StripAnsi(korva.Output());
+    ASSERT_TRUE(korva.WaitFor("Comando", 8000));
+    korva.Mark();
+    korva.Type({"1", "\r"});
+    EXPECT_TRUE(korva.WaitFor("Respuesta:", 5000)) << StripAnsi(korva.Output());
+    EXPECT_TRUE(korva.WaitFor("Memoria Fiscal inicializada", 3000));
+    korva.Signal(SIGTERM);
+    korva.Wait(3000);
+}
+
 TEST_F(SimBinary, TcpClientsOneAfterAnotherAndDisconnect) {
     PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--disconnect-after", "3"});
     std::string addr = Start(sim);
