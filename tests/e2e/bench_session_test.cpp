@@ -213,6 +213,13 @@ TEST(BenchSession, DecommissioningAsksFirst) {
         ASSERT_TRUE(b.Key("s", PressKey)) << b.Since();
         EXPECT_NE(b.Since().find("Comando  : [" + B1 + "]"), std::string::npos) << b.Since();
         ASSERT_TRUE(b.ToMenu(" "));
+        // "$" now offers that frame under its own name; ESC leaves it unsent.
+        ASSERT_TRUE(b.Line("$", "para ejecutar 1 vez : "));
+        EXPECT_NE(b.Since().find("Comando : Dar de baja Controlador Fiscal"), std::string::npos)
+            << b.Since();
+        EXPECT_NE(b.Since().find("CodOper : B1h"), std::string::npos);
+        ASSERT_TRUE(b.ToMenu("\x1b"));
+        EXPECT_EQ(b.Since().find("Respuesta"), std::string::npos);
     }
     {
         // lem asks for the serial number before sending.
