@@ -127,6 +127,12 @@ struct FiscalOps {
         return Cents(s);
     }
 
+    static bool HasDocType(const Printer& P, unsigned Code) {
+        const ESTADO_DOCUMENTO* d = GetTblStatusDoc(P.Version());
+        for (int i = 0; d && d[i].Valor != 0; i++)
+            if (d[i].Valor == Code) return true;
+        return false;
+    }
     static void OpenDf(Printer& P, const Request& R, Answer& A) {
         if (!Idle(P, A) || Blocked(P, A)) return;
         static const char Types[] = "ABCabDET";
@@ -141,6 +147,7 @@ struct FiscalOps {
         P.Cur.Open = Document::FISCAL;
         P.Cur.Type = t;
         P.Cur.DocCode = Codes[p - Types];
+        if (t == 'T' && HasDocType(P, 0x0A)) P.Cur.DocCode = 0x0A;  // families with "Ticket"
         P.Cur.Aux = 0x03;
         bool a = t == 'A' || t == 'a' || t == 'D';
         A.Fields.push_back(Num((a ? P.Mem.LastA : P.Mem.LastBC) + 1));

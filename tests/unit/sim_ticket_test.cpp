@@ -198,4 +198,13 @@ TEST_F(SimTicket, SettingsReadBackWhatWasWritten) {
     EXPECT_EQ(Send(H, "*").Fields[1], "2002");  // customer data stored
 }
 
+TEST_F(SimTicket, DecommissionedPrinterIssuesNoMoreDocuments) {
+    Ticket("5.00");
+    EXPECT_EQ(Send(H, "\xB1").Fiscal & 0x38, 0);
+    Reply st = Send(H, "*");
+    EXPECT_EQ(st.Fields.at(1), "0009");
+    EXPECT_EQ(Send(H, "@|B|T").Fiscal & 0x0020, 0x0020);
+    EXPECT_EQ(Send(H, "9|X").Fiscal & 0x38, 0);  // reports still print
+}
+
 }  // namespace
