@@ -393,6 +393,25 @@ TEST(BenchLinks, AFailedConverterIsReconnectedAtTheNextCommand) {
         << b.Since();
 }
 
+TEST(BenchLinks, AFailingRepetitionStopsTheRest) {
+    SimServer Server({"-m", "kal", "--tcp", "0", "--disconnect-after", "2"});
+    std::string Line = Server.FirstLine();
+    std::string Port = Line.substr(Line.find_last_of(':') + 1);
+    Bench b({"-p", "127.0.0.1", "-r", Port, "-m", "kal"});
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.All();
+    ASSERT_TRUE(b.Line("1", "Presione 'D'")) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
+    ASSERT_TRUE(b.Line("$", "para ejecutar 1 vez : "));
+    ASSERT_TRUE(b.Line("5", "Error de comunicación con el impresor !", 20000)) << b.Since();
+    ASSERT_TRUE(b->WaitFor(PressKey));
+    EXPECT_NE(b.Since().find("Reproducción 2 de 5"), std::string::npos);
+    b->Mark();
+    b->Type({" "}, 60);
+    ASSERT_TRUE(b->WaitFor(PressKey)) << b.Since();  // the one wait after the repetitions
+    EXPECT_EQ(b.Since().find("Reproducción 3 de 5"), std::string::npos) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
+}
+
 TEST(BenchLinks, StatprnPollsWhilePaperIsOut) {
     // moxv201 runs the new protocol; the printer has no paper for 3 s, so
     // an X closing is answered -9 and polled until the paper is back.
