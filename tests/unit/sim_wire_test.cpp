@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,40 @@ TEST(SimWire, BusyAnswersComeAfterKeepAlivesInTime) {
     EXPECT_EQ(w.NextDue(), 500000);
     n = w.Take(out, sizeof out, 500000);
     EXPECT_EQ(out[0], STX);
+}
+
+// Whatever the host sends, the printer answers every good frame and never
+// breaks: noise, random opcodes, random fields, on printers of every kind.
+TEST(SimWire, RandomInputNeverBreaksThePrinter) {
+    std::mt19937 rng(2024);
+    const char* keys[] = {"kal", "wexv203", "sil", "bax", "lax", "jexv100", "pim", nullptr};
+    for (int k = 0; keys[k]; k++) {
+        SCOPED_TRACE(keys[k]);
+        korvasim::Wire w;
+        ASSERT_TRUE(w.Open(keys[k]));
+        std::string noise;
+        for (int i = 0; i < 5000; i++) noise += (char)(rng() & 0xFF);
+        Feed(w, noise);
+        Feed(w, std::string(1, (char)ETX) + "0000");  // end any frame the noise began
+        long before = w.Executed();
+        unsigned char seq = 0x20;
+        for (int i = 0; i < 1500; i++) {
+            std::string body(1, (char)(1 + rng() % 255));
+            int fields = rng() % 14;
+            for (int f = 0; f < fields; f++) {
+                body += (char)FS;
+                int len = rng() % 12;
+                for (int c = 0; c < len; c++) {
+                    char b = (char)(rng() & 0xFF);
+                    body += b == (char)FS ? 'x' : b;
+                }
+            }
+            seq = NextSeq(seq);
+            unsigned char s = w.Model().Alternative() ? (seq | SeqVariantBit) : seq;
+            EXPECT_EQ(Frames(Feed(w, BuildFrame(STX, s, body))).size(), 1u);
+        }
+        EXPECT_EQ(w.Executed() - before, 1500);
+    }
 }
 
 TEST(SimState, RoundTripKeepsTheFiscalMemory) {
