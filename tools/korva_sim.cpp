@@ -200,7 +200,8 @@ int ServePty(korvasim::Wire& W, PaperClock& Paper) {
         int n = platform::PtyRead(fd, in, sizeof in, WaitMs(W));
         if (n > 0) {
             // The printer hears the host only at its own speed.
-            W.SetHostSpeed(platform::PtyPeerSpeed(fd));
+            long speed = platform::PtyPeerSpeed(fd);
+            W.SetHostSpeed(speed > 0 ? speed : 0);  // unknown: taken as ours
             W.Input(in, (size_t)n, korvasim::NowMicros());
         } else if (n < 0 && n != platform::PLATFORM_TIMEOUT) {
             break;
