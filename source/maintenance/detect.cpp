@@ -110,7 +110,9 @@ void SearchSerial() {
     long Found = 0;
     for (int i = 0; Baudios[i] != 0 && Found == 0; i++) {
         DotAndCheckESC();
-        CambiarVelocidad(CommHandler, Baudios[i]);
+        // A port that cannot run at this speed would answer at the old one,
+        // and the speed found would be a lie.
+        if (CambiarVelocidad(CommHandler, Baudios[i]) != 0) continue;
         Delay(500);
         FISdebug("* %s %ld", Probando, Baudios[i]);
         if (ProbeSpeed()) Found = Baudios[i];
