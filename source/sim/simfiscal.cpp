@@ -507,14 +507,9 @@ struct FiscalOps {
         A.BusyMs = 300;
     }
     static void Speed(Printer&, const Request& R, Answer& A) {
-        static const long Speeds[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
         long baud = std::atol(F(R, 0).c_str());
-        for (int i = 0; Speeds[i]; i++)
-            if (Speeds[i] == baud) {
-                A.NewBaud = baud;
-                return;
-            }
-        Bad(A, FIS_BAD_FIELD);
+        if (!KnownSpeed(baud)) return Bad(A, FIS_BAD_FIELD);
+        A.NewBaud = baud;
     }
 };
 

@@ -122,6 +122,13 @@ bool Printer::Open(const char* Key) {
     return true;
 }
 
+bool KnownSpeed(long Baud) {
+    static const long Speeds[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
+    for (int i = 0; Speeds[i]; i++)
+        if (Speeds[i] == Baud) return true;
+    return false;
+}
+
 int Printer::Version() const { return Modelo ? Modelo->Version : 0; }
 
 bool Printer::Alternative() const {
@@ -340,11 +347,7 @@ Answer Printer::Generic(const Request& Req, const COMMANDSET* Row) {
     bool noTable = set == nullptr || set[0].Opcion == nullptr;
     if (Req.Opcode == 0xA0 || Req.Opcode == 0xA6) {
         long baud = Req.Fields.empty() ? 0 : std::atol(Req.Fields[0].c_str());
-        static const long Speeds[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
-        bool ok = false;
-        for (int i = 0; Speeds[i]; i++)
-            if (Speeds[i] == baud) ok = true;
-        if (!ok) {
+        if (!KnownSpeed(baud)) {
             A.Fiscal |= FIS_BAD_FIELD;
             return A;
         }

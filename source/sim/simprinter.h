@@ -167,6 +167,8 @@ private:
 
 // Speed change and decommission: the bench sends them whatever the family.
 bool Maintenance(unsigned char Opcode);
+// The speeds a printer can be switched to.
+bool KnownSpeed(long Baud);
 
 // Values the simulator writes into a field named Name when it keeps no
 // state for it.
