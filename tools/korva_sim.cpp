@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/pty.h"
 #include "platform/socket.h"
@@ -39,7 +42,15 @@ const char Usage[] =
     "  --seed N               semilla de los fallos al azar (1)\n"
     "  --disconnect-after N   se desconecta despues de N respuestas\n"
     "  --state ARCHIVO        conserva la memoria fiscal en ARCHIVO\n"
-    "  -h, --help             esta ayuda\n";
+    "  -h, --help             esta ayuda\n"
+    "\n"
+    "Ordenes por la entrada estandar, una por linea, mientras atiende:\n"
+    "  sinpapel | conpapel    se acaba o vuelve el papel\n"
+    "  ocupado MS             la proxima respuesta demora MS, con DC2/DC4\n"
+    "  corromper N            las proximas N respuestas con check erroneo\n"
+    "  perder N               las proximas N respuestas no se envian\n"
+    "  desconectar            el impresor se va de la linea\n"
+    "  fin                    termina korva-sim\n";
 
 struct Options {
     const char* Model = "kal";
@@ -241,6 +252,41 @@ int ServeTcp(korvasim::Wire& W, PaperClock& Paper, const Options& O) {
     return 0;
 }
 
+// One line of the standard input, while serving: faults at the operator's
+// hand. Answers false for "fin".
+bool Control(korvasim::Wire& W, const std::string& Line) {
+    std::istringstream in(Line);
+    std::string word;
+    long n = -1;
+    if (!(in >> word)) return true;
+    in >> n;
+    if (word == "fin") return false;
+    if (word == "sinpapel") W.SetPaperOut(true);
+    else if (word == "conpapel") W.SetPaperOut(false);
+    else if (word == "desconectar") W.Disconnect();
+    else if (word == "ocupado" && n >= 0 && n <= 600000) W.Busy((int)n);
+    else if (word == "corromper" && n >= 0 && n <= 1000000) W.CorruptNext((int)n);
+    else if (word == "perder" && n >= 0 && n <= 1000000) W.DropNext((int)n);
+    else {
+        std::fprintf(stderr, "korva-sim: orden invalida: %s\n", Line.c_str());
+        return true;
+    }
+    std::fprintf(stderr, "korva-sim: %s\n", word.c_str());
+    return true;
+}
+
+// Reads orders until the input ends; the serving loop never waits for it.
+void ReadControl(korvasim::Wire* W) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!Control(*W, line)) {
+            Stop = 1;
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -288,5 +334,6 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::thread(ReadControl, &W).detach();
     return O.Pty ? ServePty(W, paper) : ServeTcp(W, paper, O);
 }

@@ -183,6 +183,33 @@ TEST_F(SimBinary, TcpClientsOneAfterAnotherAndDisconnect) {
     EXPECT_EQ(sim.Wait(3000), 0);
 }
 
+// Paper out from the options and from the operator's input: STATPRN in the
+// new protocol until the paper is back, then the kept command's result.
+TEST_F(SimBinary, PaperOutAndStatprnFromOptionsAndOrders) {
+    PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--paper-out", "0"});
+    std::string addr = Start(sim);
+    int port = std::stoi(addr.substr(addr.rfind(':') + 1));
+    int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+    ASSERT_GE(h, 0);
+    ProtocolMode(255);
+    EXPECT_EQ(MandaPaqueteFiscal(h, "@\x1c" "B\x1c" "T"), KL_STATPRN);
+    EXPECT_EQ(MandaPaqueteFiscal(h, "\xA1"), KL_STATPRN);
+    sim.Send("conpapel\n");
+    ASSERT_TRUE(sim.WaitFor("korva-sim: conpapel", 3000)) << sim.Output();
+    EXPECT_EQ(MandaPaqueteFiscal(h, "\xA1"), 0);
+    unsigned short fiscal = 0, printer = 0;
+    UltimoStatus(h, &fiscal, &printer);
+    EXPECT_EQ(fiscal & 0x3000, 0x3000);  // the document is open now
+    sim.Send("sinpapel\n");
+    ASSERT_TRUE(sim.WaitFor("korva-sim: sinpapel", 3000));
+    EXPECT_EQ(MandaPaqueteFiscal(h, "B\x1cPan\x1c" "1\x1c" "1\x1c" "21\x1cM\x1c" "0\x1c" "1\x1cT"),
+              KL_STATPRN);
+    ProtocolMode(0);
+    CloseComFiscal(h);
+    sim.Send("fin\n");
+    EXPECT_EQ(sim.Wait(3000), 0);
+}
+
 TEST_F(SimBinary, StateFileKeepsTheFiscalMemoryAcrossRuns) {
     char dir[] = "/tmp/korva-sim-stateXXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
