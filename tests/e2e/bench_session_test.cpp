@@ -118,8 +118,8 @@ TEST(BenchSession, AFullTicketAtThePrompts) {
     ASSERT_TRUE(b.Line("B", "Estación de Impresión"));
     ASSERT_TRUE(b.Line("T", "Presione 'D'")) << b.Since();
     std::string Open = b.Since();
-    EXPECT_NE(Open.find("Comando  : [@\x1c" "B\x1c" "T]"), std::string::npos) << Open;
-    EXPECT_NE(Open.find("Respuesta: [@\x1c"), std::string::npos);
+    EXPECT_NE(Open.find("Comando  : [@\xe2\x88\x9f" "B\xe2\x88\x9f" "T]"), std::string::npos) << Open;
+    EXPECT_NE(Open.find("Respuesta: [@\xe2\x88\x9f"), std::string::npos);
     EXPECT_NE(Open.find("Nro. de Paquete Enviado:"), std::string::npos);
     EXPECT_NE(Open.find("Fiscal Status: ["), std::string::npos);
     ASSERT_TRUE(b.Key("D", "Número de documento fiscal recién emitido")) << b.Since();
@@ -132,7 +132,7 @@ TEST(BenchSession, AFullTicketAtThePrompts) {
                              {"M", "Coeficiente"},             {"0.0", "Identificador"},
                              {"0", "Base Imponible"},          {"", PressKey.c_str()}};
     for (const auto& f : Item) ASSERT_TRUE(b.Line(f[0], f[1])) << f[0] << b.Since();
-    EXPECT_NE(b.Since().find("Respuesta: [B\x1c"), std::string::npos) << b.Since();
+    EXPECT_NE(b.Since().find("Respuesta: [B\xe2\x88\x9f"), std::string::npos) << b.Since();
     ASSERT_TRUE(b.ToMenu(" "));
 
     // Subtotal, payment, close.
@@ -228,7 +228,7 @@ TEST(BenchSession, DecommissioningAsksFirst) {
         ASSERT_TRUE(b.Line("!", "(s/n)... "));
         ASSERT_TRUE(b.Key("S", "Número de serie del impresor : ")) << b.Since();
         ASSERT_TRUE(b.Line("AB12345678", PressKey)) << b.Since();
-        EXPECT_NE(b.Since().find("Comando  : [" + B1 + "\x1c" "AB12345678]"), std::string::npos)
+        EXPECT_NE(b.Since().find("Comando  : [" + B1 + "\xe2\x88\x9f" "AB12345678]"), std::string::npos)
             << b.Since();
     }
 }
@@ -353,7 +353,7 @@ TEST(BenchLinks, OverAPtyDeviceToKorvaSim) {
     Bench b({"-p", Device, "-m", "kal"});
     ASSERT_TRUE(b->WaitFor(Prompt)) << b.All();
     ASSERT_TRUE(b.Line("1", "Presione 'D'")) << b.Since();
-    EXPECT_NE(b.Since().find("Respuesta: [*\x1c"), std::string::npos) << b.Since();
+    EXPECT_NE(b.Since().find("Respuesta: [*\xe2\x88\x9f"), std::string::npos) << b.Since();
     ASSERT_TRUE(b.ToMenu(" "));
     b->Type({"\x1b"}, 60);
     EXPECT_EQ(b->Wait(3000), 0);
@@ -370,7 +370,7 @@ TEST(BenchLinks, OverTcpAsAConverterToKorvaSim) {
     ASSERT_TRUE(b->WaitFor(Prompt)) << b.All();
     EXPECT_NE(b.All().find("127.0.0.1"), std::string::npos);  // the menu header
     ASSERT_TRUE(b.Line("1", "Presione 'D'")) << b.Since();
-    EXPECT_NE(b.Since().find("Respuesta: [*\x1c"), std::string::npos) << b.Since();
+    EXPECT_NE(b.Since().find("Respuesta: [*\xe2\x88\x9f"), std::string::npos) << b.Since();
     ASSERT_TRUE(b.ToMenu(" "));
     b->Type({"\x1b"}, 60);
     EXPECT_EQ(b->Wait(3000), 0);

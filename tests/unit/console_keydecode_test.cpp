@@ -143,6 +143,7 @@ TEST(Cp850, OutputToUtf8) {
         {"overlong is CP850", "\xc0\xaf", "\xe2\x94\x94\xc2\xbb"},
         {"4-byte UTF-8 passes", "\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
         {"empty", "", ""},
+        {"field separator drawn", "[@\x1c" "B]", "[@\xe2\x88\x9f" "B]"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToUtf8(c.In), c.Out) << c.Name;

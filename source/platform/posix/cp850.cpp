@@ -82,6 +82,9 @@ static void AppendUtf8(std::string& out, unsigned cp) {
     }
 }
 
+static const unsigned char FieldSeparator = 0x1C;
+static const unsigned FieldSeparatorGlyph = 0x221F;  // ∟, as code page 437/850 fonts draw it
+
 std::string ToUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
@@ -89,6 +92,13 @@ std::string ToUtf8(const std::string& text) {
     size_t size = text.size();
     size_t i = 0;
     while (i < size) {
+        if (p[i] == FieldSeparator) {
+            // The console of the printer maker's platform draws FS as a glyph;
+            // frames and answers are unreadable without it.
+            AppendUtf8(out, FieldSeparatorGlyph);
+            i++;
+            continue;
+        }
         if (p[i] < 0x80) {
             out += (char)p[i++];
             continue;
