@@ -158,8 +158,11 @@ Answer Printer::Refuse() const {
     return A;
 }
 
-// Commands that move paper: refused while the paper is out.
+// Commands that move paper: refused while the paper is out. Outside the
+// reference flow the simulator does not know which do, so all but the
+// status and version requests count.
 bool Printer::Prints(unsigned char Op) const {
+    if (!Reference) return Op != 0x2A && Op != 0x7F;
     static const unsigned char Printing[] = {
         0x40, 0x41, 0x42, 0x55, 0x6D, 0x54, 0x60, 0x61, 0x44, 0x45, 0x48, 0x49, 0x4A,
         0x39, 0x3A, 0x3B, 0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x99, 0x5A, 0x6C, 0};
