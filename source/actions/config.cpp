@@ -110,8 +110,10 @@ int ActionSetConfigPage_SAB(unsigned char, char* Buffer) {
     ShowLine("\nSeleccione la configuración a modificar : \n\n");
     ShowLine("1 - Logo de fondo de hoja\n");
     ShowLine("2 - Hoja de usuario\n");
-    ShowLine("3 - Autoeyección : ");
-    int k = ElegirOpcion("", 3);
+    // The last item is the prompt of the choice, as in doConfigIndiv: the
+    // line editor redraws its row from the first column, so an item shown
+    // before an empty prompt would be wiped out as soon as a key is typed.
+    int k = ElegirOpcion("3 - Autoeyección : ", 3);
     ShowLine("\nNOTA: Los items a programar deben ir precedidos por el identificador \n"
              "correspondiente y a continuación el nuevo valor a programar. En caso\n"
              "de que exista mas de un item separar los mismos con el caracter '|'.\n"
@@ -135,8 +137,7 @@ int ActionSetConfigPage_DUX(unsigned char, char* Buffer) {
     };
     ShowLine("\nSeleccione la configuración a modificar :\n");
     ShowLine("1 - Reset contador de páginas\n");
-    ShowLine("2 - Cantidad de líneas por pulgada : ");
-    int k = ElegirOpcion("", 2);
+    int k = ElegirOpcion("2 - Cantidad de líneas por pulgada : ", 2);
     int Len = 0;
     const char* Valor = PedirParametro(Items[k - 1].Ayuda, &Len);
     return EscribirConValor(Buffer, Items[k - 1].Codigo, Valor, Len);

@@ -241,9 +241,11 @@ TEST(PageDialogs, DuxWritesCodeColonAndValueInOneField) {
         const char* Keys;
         const char* Bytes;
         const char* Help;
+        const char* Choice;  // the accepted choice, typed under the last item
     } Cases[] = {
-        {"2\n8\n", "LP:8", "'6' ... 6 líneas por pulgada\n'8' ... 8 líneas por pulgada"},
-        {"3\n0\n1\n1\n", "RP:1", "'1' ... Reset; Otros no modifica"},
+        {"2\n8\n", "LP:8", "'6' ... 6 líneas por pulgada\n'8' ... 8 líneas por pulgada",
+         "2 - Cantidad de líneas por pulgada : 2\n"},
+        {"3\n0\n1\n1\n", "RP:1", "'1' ... Reset; Otros no modifica", "2 - Cantidad de líneas por pulgada : 1\n"},
     };
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.Keys);
@@ -255,6 +257,7 @@ TEST(PageDialogs, DuxWritesCodeColonAndValueInOneField) {
         EXPECT_TRUE(Shows(Out, "\nSeleccione la configuración a modificar :\n1 - Reset contador de páginas\n"
                                "2 - Cantidad de líneas por pulgada : "));
         EXPECT_TRUE(Shows(Out, VALUE_PROMPT + std::string(c.Help) + " : "));
+        EXPECT_TRUE(Shows(Out, c.Choice)) << Out;
     }
 }
 
@@ -263,12 +266,14 @@ TEST(PageDialogs, SabWritesItemSeparatorAndProgramming) {
         const char* Keys;
         const char* Bytes;
         const char* Options;
+        const char* Choice;  // the accepted choice, typed under the last item
     } Cases[] = {
-        {"4\n2\nLH:29.00|AH:20.00\n", "H\x1cLH:29.00|AH:20.00", "[LH:,AH:,LF:,AF:,RO:,CO:,LI:,OX:,OY:]\n"},
-        {"1\nGR:1\n", "F\x1cGR:1", "[HA:,GR:]\n"},
+        {"4\n2\nLH:29.00|AH:20.00\n", "H\x1cLH:29.00|AH:20.00", "[LH:,AH:,LF:,AF:,RO:,CO:,LI:,OX:,OY:]\n",
+         "3 - Autoeyección : 2\n"},
+        {"1\nGR:1\n", "F\x1cGR:1", "[HA:,GR:]\n", "3 - Autoeyección : 1\n"},
         {"0\n3\nAE:P\n", "A\x1c"
                          "AE:P",
-         "[AE:]\n"},
+         "[AE:]\n", "3 - Autoeyección : 3\n"},
     };
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.Keys);
@@ -281,6 +286,7 @@ TEST(PageDialogs, SabWritesItemSeparatorAndProgramming) {
                                "2 - Hoja de usuario\n3 - Autoeyección : "));
         EXPECT_TRUE(Shows(Out, "Ejemplo : 'LH:29.00|AH:20.00'.\n\nOpciones disponibles : " + std::string(c.Options)));
         EXPECT_TRUE(Shows(Out, "\nProgramación :"));
+        EXPECT_TRUE(Shows(Out, c.Choice)) << Out;
     }
 }
 
