@@ -3,6 +3,7 @@
 #include "catalogue/modelos.h"
 
 #include <cstring>
+#include <string>
 
 #include "catalogue/families.h"
 #include "core/utils.h"
@@ -280,6 +281,43 @@ bool IgualSinMayusculas(const char* a, const char* b) {
     return *a == *b;
 }
 
+// The display names are UTF-8 text of this source, but a printer sends its
+// version answer in its own code page, CP850. The accented letters that can
+// appear in a name, with their CP850 byte.
+struct LETRA_CP850 {
+    const char* Utf8;
+    unsigned char Cp850;
+};
+
+const LETRA_CP850 LetrasCp850[] = {
+    {"á", 0xA0}, {"é", 0x82}, {"í", 0xA1}, {"ó", 0xA2}, {"ú", 0xA3}, {"ñ", 0xA4}, {"ü", 0x81},
+    {"Á", 0xB5}, {"É", 0x90}, {"Í", 0xD6}, {"Ó", 0xE0}, {"Ú", 0xE9}, {"Ñ", 0xA5}, {nullptr, 0}};
+
+// The name as the printer writes it: each accented letter becomes its CP850
+// byte; everything else is kept.
+std::string EnCp850(const char* Texto) {
+    std::string Salida;
+    while (*Texto != '\0') {
+        const LETRA_CP850* l = LetrasCp850;
+        while (l->Utf8 != nullptr && std::strncmp(Texto, l->Utf8, std::strlen(l->Utf8)) != 0) ++l;
+        if (l->Utf8 != nullptr) {
+            Salida += static_cast<char>(l->Cp850);
+            Texto += std::strlen(l->Utf8);
+        } else {
+            Salida += *Texto++;
+        }
+    }
+    return Salida;
+}
+
+// A version answer names the model whether it comes in CP850 (a printer) or
+// in the text of this source (the simulated printer).
+bool NombraModelo(const char* Answer, const char* PrnName) {
+    if (std::strstr(Answer, PrnName) != nullptr) return true;
+    std::string Nombre = EnCp850(PrnName);
+    return Nombre != PrnName && std::strstr(Answer, Nombre.c_str()) != nullptr;
+}
+
 bool EsRegion(int Version, const char* Region) {
     const MODELO* m = Buscar(Version);
     return m != nullptr && m->Region == Region;
@@ -303,7 +341,7 @@ int MatchVersion(const char* Answer) {
     LlenarModelos();
     if (Answer == nullptr) return -1;
     for (const MODELO* m = Modelos; m->Version != 0; ++m)
-        if (std::strstr(Answer, m->PrnName) != nullptr) return m->Version;
+        if (NombraModelo(Answer, m->PrnName)) return m->Version;
     return -1;
 }
 

@@ -284,6 +284,11 @@ TEST(Registry, DetectionFindsTheMostSpecificModel) {
                  {"QDX/QUO", 11},
                  {"QDX/P-ULMF V: 02.01", 17},
                  {"QDX/P-ULMF", 10},
+                 // A printer writes its name in CP850 (0xA2 is the accented o).
+                 {"IFH QDX/P-YADF - Versi\xA2n 02.01", 29},
+                 {"TEV - Versi\xA2n 1.00 - 02/08/2000", 8},
+                 {"QDX UVO - Versi\xA2n 01.00", 33},
+                 {"QDX/P-YADF - Versi\xC3n 02.01", -1},
                  {"qdx/p-moxf", -1},
                  {"ninguno", -1},
                  {"", -1},
