@@ -68,14 +68,15 @@ bool WaitBeforePoll(bool& Automatic) {
     return true;
 }
 
-// Polls a printer that answered -9 until it answers otherwise; -1 when the
-// user gives up, else the result of the last poll.
-int PollStatprn(int Result) {
+// Polls a printer that answered -9 until it answers otherwise. False when
+// the user gives up; Result is then left alone, else it holds the result of
+// the last poll (which may be a failed exchange).
+bool PollStatprn(int& Result) {
     bool Automatic = false;
     while (Result == KL_STATPRN) {
         ShowAnswerLine("\n");
         ShowPacketsAndStatus();
-        if (!WaitBeforePoll(Automatic)) return -1;
+        if (!WaitBeforePoll(Automatic)) return false;
         ShowLine("\n");
         Result = EnviarComando(CommHandler, STATPRN, &FiscalStatus, &PrinterStatus, FiscalAnswer);
         ReadPackets();
@@ -87,7 +88,7 @@ int PollStatprn(int Result) {
         ClearScreen();
         ShowLine("\n\nComando  : [%s]", STATPRN);
     }
-    return Result;
+    return true;
 }
 
 // The last step of every shown answer: the detail view when the command has
@@ -121,6 +122,21 @@ void CommunicationError() {
     WaitKey(PressKey);
 }
 
+// An exchange that got no usable answer: a converter link is dropped, to be
+// opened again before the next command, and the user is told.
+int LinkFailure(int Result) {
+    if (KeepAliveCounter != 0) ShowLine("\n");
+    if (NetworkMode) {
+        CloseComFiscal(CommHandler);
+        CommHandler = -1;
+        ConnectionEstablished = false;
+    }
+    CommunicationError();
+    return Result;
+}
+
+bool Answered(int Result) { return Result == 0 || Result == KL_STATPRN; }
+
 int ExchangeTimed(const char* Command) {
     unsigned long Start = TimeMeasurement ? MarkTime() : 0;
     int Result = EnviarComando(CommHandler, Command, &FiscalStatus, &PrinterStatus, FiscalAnswer);
@@ -148,19 +164,12 @@ int SendFiscalCommand(const char* Command, const char* const* Respuestas) {
     if (NetClientMode) return SendNet(Command, FiscalAnswer, sizeof FiscalAnswer, Respuestas);
 
     int Result = ExchangeTimed(Command);
-    if (Result != 0 && Result != KL_STATPRN) {
-        if (KeepAliveCounter != 0) ShowLine("\n");
-        if (NetworkMode) {
-            CloseComFiscal(CommHandler);
-            CommHandler = -1;
-            ConnectionEstablished = false;
-        }
-        CommunicationError();
-        return Result;
-    }
+    if (!Answered(Result)) return LinkFailure(Result);
     if (Result == KL_STATPRN && static_cast<unsigned char>(Command[0]) != 0xA1) {
-        Result = PollStatprn(Result);
-        if (Result == -1) return -1;
+        if (!PollStatprn(Result)) return -1;
+        // A poll that got no answer leaves only the busy printer's old
+        // answer to show: the link failed and is reported as such.
+        if (!Answered(Result)) return LinkFailure(Result);
     }
 
     if (KeepAliveCounter != 0) ShowLine("\n");
