@@ -130,6 +130,13 @@ FrameEvent FrameReader::Feed(unsigned char Byte) {
         Current.Body.clear();
         return FRAME_BAD;
     }
+    if ((Byte == STX || Byte == SOH) && State != ESCAPED) {
+        // A new start inside a frame, check digits included: the first frame
+        // was cut short (a host that died mid-frame, line noise) and must not
+        // cost the one that follows.
+        Start(Byte);
+        return FRAME_BAD;
+    }
     Current.Raw += static_cast<char>(Byte);
     if (State == CHECK) {
         Check += static_cast<char>(Byte);
@@ -140,11 +147,6 @@ FrameEvent FrameReader::Feed(unsigned char Byte) {
         Current.Body += static_cast<char>(Byte);
         State = BODY;
         return FRAME_NONE;
-    }
-    if (Byte == STX || Byte == SOH) {
-        // A new start inside a frame: the first one was cut short.
-        Start(Byte);
-        return FRAME_BAD;
     }
     if (State == SEQ) {
         if (Byte == ETX) {

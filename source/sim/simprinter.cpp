@@ -221,7 +221,22 @@ void Printer::FitAnswer(Answer& A, const COMMANDSET* Row) const {
         A.Fields.push_back(PlausibleValue(names[i], i + 1));
 }
 
-Answer Printer::Execute(const Request& Req, bool NewProtocol) {
+// An Argentine printer with a slip station opens its non-fiscal document
+// there with 0x47, which its family table does not list (the bench chooses it
+// instead of 0x48 through the slip question): the same document, on the slip.
+Request Printer::Station(const Request& Req) const {
+    if (Req.Opcode != 0x47 || !EsImpresorArgentina(Version()) || !ImpresorTieneSlip(Version()))
+        return Req;
+    const COMMANDSET* set = Modelo->CommandSet;
+    for (int i = 0; set != nullptr && set[i].Opcion != nullptr; i++)
+        if (set[i].CodOper == 0x47) return Req;  // the family's own 0x47
+    Request R = Req;
+    R.Opcode = 0x48;
+    return R;
+}
+
+Answer Printer::Execute(const Request& Asked, bool NewProtocol) {
+    const Request Req = Station(Asked);
     if (Req.Opcode == 0xA1 && HandlesStatprn()) {
         if (NoPaper) {
             Answer A;

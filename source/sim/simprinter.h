@@ -149,6 +149,7 @@ private:
     size_t NextPacket = 0;
     mutable COMMANDSET Effective{};  // family row as interception adapts it
 
+    Request Station(const Request& Req) const;
     Answer Run(const Request& Req);
     Answer Status(const Request& Req);
     Answer Version(const Request& Req);

@@ -14,6 +14,11 @@ Micros NowMicros() {
         .count();
 }
 
+namespace {
+// Longest pause the printer allows between two bytes of one frame.
+const Micros FrameGapMicros = 2000000;
+}  // namespace
+
 Wire::Wire() : Rng(1) {}
 
 bool Wire::Open(const char* Key) {
@@ -31,12 +36,19 @@ void Wire::Input(const unsigned char* Data, size_t Len, Micros Now) {
         Reader.Reset();
         return;
     }
+    // A frame whose bytes stopped coming long ago was left by a host that
+    // went away mid-frame: the new bytes are not its continuation.
+    if (Reader.InFrame() && Now - LastInput > FrameGapMicros) Reader.Reset();
+    LastInput = Now;
     for (size_t i = 0; i < Len; i++) {
         switch (Reader.Feed(Data[i])) {
         case FRAME_GOOD:
             OnFrame(Reader.Last(), Now);
             break;
         case FRAME_BAD:
+            // A frame cut short by a new start byte: the new frame is the
+            // host's word now, and a NAK would read as its refusal.
+            if (Reader.Receiving()) break;
             NNaks++;
             Push(NAK, Now);
             break;

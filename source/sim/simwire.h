@@ -68,6 +68,7 @@ private:
     korvalink::FrameReader Reader;
     std::deque<std::pair<Micros, unsigned char>> Queue;
     Micros LastDue = 0;
+    Micros LastInput = 0;  // when the host's last bytes arrived
     long PaceBaud = 0;
     long HostBaud = 0;
     int KeepAliveMs = 200;

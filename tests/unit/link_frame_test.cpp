@@ -85,6 +85,11 @@ TEST(LinkFrame, ReaderEventsBetweenFrames) {
         {"lower-case check digits", lower, {FRAME_GOOD}},
         {"check that is not hex", good.substr(0, good.size() - 1) + "G", {FRAME_BAD}},
         {"frame cut by a new start", good.substr(0, 3) + good, {FRAME_BAD, FRAME_GOOD}},
+        // a sender that died after ETX or amid the check digits
+        {"frame cut after its ETX", good.substr(0, 4) + good, {FRAME_BAD, FRAME_GOOD}},
+        {"frame cut amid its check", good.substr(0, 6) + good, {FRAME_BAD, FRAME_GOOD}},
+        {"new-protocol start amid a check", good.substr(0, 5) + BuildFrame(SOH, 0x30, "*"),
+         {FRAME_BAD, FRAME_GOOD}},
         {"keep-alive inside a frame is data", Bytes({0x02, 0x30, '*', 0x12, 0x03}) + "0071",
          {FRAME_GOOD}},
         {"empty body", Bytes({0x02, 0x30, 0x03}) + "0035", {FRAME_BAD}},

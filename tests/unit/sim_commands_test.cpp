@@ -77,3 +77,38 @@ TEST(SimCommands, EveryFamilyCommandIsKnownAndAnsweredInFull) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bench opens the non-fiscal document on the slip with 0x47 (through the
+// slip question) on the Argentine printers that have a slip station.
+TEST(SimCommands, SlipOpeningWhereThePrinterHasASlip) {
+    SetModoEpson(0);
+    ProtocolMode(0);
+    for (const char* key : {"kal", "dux", "pavv303"}) {
+        SCOPED_TRACE(key);
+        int h = OpenSimFiscal(key);
+        ASSERT_GE(h, 0);
+        struct Step {
+            const char* Frame;
+            unsigned short Bits;  // of 0x2038: document open, state, field, unknown
+        } steps[] = {
+            {"\x47", 0x2000},                          // opened on the slip
+            {"\x47", 0x2020},                          // a second opening is out of order
+            {"I\x1cTexto en el slip\x1c" "0", 0x2000},  // text as on the ticket
+            {"J", 0x0000},                              // closed
+        };
+        for (const Step& s : steps) {
+            ASSERT_EQ(MandaPaqueteFiscal(h, s.Frame), 0);
+            unsigned short fiscal = 0, printer = 0;
+            UltimoStatus(h, &fiscal, &printer);
+            int sent = 0, received = 0, command = 0;
+            ObtenerNumeroDePaquetes(h, &sent, &received, &command);
+            EXPECT_EQ(command, (unsigned char)s.Frame[0]);
+            EXPECT_EQ(fiscal & 0x2038, s.Bits) << std::hex << (int)(unsigned char)s.Frame[0];
+        }
+        CloseComFiscal(h);
+    }
+}
+
+}  // namespace

@@ -116,6 +116,41 @@ TEST(SimWire, WrongLineSpeedIsSilence) {
     EXPECT_EQ(Frames(Feed(w, BuildFrame(STX, 0x21, "*"))).size(), 1u);
 }
 
+// A host that died mid-frame (the bench killed, a cable pulled) must not cost
+// the next host its first command: detection tries each speed only once.
+TEST(SimWire, FrameLeftHalfWayDoesNotSpoilTheNextOne) {
+    std::string old = BuildFrame(STX, 0x40, Body("A|x") + "\x03" "y|0");
+    std::string next = BuildFrame(STX, 0x21, "*");
+    struct Case {
+        const char* What;
+        size_t Cut;                 // bytes of the old frame that arrived
+        korvasim::Micros GapMicros; // before the next host's bytes
+    } cases[] = {
+        {"cut amid the body", 4, 0},
+        {"cut right after ETX", old.size() - 4, 0},
+        {"cut amid the check", old.size() - 2, 0},
+        // after an escape the next byte is data, a start byte included: only
+        // the pause tells the old frame from the new host
+        {"cut right after an escape, next host seconds later", old.find((char)ESC) + 1,
+         3000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        korvasim::Wire w;
+        ASSERT_TRUE(w.Open("kal"));
+        w.Input(reinterpret_cast<const unsigned char*>(old.data()), c.Cut, 1000000);
+        w.Input(reinterpret_cast<const unsigned char*>(next.data()), next.size(),
+                1000000 + c.GapMicros);
+        unsigned char out[1024];
+        std::string got(reinterpret_cast<char*>(out), w.Take(out, sizeof out, Later));
+        EXPECT_EQ(got.find((char)NAK), std::string::npos);
+        std::vector<Frame> f = Frames(got);
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0].Seq, 0x21);
+        EXPECT_EQ(w.Executed(), 1);
+    }
+}
+
 TEST(SimWire, BusyAnswersComeAfterKeepAlivesInTime) {
     korvasim::Wire w;
     ASSERT_TRUE(w.Open("kal"));
