@@ -5,6 +5,8 @@
 // simply explain nothing.
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <vector>
 #include "catalogue/families.h"
 #include "catalogue/zenta.h"
 #include "core/korva.h"
@@ -157,6 +159,46 @@ const char* const* ElegirRespuestas(int Version, unsigned char CodOper, const ch
 
 // ---- listing ------------------------------------------------------------------
 
+const size_t ANCHO_NOMBRE = 45;  // names are right-aligned in this many columns
+
+// Length of the UTF-8 sequence starting at p, or 0 when p starts none.
+size_t LargoUtf8(const unsigned char* p) {
+    if (*p < 0x80) return 1;
+    size_t n = 0;
+    if (*p >= 0xC2 && *p <= 0xDF) n = 2;
+    else if (*p >= 0xE0 && *p <= 0xEF) n = 3;
+    else if (*p >= 0xF0 && *p <= 0xF4) n = 4;
+    else return 0;
+    for (size_t i = 1; i < n; i++)
+        if ((p[i] & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+// The name right-aligned and cut to the column width. The catalogue's names
+// are UTF-8 text, where one accented letter takes two bytes but one column,
+// so columns are counted by characters; a name that is not UTF-8 (a printer's
+// CP850 text) takes one column per byte.
+std::string NombreEnColumna(const char* Nombre) {
+    std::vector<size_t> Largos;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(Nombre);
+    for (size_t i = 0; p[i] != '\0';) {
+        size_t n = LargoUtf8(p + i);
+        if (n == 0) {
+            Largos.assign(std::strlen(Nombre), 1);
+            break;
+        }
+        Largos.push_back(n);
+        i += n;
+    }
+    std::string Texto;
+    size_t Columnas = Largos.size() < ANCHO_NOMBRE ? Largos.size() : ANCHO_NOMBRE;
+    Texto.assign(ANCHO_NOMBRE - Columnas, ' ');
+    size_t Bytes = 0;
+    for (size_t i = 0; i < Columnas; i++) Bytes += Largos[i];
+    Texto.append(Nombre, Bytes);
+    return Texto;
+}
+
 void ListarCampos(char** Campos, int NCampos, const char* const* Nombres) {
     bool quedanNombres = Nombres != nullptr;
     for (int i = 2; i < NCampos; i++) {
@@ -167,7 +209,7 @@ void ListarCampos(char** Campos, int NCampos, const char* const* Nombres) {
             else
                 nombre = Nombres[i - 2];
         }
-        if (Campos[i][0] != '\0') ShowLine("\n%45.45s = %s", nombre, Campos[i]);
+        if (Campos[i][0] != '\0') ShowLine("\n%s = %s", NombreEnColumna(nombre).c_str(), Campos[i]);
     }
 }
 
@@ -185,7 +227,7 @@ void ListarItems(const char* Campo) {
         item[sizeof item - 1] = '\0';
         char* partes[2];
         if (Dividir(item, partes, 2, SEP_VALOR, false) == 2)
-            ShowLine("%45.45s = %s\n", partes[0], partes[1]);
+            ShowLine("%s = %s\n", NombreEnColumna(partes[0]).c_str(), partes[1]);
     }
 }
 

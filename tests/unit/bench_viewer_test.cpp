@@ -22,10 +22,17 @@ const char kNoMsg[] = "<No hay mensaje disponible para éste estado>\n";
 // Names of a test answer list, so the checks do not lean on a family's lists.
 const char* const kNames[] = {"Primero", "Estado auxiliar", "Tercero", "Estado documento", nullptr};
 
+// A name right-aligned in 45 columns; an accented letter of the UTF-8 names
+// takes two bytes but one column, as it does on the printer's code page.
+std::string Column(const std::string& name) {
+    size_t columns = 0;
+    for (unsigned char c : name)
+        if ((c & 0xC0) != 0x80) columns++;
+    return std::string(columns < 45 ? 45 - columns : 0, ' ') + name;
+}
+
 std::string Line(const char* name, const std::string& value) {
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "\n%45.45s = ", name);
-    return buf + value;
+    return "\n" + Column(name) + " = " + value;
 }
 
 class Viewer : public ::testing::Test {
@@ -163,10 +170,9 @@ TEST_F(Viewer, ConfigurationItemsOfArgentineModels) {
     const char* names[] = {"Configuración", nullptr};
     std::string items = "Impuesto=21.00|Copias=2|suelto|Texto=a=b";
     std::string out = View(VER_HOBV100, Frame(0xAE, {"1"}), Answer({"0000", "0000", items}), names);
-    char a[100], b[100], c[100];
-    std::snprintf(a, sizeof a, "%45.45s = %s\n", "Impuesto", "21.00");
-    std::snprintf(b, sizeof b, "%45.45s = %s\n", "Copias", "2");
-    std::snprintf(c, sizeof c, "%45.45s = %s\n", "Texto", "a=b");
+    std::string a = Column("Impuesto") + " = 21.00\n";
+    std::string b = Column("Copias") + " = 2\n";
+    std::string c = Column("Texto") + " = a=b\n";
     EXPECT_EQ(out, Line("Configuración", items) + a + b + c + kWait);
     // Not for models of other regions.
     out = View(VER_CALV100, Frame(0xAE), Answer({"0000", "0000", items}), names);
@@ -303,6 +309,21 @@ TEST_F(Viewer, NeverFailsOnOddAnswers) {
     for (int i = 100; i < 150; i++) last += FS + std::to_string(i);
     EXPECT_NE(out.find(Line("s/n", last)), std::string::npos);
     EXPECT_EQ(out.find(Line("s/n", "100")), std::string::npos);
+}
+
+TEST_F(Viewer, NamesLineUpWhateverTheirAccents) {
+    // Every '=' of the listing stands in the same column, counted in
+    // characters; a name beyond the width is cut between two characters.
+    const char* names[] = {"Número de último documento", "Monto",
+                           "Número de última nota de crédito más largo que el ancho", nullptr};
+    std::string out = View(VER_KAL, Frame('C'), Answer({"0000", "0000", "1", "2", "3"}), names);
+    EXPECT_EQ(out, Line(names[0], "1") + Line(names[1], "2") +
+                       "\nNúmero de última nota de crédito más largo qu = 3" + kWait);
+    // A name sent by the printer in its own code page: one column per byte.
+    const char* cfg[] = {"Configuracion", nullptr};
+    out = View(VER_HOBV100, Frame(0xAE), Answer({"0000", "0000", "Direcci\xa2n=1"}), cfg);
+    EXPECT_NE(out.find("=1" + std::string(36, ' ') + "Direcci\xa2n = 1\n"), std::string::npos)
+        << out;
 }
 
 }  // namespace
