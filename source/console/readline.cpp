@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "platform/terminal.h"
 
 namespace Console {
 
@@ -20,21 +21,33 @@ struct Editor {
     bool rc;
 };
 
+// Screen columns a prompt takes. The catalogue's prompts are UTF-8 source
+// text while typed text is one byte a character, so a well-formed UTF-8
+// sequence is one column and any other byte is one column of its own.
+unsigned ScreenCells(const std::string& Text) {
+    const unsigned char* p = (const unsigned char*)Text.data();
+    size_t size = Text.size(), i = 0;
+    unsigned cells = 0;
+    while (i < size) {
+        size_t n = p[i] < 0x80 ? 1 : Terminal::Utf8Sequence(p + i, size - i, nullptr);
+        i += n > 0 ? n : 1;
+        cells++;
+    }
+    return cells;
+}
+
 // Everything up to the last newline of the prompt is printed once; the rest
 // is drawn again in front of the text at every key.
 void PrintPromptLines(const std::string& Prompt, Editor& e) {
     size_t From = 0;
-    e.HomePosition = 0;
     for (size_t i = 0; i < Prompt.size(); i++) {
         if (Prompt[i] == '\n') {
             Print("%s\n", Prompt.substr(From, i - From).c_str());
             From = i + 1;
-            e.HomePosition = 0;
-        } else {
-            e.HomePosition++;
         }
     }
     e.PromptTail = Prompt.substr(From);
+    e.HomePosition = ScreenCells(e.PromptTail);
 }
 
 void Redraw(const Editor& e, unsigned Column) {

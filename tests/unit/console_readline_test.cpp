@@ -184,6 +184,16 @@ TEST_F(ReadLineTest, RowBreaksWhenTheCursorReachesTheLastColumn) {
     EXPECT_EQ(out.substr(out.size() - end.size()), end);
 }
 
+TEST_F(ReadLineTest, AccentedPromptCountsCharactersNotBytes) {
+    // "Descripción : " is 14 columns but 15 bytes: with 80 columns the 66th
+    // typed character is the first that must start a new row.
+    std::string typed(66, 'x');
+    std::string buffer;
+    EXPECT_TRUE(Run(Text(typed) + ENTER, buffer, "Descripci\xc3\xb3n : "));
+    std::string out = Scripted::Output();
+    EXPECT_NE(out.find("Descripci\xc3\xb3n : " + typed.substr(0, 65) + "\n"), std::string::npos);
+}
+
 TEST_F(ReadLineTest, SecondRowCannotBeLeft) {
     Scripted::Begin(20, 5);
     std::string buffer;
