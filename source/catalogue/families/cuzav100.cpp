@@ -1,0 +1,12 @@
+// CuzaV100: command set and menu. Until the family's own commands arrive its
+// command set is empty and its menu shows only the internal commands.
+#include "catalogue/families.h"
+#include "catalogue/families/menu_common.h"
+
+namespace CuzaV100 {
+const COMMANDSET CommandSet[] = {{nullptr, 0, "", nullptr, nullptr, nullptr}};
+static const char* const Pagina1[] = {CABECERA_TOVI, PAGINA_PRIMERA, INTERNOS, nullptr};
+static const char* const Pagina2[] = {CABECERA_TOVI, PAGINA_ULTIMA, INTERNOS, nullptr};
+const MenuPage Menu[] = {Pagina1, Pagina2};
+const unsigned int MAX_PAGES = 2;
+}  // namespace CuzaV100
