@@ -56,8 +56,10 @@ void ReadPackets() {
 // input, which could never answer) abandons them. Answers false to abandon.
 bool WaitBeforePoll(bool& Automatic) {
     if (Automatic) {
+        // A printer that never recovers would otherwise be polled for ever:
+        // an ESC typed meanwhile still gives up.
         Delay(PollInterval);
-        return true;
+        return !ESCPressed();
     }
     const char* Message = ObtenerMensajeStatprn(Version);
     if (Message) ShowLine("%s", Message);

@@ -2,7 +2,10 @@
 // middle of a command: polls that get no answer.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "console/scripted.h"
 #include "core/korva.h"
@@ -62,6 +65,30 @@ TEST_F(Sending, APollWithoutAnswerIsACommunicationError) {
     EXPECT_EQ(Count(Shown, "Respuesta: ["), 1u) << Shown;
     EXPECT_EQ(Shown.find("Presione 'D'"), std::string::npos) << Shown;
     EXPECT_EQ(Console::Scripted::Pending(), 0u);
+}
+
+TEST_F(Sending, EscEndsAutomaticPolling) {
+    // Once the polls are automatic the printer, still without paper, is
+    // polled every 800 ms; an ESC typed meanwhile gives up. Should the ESC
+    // go unheard, the paper comes back after a few seconds and the command
+    // ends answered, which fails the test instead of hanging it.
+    korvasim::Wire* Wire = Open("moxv201");
+    ProtocolMode(255);
+    Wire->SetPaperOut(true);
+    std::atomic<bool> Finished(false);
+    std::thread Back([Wire, &Finished] {
+        for (int i = 0; i < 80 && !Finished; i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Wire->SetPaperOut(false);
+    });
+    Console::Scripted::PushText("xa\x1b ");
+    int Result = SendFiscalCommand("9\x1c" "X", nullptr);
+    Finished = true;
+    Back.join();
+    EXPECT_EQ(Result, -1);
+    std::string Shown = Console::Scripted::Output();
+    EXPECT_EQ(Shown.find("Presione una tecla"), std::string::npos) << Shown;
+    EXPECT_EQ(Console::Scripted::Pending(), 1u);
 }
 
 }  // namespace
