@@ -143,12 +143,14 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
     long long waiting = NowMs() + t.FirstByte + WireMs(*L, Sent);
     long long lastByte = 0;
     bool abandoned = false;  // a frame was cut short by another: noise
+    bool noisy = false;      // noise was seen (and already traced)
+    bool stretched = false;  // a late answer already earned a fresh wait
     unsigned char buffer[1024];
     for (;;) {
         long long deadline = L->Reader.InFrame() ? lastByte + t.InterByte : waiting;
         long long left = deadline - NowMs();
         if (left <= 0) {
-            bool noise = TraceGarbage(Handle, *L) > 0 || abandoned;
+            bool noise = TraceGarbage(Handle, *L) > 0 || abandoned || noisy;
             bool cut = L->Reader.InFrame();
             L->Reader.Reset();
             TraceEvent(Handle, cut ? "answer cut short" : noise ? "time-out after noise" : "time-out");
@@ -163,6 +165,14 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
         for (int i = 0; i < n; ++i) {
             switch (L->Reader.Feed(buffer[i])) {
             case FRAME_KEEPALIVE: {
+                // Among noise a DC2/DC4 is noise too (a line at the wrong
+                // speed shows them by chance): only a clean line's keep-alive
+                // says the printer works, or garbage could hold the wait open
+                // for ever.
+                if (TraceGarbage(Handle, *L) > 0) {
+                    noisy = true;
+                    break;
+                }
                 TraceBytes(Handle, "<", std::string(1, static_cast<char>(L->Reader.Byte())));
                 KeepAliveHandlerFn handler = CurrentSettings().KeepAlive;
                 if (handler != nullptr) handler(L->Reader.Byte(), L->Port);
@@ -194,9 +204,11 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
                 Outcome o = TakeFrame(Handle, *L, Seq, Class);
                 if (o != GOT_NOTHING) return o;
                 // A late answer to an earlier frame: ours may still be on its
-                // way, so it gets a whole first-byte wait from here.
+                // way, so it gets a whole first-byte wait from here, once: a
+                // printer that repeats an old answer must not hold us for ever.
                 long long fresh = NowMs() + t.FirstByte;
-                if (fresh > waiting) waiting = fresh;
+                if (!stretched && fresh > waiting) waiting = fresh;
+                stretched = true;
                 break;
             }
             case FRAME_NONE:

@@ -233,6 +233,39 @@ TEST_F(LinkExchange, LateAnswerOfAnEarlierCommandDoesNotShortenTheWait) {
     EXPECT_EQ(2u, Printer->Frames().size());
 }
 
+// What keeps the host waiting must come from a working printer: keep-alive
+// bytes among noise, or an old answer sent again and again, end the wait as
+// if nothing had come (the answer here would come only after 1.5 s).
+TEST_F(LinkExchange, NoiseAndOldAnswersDoNotHoldTheWaitOpen) {
+    struct Case {
+        const char* What;
+        std::function<void(PrinterScript&)> Script;
+        int Result;
+    } cases[] = {
+        {"keep-alive bytes among noise",
+         [](PrinterScript& s) {
+             s.KeepAlives = 30;
+             s.KeepAliveNoise = "z\xfe";
+         },
+         KL_ERR_FRAME},
+        {"an earlier command's answer over and over",
+         [](PrinterScript& s) { s.StaleAnswers = 30; }, KL_ERR_TIMEOUT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        PrinterScript s;
+        s.KeepAliveGapMs = 50;
+        c.Script(s);
+        SetCommandRetries(1);
+        Open(s);
+        long long start = linktest::NowMs();
+        EXPECT_EQ(c.Result, MandaPaqueteFiscal(Handle, "*"));
+        EXPECT_LT(linktest::NowMs() - start, 900);
+        CloseComFiscal(Handle);
+        Handle = -1;
+    }
+}
+
 TEST_F(LinkExchange, AnswersOfAnyLengthAreCutToTheCallersBuffer) {
     for (size_t total : {1023u, 1024u, 5000u}) {
         SCOPED_TRACE(total);

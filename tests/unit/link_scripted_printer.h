@@ -40,6 +40,8 @@ struct PrinterScript {
     int KeepAlives = 0;         // DC2/DC4 before each fresh answer
     int KeepAliveGapMs = 0;     // before each of them
     unsigned char KeepAliveByte = korvalink::DC2;
+    std::string KeepAliveNoise; // bytes sent before each keep-alive byte
+    int StaleAnswers = 0;       // answers of another sequence byte, one each KeepAliveGapMs
     int DelayMs = 0;            // before the answer itself
     int ExtraDelayFirstMs = 0;  // more of it for the first command executed
     int NakFirst = 0;           // frames refused with NAK
@@ -180,7 +182,13 @@ private:
         if (!Script.Noise.empty()) Emit(due, Script.Noise);
         for (int i = 0; i < Script.KeepAlives; ++i) {
             due += Script.KeepAliveGapMs;
-            Emit(due, std::string(1, static_cast<char>(Script.KeepAliveByte)));
+            Emit(due, Script.KeepAliveNoise + std::string(1, static_cast<char>(Script.KeepAliveByte)));
+        }
+        for (int i = 0; i < Script.StaleAnswers; ++i) {
+            Frame old = F;
+            old.Seq = static_cast<unsigned char>(F.Seq ^ 0x01);  // same variant, earlier command
+            due += Script.KeepAliveGapMs;
+            Emit(due, Answer(old));
         }
         Emit(due + Script.DelayMs + extra, Damaged(LastAnswer));
     }
