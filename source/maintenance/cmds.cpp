@@ -78,7 +78,14 @@ void KillEprom(int Version) {
     }
 }
 
-void SendACK() { EnviarByte(CommHandler, 6); }
+void SendACK() {
+    // No open link (a converter that failed, the print server, which relays
+    // whole commands only) cannot take the byte: say so instead of nothing.
+    if (EnviarByte(CommHandler, 6) < 0) {
+        ShowLine("Error de comunicación con el impresor !\n");
+        WaitKey("\nPresione una tecla para continuar...");
+    }
+}
 
 void NewProtocol() {
     FlagNewProtocol ^= 0xFF;
