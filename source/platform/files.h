@@ -1,0 +1,33 @@
+// Directories, file kinds and wildcard matching of file names: what the
+// file-name completion and the sequence player need from the file system.
+#pragma once
+#include <string>
+
+namespace Platform {
+
+// An open directory listing.
+struct DirStream;
+
+// Null when the directory cannot be opened.
+DirStream* OpenDirectory(const char* Path);
+// The next entry name ("." and ".." included), or null at the end. The name
+// stays valid until the next call on the same stream.
+const char* ReadDirectory(DirStream* Dir);
+void CloseDirectory(DirStream* Dir);
+
+enum FileKind { NO_FILE = 0, REGULAR_FILE = 1, DIRECTORY_FILE = 2, OTHER_FILE = 3 };
+// What Path names, following symbolic links; NO_FILE when it cannot be told.
+FileKind KindOfFile(const char* Path);
+
+// Case-insensitive wildcard match of a bare file name: '*' any run, '?' one
+// character. "*.*" admits every name, dotted or not, and a pattern may list
+// several alternatives separated by ';'.
+bool MatchWildcard(const char* Name, const char* Pattern);
+
+// The working directory, or "." when it cannot be read.
+std::string CurrentDirectory();
+
+// The separator of path components.
+char PathSeparator();
+
+}  // namespace Platform

@@ -1,0 +1,81 @@
+// Directories, file kinds and wildcards on POSIX.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace Platform {
+
+struct DirStream {
+    DIR* Dir;
+    std::string Name;
+};
+
+DirStream* OpenDirectory(const char* Path) {
+    if (!Path) return nullptr;
+    DIR* d = opendir(Path);
+    if (!d) return nullptr;
+    return new DirStream{d, std::string()};
+}
+
+const char* ReadDirectory(DirStream* Dir) {
+    if (!Dir) return nullptr;
+    struct dirent* e = readdir(Dir->Dir);
+    if (!e) return nullptr;
+    Dir->Name = e->d_name;
+    return Dir->Name.c_str();
+}
+
+void CloseDirectory(DirStream* Dir) {
+    if (!Dir) return;
+    closedir(Dir->Dir);
+    delete Dir;
+}
+
+FileKind KindOfFile(const char* Path) {
+    struct stat st;
+    if (!Path || stat(Path, &st) != 0) return NO_FILE;
+    if (S_ISDIR(st.st_mode)) return DIRECTORY_FILE;
+    if (S_ISREG(st.st_mode)) return REGULAR_FILE;
+    return OTHER_FILE;
+}
+
+static bool MatchOne(const std::string& Name, const std::string& Pattern) {
+    // The DOS habit: "*.*" means every file, also one without a dot.
+    if (Pattern == "*.*") return true;
+    return fnmatch(Pattern.c_str(), Name.c_str(), FNM_NOESCAPE | FNM_CASEFOLD) == 0;
+}
+
+bool MatchWildcard(const char* Name, const char* Pattern) {
+    if (!Name || !Pattern) return false;
+    std::string Patterns(Pattern), N(Name);
+    size_t from = 0;
+    for (;;) {
+        size_t end = Patterns.find(';', from);
+        std::string One = Patterns.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        size_t first = One.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            One = One.substr(first, One.find_last_not_of(' ') - first + 1);
+            if (MatchOne(N, One)) return true;
+        }
+        if (end == std::string::npos) return false;
+        from = end + 1;
+    }
+}
+
+std::string CurrentDirectory() {
+    std::string Buffer(4096, '\0');
+    for (int tries = 0; tries < 4; tries++) {
+        if (getcwd(&Buffer[0], Buffer.size())) return std::string(Buffer.c_str());
+        Buffer.resize(Buffer.size() * 4);
+    }
+    return ".";
+}
+
+char PathSeparator() { return '/'; }
+
+}  // namespace Platform
