@@ -217,7 +217,9 @@ int ServePty(korvasim::Wire& W, PaperClock& Paper) {
         } else if (n < 0 && n != platform::PLATFORM_TIMEOUT) {
             break;
         }
-        if (!Flush(W, fd, platform::PtyWrite)) break;
+        // Nobody may be reading the slave: what does not fit is lost, as on
+        // a serial line, and the printer goes on serving.
+        if (!Flush(W, fd, platform::PtyWriteSome)) break;
     }
     platform::PtyClose(fd);
     return 0;

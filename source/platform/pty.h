@@ -21,6 +21,11 @@ int PtySlaveName(int Fd, char* Buffer, size_t Size);
 int PtyRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
 int PtyWrite(int Fd, const unsigned char* Data, size_t Len);
 
+// Writes what the line takes now and drops the rest, as a printer's line
+// carries its bytes whether or not a host listens: a host that stops reading
+// must not stall the printer. 0, PLATFORM_GONE or PLATFORM_ERROR.
+int PtyWriteSome(int Fd, const unsigned char* Data, size_t Len);
+
 // The line speed the host last set on the slave, or PLATFORM_ERROR.
 long PtyPeerSpeed(int Fd);
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "link/frame.h"
 #include "link/korvalink.h"
+#include "platform/serial.h"
 #include "pty_harness.h"
 
 namespace {
@@ -105,6 +107,38 @@ TEST_F(SimBinary, PtyStatusTicketAndLineSpeed) {
     EXPECT_EQ(Send(h, "\xA0|19200").Rc, 0);
     ASSERT_EQ(CambiarVelocidad(h, 19200), 0);
     EXPECT_EQ(Send(h, "*").Rc, 0);
+    CloseComFiscal(h);
+
+    sim.Signal(SIGTERM);
+    EXPECT_EQ(sim.Wait(3000), 0);
+}
+
+// Hosts that misbehave on the line must not stop the printer for the next
+// one: one floods it and never reads the answers, one dies mid-frame.
+TEST_F(SimBinary, PtyPrinterOutlivesHostsThatFloodOrDieMidFrame) {
+    PtyProcess sim({SimBin, "-m", "kal", "--pty"});
+    std::string dev = Start(sim);
+    ASSERT_EQ(dev.rfind("/dev/", 0), 0u) << sim.Output();
+
+    int fd = platform::SerialOpen(dev.c_str());
+    ASSERT_GE(fd, 0);
+    std::string flood;
+    for (int i = 0; i < 3000; i++)
+        flood += korvalink::BuildFrame(korvalink::STX, (unsigned char)(0x20 + i % 90), "*");
+    ASSERT_EQ(platform::SerialWrite(fd, (const unsigned char*)flood.data(), flood.size()), 0);
+    std::string half = korvalink::BuildFrame(korvalink::STX, 0x40, "*");
+    half.resize(half.size() - 2);  // ETX and two of the four check digits
+    ASSERT_EQ(platform::SerialWrite(fd, (const unsigned char*)half.data(), half.size()), 0);
+    usleep(300 * 1000);
+    platform::SerialClose(fd);
+
+    // The next host, with the single try detection gives each speed.
+    SetCommandRetries(1);
+    int h = OpenDeviceFiscal(dev.c_str(), 0);
+    ASSERT_GE(h, 0);
+    Reply st = Send(h, "*");
+    EXPECT_EQ(st.Rc, 0);
+    EXPECT_EQ(st.Fields.size(), 7u);
     CloseComFiscal(h);
 
     sim.Signal(SIGTERM);

@@ -3,6 +3,7 @@
 // PLATFORM_GONE.
 #include "platform/pty.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -95,6 +96,22 @@ int PtyRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
 
 int PtyWrite(int Fd, const unsigned char* Data, size_t Len) {
     return SerialWrite(Fd, Data, Len);
+}
+
+int PtyWriteSome(int Fd, const unsigned char* Data, size_t Len) {
+    size_t done = 0;
+    while (done < Len) {
+        ssize_t n = write(Fd, Data + done, Len - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;  // the rest is lost
+        if (n < 0 && (errno == EIO || errno == EPIPE || errno == ENXIO)) return PLATFORM_GONE;
+        return PLATFORM_ERROR;
+    }
+    return 0;
 }
 
 long PtyPeerSpeed(int Fd) { return SerialGetSpeed(Fd); }
