@@ -188,3 +188,16 @@ int GetHostAddress(const char* Host, INADDR* Address) {
     freeaddrinfo(found);
     return 0;
 }
+
+void SockKeepAlive(uSOCKET s, int IdleSeconds) {
+    int one = 1;
+    setsockopt(Fd(s), SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
+#ifdef TCP_KEEPIDLE
+    int idle = IdleSeconds, interval = 10, count = 6;
+    setsockopt(Fd(s), IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    setsockopt(Fd(s), IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    setsockopt(Fd(s), IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+#else
+    (void)IdleSeconds;
+#endif
+}
