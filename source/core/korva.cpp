@@ -89,6 +89,10 @@ FILE* DebugLog = nullptr;
 // What -p named when it was not a COM number or an address.
 char SimKey[100] = "";
 
+// The system error of a debug log the link library could not open (-l), 0
+// when it opened or was not asked for.
+int LogOpenError = 0;
+
 // Copies an option text into a fixed field, cutting what does not fit: the
 // fields are the bench's own and a longer text cannot name anything useful.
 void CopyField(char* Field, size_t Size, const char* Text) {
@@ -231,7 +235,8 @@ int ReadOptions(int argc, char* argv[]) {
             case 'l':
                 LogFileEnabled = 1;
                 CopyField(LogFile, sizeof LogFile, Argument);
-                SetFileLog(LogFile);
+                errno = 0;
+                LogOpenError = SetFileLog(LogFile) < 0 ? (errno ? errno : EIO) : 0;
                 break;
             case 'm': CopyField(Modelo, sizeof Modelo, Argument); break;
             case 's':
@@ -337,6 +342,14 @@ int KorvaMain(int argc, char* argv[]) {
     if (argc > 0 && argv[0]) ProgramPath = argv[0];
     if (ReadOptions(argc, argv) < 0) usage(ProgramPath);
     if (!NetClientMode && !SerialMode && !NetworkMode) usage(ProgramPath);
+    // The debug log is written to only while the model is detected, so with
+    // -m a log that cannot be opened would go missing without a word: it is
+    // refused now, as it would be at its first line.
+    if (LogFileEnabled && LogOpenError) {
+        std::printf("Error abriendo %s, errno %d\n", LogFile, LogOpenError);
+        std::fflush(stdout);
+        std::exit(1);
+    }
 
     // The terminal is restored and the link closed on every way out, also
     // when the link cannot be opened or a signal arrives while it opens.
