@@ -14,7 +14,7 @@ int fdsock = -1;
 
 namespace {
 
-const TCP_TIMEOUT NetTimeout = 15000;
+TCP_TIMEOUT NetTimeout = 15000;
 
 bool IsNotice(const char* Text) {
     return std::strstr(Text, "DC2") != nullptr || std::strstr(Text, "DC4") != nullptr;
@@ -49,6 +49,12 @@ void Drop() {
 }
 
 }  // namespace
+
+long SetNetTimeout(long Ms) {
+    long Previous = NetTimeout;
+    NetTimeout = Ms;
+    return Previous;
+}
 
 int OpenConnection(int Port, const char* Host) {
     if (Port == 0 || Host == nullptr || Host[0] == '\0') {
