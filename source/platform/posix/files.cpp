@@ -47,7 +47,14 @@ FileKind KindOfFile(const char* Path) {
 static bool MatchOne(const std::string& Name, const std::string& Pattern) {
     // The DOS habit: "*.*" means every file, also one without a dot.
     if (Pattern == "*.*") return true;
-    return fnmatch(Pattern.c_str(), Name.c_str(), FNM_NOESCAPE | FNM_CASEFOLD) == 0;
+    // Only '*' and '?' are wildcards: brackets and backslashes are letters
+    // of the name.
+    std::string Escaped;
+    for (char c : Pattern) {
+        if (c == '[' || c == ']' || c == '\\') Escaped += '\\';
+        Escaped += c;
+    }
+    return fnmatch(Escaped.c_str(), Name.c_str(), FNM_CASEFOLD) == 0;
 }
 
 bool MatchWildcard(const char* Name, const char* Pattern) {
