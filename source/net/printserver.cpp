@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "catalogue/modelos.h"
 #include "core/korva.h"
 #include "link/korvalink.h"
 #include "net/socket.h"
@@ -303,7 +304,15 @@ int OpenPrinterLink(const PrintServerOptions& O) {
     else
         h = OpenComFiscal(std::atoi(p.c_str()), 0);
     if (h < 0) return h;
-    SetModoEpson(O.Epson ? 1 : 0);
+    // The simulated Panamá and Venezuela printers speak only the
+    // alternative variant, as the real ones do.
+    bool Epson = O.Epson;
+    if (IsSim(p)) {
+        int Version = GetVersionCF(p.size() > 4 ? p.c_str() + 4 : "kal");
+        if (Version > 0 && (EsImpresorPanama(Version) || EsImpresorVenezuela(Version)))
+            Epson = true;
+    }
+    SetModoEpson(Epson ? 1 : 0);
     ProtocolMode(O.NewProtocol ? 255 : 0);
     if (O.Baud > 0) {
         int Rc = CambiarVelocidad(h, O.Baud);
