@@ -175,6 +175,33 @@ TEST(PrintServer, ServerGoneThenBackAtTheNextCommand) {
     EXPECT_TRUE(b.Quit());
 }
 
+TEST(PrintServer, CommandLineMistakes) {
+    std::unique_ptr<Served> First(StartServer({"-p", "sim", "-l", "127.0.0.1:0"}));
+    ASSERT_FALSE(First->FirstLine().empty());
+    struct Case {
+        std::vector<std::string> Args;
+        int Status;
+        const char* Shown;
+    } Cases[] = {
+        {{"--help"}, 0, "Uso: korva-server -p puerto"},
+        {{}, 1, "korva-server: indique el impresor con -p"},
+        {{"-p", "COM3"}, 1, "korva-server: puerto invalido: COM3"},
+        {{"-p", "sim", "-x"}, 1, "korva-server: opcion desconocida: -x"},
+        {{"-p", "sim", "-l", "127.0.0.1:70000"}, 1, "korva-server: valor invalido para -l"},
+        {{"-p", "sim", "-r"}, 1, "korva-server: falta el valor de -r"},
+        {{"-p", "sim:nadie"}, 1, "korva-server: no se pudo abrir el impresor en sim:nadie"},
+        {{"-p", "sim", "-l", "127.0.0.1:" + First->Port()}, 1,
+         "korva-server: no se puede atender en 127.0.0.1:"},
+    };
+    for (const Case& c : Cases) {
+        std::vector<std::string> Args = {Server};
+        Args.insert(Args.end(), c.Args.begin(), c.Args.end());
+        PtyProcess p(Args);
+        EXPECT_EQ(p.Wait(5000), c.Status) << c.Shown;
+        EXPECT_NE(StripAnsi(p.Output()).find(c.Shown), std::string::npos) << p.Output();
+    }
+}
+
 // Clients that send garbage, flood or vanish do not stop the next one.
 TEST(PrintServer, SurvivesBadClients) {
     std::unique_ptr<Served> Srv(StartServer({"-p", "sim:kal", "-l", "127.0.0.1:0"}));
