@@ -36,9 +36,10 @@ size_t NoticePrefix(const char* Text) {
 // Answers left over from an earlier exchange (the tail of an answer longer
 // than the buffer) would be taken for the answer to the next request.
 void DropStaleBytes() {
+    // Bounded, so that a server that never stops talking cannot hold us.
     char Stale[512];
     SetBlockingMode(fdsock, 0);
-    while (SockReceive(fdsock, Stale, sizeof Stale, -1) > 0) {
+    for (int i = 0; i < 64 && SockReceive(fdsock, Stale, sizeof Stale, -1) > 0; i++) {
     }
     SetBlockingMode(fdsock, 1);
 }
