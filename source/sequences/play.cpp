@@ -468,6 +468,7 @@ void ShowTips() {
 
 void PlaySequence() {
     RecurseLevel = 1;
+    AwkLevels = 0;
     if (Programming) {
         if (fh) std::fclose(fh);
         fh = nullptr;

@@ -1,0 +1,175 @@
+// Sequences as a technician uses them: the real korva under a
+// pseudo-terminal, recording commands with R, ending with S, and playing
+// files back with S, the simulated printer answering.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pty_harness.h"
+
+namespace {
+
+const std::string Korva = std::string(KORVA_BIN_DIR) + "/korva";
+const std::string Prompt = "Comando : ";
+const std::string PressKey = "Presione una tecla para continuar...";
+const std::string Menu = "Probador de Controladores Fiscales";
+const std::string FSGlyph = "\xe2\x88\x9f";  // how the terminal shows the field separator
+
+// A scratch folder per test, removed at its end.
+struct Scratch {
+    std::string Dir;
+    Scratch() {
+        char Template[] = "/tmp/korva_e2eseq_XXXXXX";
+        const char* d = mkdtemp(Template);
+        Dir = d ? d : "";
+    }
+    ~Scratch() {
+        if (Dir.empty()) return;
+        std::string Command = "rm -rf '" + Dir + "'";
+        if (system(Command.c_str()) != 0) ADD_FAILURE() << Command;
+    }
+};
+
+std::string ReadFile(const std::string& Path) {
+    std::ifstream f(Path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& Path, const std::string& Text) {
+    std::ofstream f(Path, std::ios::binary);
+    f << Text;
+}
+
+size_t Count(const std::string& Text, const std::string& What) {
+    size_t n = 0;
+    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1)) n++;
+    return n;
+}
+
+class Bench {
+public:
+    explicit Bench(const std::string& Cwd) {
+        p.reset(new PtyProcess({Korva, "-p", "sim", "-m", "kal"}, 80, 25, {}, Cwd));
+    }
+    ~Bench() {
+        if (p->Running()) {
+            p->Type({"\x1b"}, 60);
+            p->Wait(3000);
+        }
+    }
+    PtyProcess* operator->() { return p.get(); }
+    bool Line(const std::string& Text, const std::string& Until, int Ms = 5000) {
+        p->Mark();
+        p->Type({Text, "\r"}, 10);
+        return p->WaitFor(Until, Ms);
+    }
+    bool Keys(const std::vector<std::string>& Keys, const std::string& Until, int Ms = 5000) {
+        p->Mark();
+        p->Type(Keys, 60);
+        return p->WaitFor(Until, Ms);
+    }
+    bool ToMenu(const std::string& Key, int Ms = 5000) {
+        p->Mark();
+        p->Type({Key}, 60);
+        return p->WaitFor(Menu, Ms) && p->WaitFor(Prompt, Ms);
+    }
+    std::string Since() const { return StripAnsi(p->Since()); }
+
+private:
+    std::unique_ptr<PtyProcess> p;
+};
+
+TEST(BenchSequences, RecordStopAndPlayBack) {
+    Scratch s;
+    ASSERT_FALSE(s.Dir.empty());
+    const std::string& Dir = s.Dir;
+    Bench b(Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+
+    ASSERT_TRUE(b.Line("R", "Nombre del archivo a grabar : ")) << b.Since();
+    EXPECT_NE(b.Since().find("Programación de Secuencia"), std::string::npos);
+    ASSERT_TRUE(b.Line("grabada.seq", Prompt)) << b.Since();
+
+    // Commands are recorded, not sent.
+    for (const char* Key : {"1", "h", "n"}) {
+        ASSERT_TRUE(b.Line(Key, "Programming Sequence")) << Key << b.Since();
+        if (b.Since().find(Prompt) == std::string::npos) {
+            ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+        }
+        EXPECT_EQ(b.Since().find("Respuesta"), std::string::npos) << b.Since();
+    }
+    ASSERT_TRUE(b.Line("S", "Secuencia programada. Presione una tecla para continuar...")) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+    EXPECT_EQ(ReadFile(Dir + "/grabada.seq"), "*\n9\x1cX\n7\n");
+
+    // Played back twice; the name completed with Tab.
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    EXPECT_NE(b.Since().find("1. TAB autocompleta archivos o carpetas"), std::string::npos);
+    ASSERT_TRUE(b.Keys({"gra", "\t", "\r"}, "para ejecutar 1 vez : ")) << b.Since();
+    ASSERT_TRUE(b.Line("2", "Secuencia ejecutada.", 10000)) << b.Since();
+    ASSERT_TRUE(b->WaitFor(PressKey));
+    std::string Played = b.Since();
+    EXPECT_NE(Played.find("Reproducción de 'grabada.seq' (1 de 2)"), std::string::npos) << Played;
+    EXPECT_NE(Played.find("Reproducción de 'grabada.seq' (2 de 2)"), std::string::npos) << Played;
+    EXPECT_EQ(Count(Played, "Comando  : [*]"), 2u) << Played;
+    EXPECT_EQ(Count(Played, "Comando  : [9" + FSGlyph + "X]"), 2u) << Played;
+    EXPECT_EQ(Count(Played, "Comando  : [7]"), 2u) << Played;
+    EXPECT_EQ(Count(Played, "Respuesta: ["), 6u) << Played;
+    // In order: status, X closing, capacity.
+    size_t a = Played.find("Comando  : [*]"), x = Played.find("Comando  : [9"),
+           c = Played.find("Comando  : [7]");
+    EXPECT_TRUE(a < x && x < c) << Played;
+    EXPECT_EQ(Played.find("Nro. de Paquete"), std::string::npos);
+    ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+}
+
+TEST(BenchSequences, HandWrittenFileWithLoopAndAwkThenEsc) {
+    Scratch s;
+    ASSERT_FALSE(s.Dir.empty());
+    const std::string& Dir = s.Dir;
+    WriteFile(Dir + "/gen.awk", "BEGIN { print \"7\" }\n");
+    WriteFile(Dir + "/mano.seq",
+              "// escrita a mano\n..beginloop Vuelta\n*\n..endloop 2\n..awk gen.awk\n");
+    WriteFile(Dir + "/larga.seq", "*\n..sleep 60000\n7\n");
+    Bench b(Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    ASSERT_TRUE(b.Line("mano.seq", "para ejecutar 1 vez : ")) << b.Since();
+    ASSERT_TRUE(b.Line("", "Secuencia ejecutada.", 10000)) << b.Since();
+    std::string Played = b.Since();
+    EXPECT_NE(Played.find("Vuelta"), std::string::npos) << Played;
+    EXPECT_NE(Played.find("Reproducción de loop 2 de 2"), std::string::npos) << Played;
+    EXPECT_EQ(Count(Played, "Comando  : [*]"), 2u) << Played;
+    EXPECT_EQ(Count(Played, "Comando  : [7]"), 1u) << Played;
+    EXPECT_EQ(ReadFile(Dir + "/korva.awk"), "7\n");
+    ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+
+    // ESC during a long wait stops the playback: the command after it is
+    // never sent.
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    ASSERT_TRUE(b.Line("larga.seq", "para ejecutar 1 vez : ")) << b.Since();
+    ASSERT_TRUE(b.Line("", "Durmiendo 60000 mseg.")) << b.Since();
+    b->Mark();
+    b->Type({"\x1b"}, 0);
+    ASSERT_TRUE(b->WaitFor("Secuencia ejecutada.", 3000)) << b.Since();
+    EXPECT_EQ(b.Since().find("Comando  : [7]"), std::string::npos) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+
+    // The up arrow recalls the names typed before; ESC leaves the prompt.
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    ASSERT_TRUE(b.Keys({"\x1b[A"}, "larga.seq")) << b.Since();
+    ASSERT_TRUE(b.Keys({"\x1b[A"}, "mano.seq")) << b.Since();
+    ASSERT_TRUE(b.ToMenu("\x1b")) << b.Since();
+    EXPECT_EQ(b.Since().find("Comando  : ["), std::string::npos) << b.Since();
+}
+
+}  // namespace
