@@ -1,13 +1,753 @@
-// MirenUyV100: command set and menu. Until the family's own commands arrive its
-// command set is empty and its menu shows only the internal commands.
+// MirenUyV100: the Uruguayan cop printer. MirenV100 without homologated
+// non-fiscal documents, with the valid range of document numbers and the
+// customer data of a Uruguayan document. Command set, forms, answer names
+// and menu.
+#include "actions/actions.h"
+#include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/menu_common.h"
+#include "catalogue/families/mirenuyv100.h"
 
 namespace MirenUyV100 {
-const COMMANDSET CommandSet[] = {{nullptr, 0, "", nullptr, nullptr, nullptr}};
-static const char* const Pagina1[] = {CABECERA_KORVA, PAGINA_PRIMERA, INTERNOS, INTERNO_VELOCIDAD, INTERNO_PROTOCOLO, nullptr};
-static const char* const Pagina2[] = {CABECERA_KORVA, PAGINA_MEDIA, INTERNOS, INTERNO_VELOCIDAD, INTERNO_PROTOCOLO, nullptr};
-static const char* const Pagina3[] = {CABECERA_KORVA, PAGINA_ULTIMA, INTERNOS, INTERNO_VELOCIDAD, INTERNO_PROTOCOLO, nullptr};
+
+// ---- forms: one row per prompted field, in frame order ----------------------
+
+static const Formatos Print_Fiscal_Text[] = {
+    {"Texto Fiscal : ",
+     nullptr, ActionText},
+    {"Identificador de Display : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Print_Line_Item[] = {
+    {"Descripción : ",
+     nullptr, nullptr},
+    {"Cantidad (XXX.XXXXXXXXXX) : ",
+     nullptr, nullptr},
+    {"Monto (XXXXXX.XXXX) : ",
+     nullptr, nullptr},
+    {"Tasa de IVA (XX.XX) : ",
+     nullptr, nullptr},
+    {"Operación \n"
+      "'m' ..... Negativa\n"
+      "'M' ..... Positiva : ",
+     nullptr, nullptr},
+    {"Coeficiente de Impuestos Internos :\n"
+      "0.nnnnnnnn .......... (ej: 0.12345) Coef. 'K' para imp. internos porcent.\n"
+      "[+]0.nnnnnnnn ....... (ej: +0.4563) Coef. 'K' para imp. internos fijos\n"
+      "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
+      "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",
+     nullptr, nullptr},
+    {"Identificador de Display : ",
+     nullptr, nullptr},
+    {"Monto \n"
+      "'T' ..... Total\n"
+      "Otro: Base Imponible : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Last_Item_Discount[] = {
+    {"Descripción : ",
+     nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ",
+     nullptr, nullptr},
+    {"Calificador :\n"
+      "'M' .... Recargo\n"
+      "'m' .... Descuento : ",
+     nullptr, nullptr},
+    {"Identificador de Display : ",
+     nullptr, nullptr},
+    {"Monto :\n"
+      "'T' .... Total\n"
+      "Otros .. Base Imponible : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Return_Recharge[] = {
+    {"Descripción : ",
+     nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ",
+     nullptr, nullptr},
+    {"Tasa de IVA (XX.XX) : ",
+     nullptr, nullptr},
+    {"Calificador :\n"
+      "'M' .... Recargo\n"
+      "'m' .... Descuento : ",
+     nullptr, nullptr},
+    {"Coeficiente de Impuestos Internos :\n"
+      "0.nnnnnnnn .......... (ej: 0.12345) Coef. 'K' para imp. internos porcent.\n"
+      "[+]0.nnnnnnnn ....... (ej: +0.4563) Coef. 'K' para imp. internos fijos\n"
+      "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
+      "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",
+     nullptr, nullptr},
+    {"Identificador de Display : ",
+     nullptr, nullptr},
+    {"Monto :\n"
+      "'T' .... Total\n"
+      "Otros .. Base Imponible : ",
+     nullptr, nullptr},
+    {"Tipo de Operacion :\n"
+      "'B' .... Bonificación/Recargo\n"
+      "Otros .. Envases : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos General_Discount[] = {
+    {"Descripción : ",
+     nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ",
+     nullptr, nullptr},
+    {"Calificador :\n"
+      "'M' .... Recargo\n"
+      "'m' .... Descuento : ",
+     nullptr, nullptr},
+    {"Identificador de Display : ",
+     nullptr, nullptr},
+    {"Monto :\n"
+      "'T' .... Total\n"
+      "Otros .. Base Imponible : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Perceptions[] = {
+    {"Alícuota de IVA (XX.XX) : ",
+     nullptr, nullptr},
+    {"Descripción : ",
+     nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Charge_Non_Reg_Tax[] = {
+    {"Monto (XXXXXXXXX.XX) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Subtotal[] = {
+    {"Calificador de Impresión :\n"
+      "'P' .... Imprime\n"
+      "Otros .. No imprime : ",
+     nullptr, nullptr},
+    {"Descripción : ",
+     nullptr, nullptr},
+    {"Identificador de Display : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Total_Tender[] = {
+    {"Descripción : ",
+     nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX): ",
+     nullptr, nullptr},
+    {"Calificador de Pago :\n"
+      "'T' .... Pago\n"
+      "'C' .... Cancelación : ",
+     nullptr, nullptr},
+    {"Identificador de Display : ",
+     nullptr, nullptr},
+    {"Descripción adicional del medio de pago : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Close_Df[] = {
+    {"Cantidad de copias : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Print_Non_Fiscal_Text[] = {
+    {"Texto No Fiscal : ",
+     nullptr, ActionText},
+    {"Identificador de Display : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Close_DNF[] = {
+    {"Cantidad de copias : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Daily_Close_By_Date[] = {
+    {"Fecha Inicial (AAMMDD): ",
+     nullptr, nullptr},
+    {"Fecha Final  (AAMMDD) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Daily_Close_By_Z_Num[] = {
+    {"Nro. de Z Inicial : ",
+     nullptr, nullptr},
+    {"Nro. de Z Final : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Get_Daily_Report[] = {
+    {"Fecha (AAMMDD) o Nro. de Z : ",
+     nullptr, nullptr},
+    {"Calificador :\n"
+      "'T' .... Fecha\n"
+      "'Z' .... Zeta : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Set_Customer_Data[] = {
+    {"",
+     nullptr, ActionSetCustomerData},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Set_Fantasy_Name[] = {
+    {"Línea ( 1~2 ) : ",
+     nullptr, nullptr},
+    {"Texto de Línea : ",
+     nullptr, ActionProgText},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Set_Header_Trailer[] = {
+    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ",
+     nullptr, nullptr},
+    {"Texto de Línea : ",
+     nullptr, ActionProgText},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos SetRemitNumLine[] = {
+    {"Número de línea ( '1' - '2' ) : ",
+     nullptr, nullptr},
+    {"Texto de línea (20 caracteres) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Set_Bar_Code[] = {
+    {"Tipo de Código ... \n"
+      "'1' .... EAN13\n"
+      "'2' .... EAN8\n"
+      "'3' .... UPCA\n"
+      "'4' .... I2OF5 : ",
+     nullptr, nullptr},
+    {"Código : ",
+     nullptr, nullptr},
+    {"Calificador Numérico ... \n"
+      "( 'N'-Imprime Números; Otro No Imprime ) : ",
+     nullptr, nullptr},
+    {"Calificador de Impresión ( 'P'-Imprime; 'G'-Programa ) :",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Config_Cf_By_Block[] = {
+    {"Límite Tique Factura a Cosumidor Final (XXXXXX.XX) : ",
+     nullptr, nullptr},
+    {"Limite de Ticket Factura Otros (XXXXXX.XX) : ",
+     nullptr, nullptr},
+    {"Porcentaje IVA No Inscripto (XX.XX) : ",
+     nullptr, nullptr},
+    {"Copias de Factura (1~3) : ",
+     nullptr, nullptr},
+    {"Leyenda CAMBIO $0.00 :\n"
+      "'P' .... Imprime\n"
+      "Otros .. No Imprime : ",
+     nullptr, nullptr},
+    {"Leyendas Con.Final, Ing Brut, etc.\n"
+      "'P' .... Imprime\n"
+      "Otros .. No Imprime :",
+     nullptr, nullptr},
+    {"Corte de papel ... \n"
+      "'F' .... Total\n"
+      "'P' .... Parcial\n"
+      "'N' .... No Corta :",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Set_Config_Full[] = {
+    {"Calif. de Impresión de Reporte:\n"
+      "'P' .... Imprime\n"
+      "Otros .. No Imprime : ",
+     nullptr, nullptr},
+    {"Calif. de Carga Default en Parámetros Ausentes:\n"
+      "'P' .... Carga\n"
+      "Otros .. NO Carga : ",
+     nullptr, nullptr},
+    {"Límite para Consumidor Final sin Documentación (XXXXXXXXX.XX) : ",
+     nullptr, nullptr},
+    {"Límite para Ticket Factura A (XXXXXXXXX.XX) : ",
+     nullptr, nullptr},
+    {"Porcentaje de IVA NO inscripto (XX.XX) : ",
+     nullptr, nullptr},
+    {"Número de Copias de DF:\n"
+      "'0' .... No Copias \n"
+      "'1' .... Original \n"
+      "'2' .... Duplicado \n"
+      "'3' .... Triplicado \n"
+      "'4' .... Cuadruplicado : ",
+     nullptr, nullptr},
+    {"Calif. de impresión de CAMBIO $0.00: \n"
+      "'P' .... Imprime\n"
+      "Otros .. NO Imprime : ",
+     nullptr, nullptr},
+    {"Calif. de impresión de leyendas opcionales: \n"
+      "'P' .... Imprime\n"
+      "Otros .. NO Imprime : ",
+     nullptr, nullptr},
+    {"Calif. de impresión de tipo de corte de papel:\n"
+      "'F' .... Total\n"
+      "'P' .... Parcial\n"
+      "'N' .... NO Corta : ",
+     nullptr, nullptr},
+    {"Calif. de impresión de marco:\n"
+      "'P' .... Imprime\n"
+      "Otros .. NO Imprime : ",
+     nullptr, nullptr},
+    {"Calif. de Re-Impresión de documentos cancelados\n"
+      "por corte de energía: \n"
+      "'P' .... Re-Imprime\n"
+      "Otros .. NO Re-Imprime : ",
+     nullptr, nullptr},
+    {"Descripción del Medio de Pago para Saldo: \n"
+      "(80 caracteres) : ",
+     nullptr, nullptr},
+    {"Sonido:\n"
+      "'P' .... Habilita\n"
+      "Otros .. NO Habilita : ",
+     nullptr, nullptr},
+    {"Alto de la hoja:\n"
+      "'M' .... Reducido\n"
+      "'A' .... A4\n"
+      "'O' .... Oficio : ",
+     nullptr, nullptr},
+    {"Ancho de la hoja:\n"
+      "'M' .... Reducido\n"
+      "'N' .... Normal : ",
+     nullptr, nullptr},
+    {"Estación de impresión del reporte X/Z:\n"
+      "'T' .... Ticket\n"
+      "'S' .... Slip : ",
+     nullptr, nullptr},
+    {"Modo de impresión:\n"
+      "'M' .... Ticket + Tractor\n"
+      "'A' .... Tractor : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Config_Cf_By_One[] = {
+    {"",
+     nullptr, ActionConfigIndiv},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Get_Fantasy_Name[] = {
+    {"Número de línea ( '1' - '2' ) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Get_Header_Trailer[] = {
+    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos GetRemitNumLine[] = {
+    {"Número de línea ( '1' - '2' ) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Set_Date_Time[] = {
+    {"",
+     nullptr, ActionFecha},
+    {"",
+     nullptr, ActionHora},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Set_Receipt_Info[] = {
+    {"Texto de línea (hasta 106 caracteres) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Send_First_Iva[] = {
+    {"Información de IVA de ...\n"
+      "'F' .... Último documento fiscal\n"
+      "'N' .... Última nota de crédito\n"
+      "'Z' .... Último cierre Z : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Init_Eprom[] = {
+    {"R.U.T. : ",
+     nullptr, nullptr},
+    {"Nombre ó Razón Social : ",
+     nullptr, nullptr},
+    {"Nro. de Serie : ",
+     nullptr, nullptr},
+    {"Fecha de Inicializacion (AAMMDD): ",
+     nullptr, nullptr},
+    {"Nro. de POS: ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Paper_Advance[] = {
+    {"Cantidad de líneas a avanzar (1 a 99) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Set_Doc_Range[] = {
+    {"Tipo de comprobante ... \n"
+      "'T' .... Ticket\n"
+      "'F' .... Factura\n"
+      "'D' .... Nota de Débito\n"
+      "'C' .... Nota de Crédito : ",
+     nullptr, nullptr},
+    {"Serie : ",
+     nullptr, nullptr},
+    {"Número inicial : ",
+     nullptr, nullptr},
+    {"Número final : ",
+     nullptr, nullptr},
+    {"Fecha de vencimiento (AAMMDD) : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+static const Formatos Get_Doc_Range[] = {
+    {"Tipo de comprobante ... \n"
+      "'T' .... Ticket\n"
+      "'F' .... Factura\n"
+      "'D' .... Nota de Débito\n"
+      "'C' .... Nota de Crédito : ",
+     nullptr, nullptr},
+    {nullptr, nullptr, nullptr}};
+
+// ---- answer names, in the order of the answer fields ----------------------
+
+static const char* const Resp_StatusRequest[] = {
+    "Número de último documento B/C",
+    "Estado auxiliar del controlador fiscal",
+    "Número de último documento A",
+    "Estado de documento",
+    "Número de última nota de crédito B/C",
+    "Número de última nota de crédito A",
+    "Número de último remito",
+    nullptr};
+
+static const char* const Resp_OpenDF[] = {
+    "Número de documento fiscal recién emitido",
+    nullptr};
+
+static const char* const Resp_Subtotal[] = {
+    "Cantidad de items vendidos",
+    "Monto acumulado de ventas",
+    "Monto acumulado de IVA",
+    "Monto pagado parcial",
+    "Monto acumulado de IVA No Inscripto",
+    "Monto acumulado de impuestos internos",
+    nullptr};
+
+static const char* const Resp_TotalTender[] = {
+    "Vuelto o monto por saldar",
+    nullptr};
+
+static const char* const Resp_CloseDF[] = {
+    "Número del documento fiscal recién emitido",
+    nullptr};
+
+static const char* const Resp_DailyClose[] = {
+    "Número de Reporte",
+    "Número de DF Cancelados",
+    "Número de DNFH Emitidos",
+    "Número de DNF Emitidos",
+    "Número de DF Emitidos",
+    "Reservado",
+    "Número de último Documento B/C",
+    "Número de último Documento A",
+    "Monto Acumulado de Ventas de DF",
+    "Monto Acumulado de IVA de DF",
+    "Monto Acumulado de II de DF",
+    "Monto Acumulado de Percep. de DF",
+    "Monto Acumulado de IVA No Insc de DF",
+    "Número de última nota de crédito B/C",
+    "Número de última nota de crédito A",
+    "Monto Acumulado de Créditos de NC",
+    "Monto Acumulado de IVA de NC",
+    "Monto Acumulado de II de NC",
+    "Monto Acumulado de Percep. de NC",
+    "Monto Acumulado de IVA No Insc de NC",
+    "Número de último remito",
+    "Número de NC Emitidas",
+    "Número de NC Canceladas",
+    "Monto Acumulado de Otros Tributos de DF",
+    "Monto Acumulado de Otros Tributos de NC",
+    "Número de último DNFH",
+    nullptr};
+
+static const char* const Resp_GetDailyReport[] = {
+    "Fecha de cierre Z reportado",
+    "Número de cierre Z reportado",
+    "Número de último Documento B/C",
+    "Número de último Documento A",
+    "Monto Acumulado de Ventas de DF",
+    "Monto Acumulado de IVA de DF",
+    "Monto Acumulado de II de DF",
+    "Monto Acumulado de Percep. de DF",
+    "Monto Acumulado de IVA No Insc de DF",
+    "Número de última nota de crédito B/C",
+    "Número de última nota de crédito A",
+    "Monto Acumulado de Créditos de NC",
+    "Monto Acumulado de IVA de NC",
+    "Monto Acumulado de II de NC",
+    "Monto Acumulado de Percep. de NC",
+    "Monto Acumulado de IVA No Insc de NC",
+    "Número de último remito",
+    nullptr};
+
+static const char* const Resp_HistoryCapacity[] = {
+    "Cantidad total de registros de cierre Z",
+    "Registros de cierre Z utilizados",
+    nullptr};
+
+static const char* const Resp_GetFantasyName[] = {
+    "Texto de Línea",
+    nullptr};
+
+static const char* const Resp_GetHeaderTrailer[] = {
+    "Texto de Línea",
+    nullptr};
+
+static const char* const Resp_GetRemitNumLine[] = {
+    "Texto de Línea",
+    nullptr};
+
+static const char* const Resp_GetConfigData[] = {
+    "Límite para consumidor final sin document.",
+    "Límite para ticket factura A",
+    "Porcentaje de IVA No Inscripto",
+    "Número de copias de documentos",
+    "Calificador de impresión de 'CAMBIO $0.00",
+    "Calificador de impresión de leyendas opcionales",
+    "Calificador de tipo de corte de papel",
+    "Calificador de impresión de marco",
+    "Calif. de re-impresión por corte de energía",
+    "Descripción del Medio de Pago para Saldo",
+    "Sonido",
+    "Alto de la hoja",
+    "Ancho de la hoja",
+    "Estación de impresión del reporte X/Z",
+    "Modo de impresión",
+    "Chequeo de desborde en el documento",
+    "Chequeo de tapa abierta",
+    "Impresión ID de copias",
+    "Impresión color negro",
+    "Chequeo de límite superior del rango de validez",
+    nullptr};
+
+static const char* const Resp_GetConfigFull[] = {
+    "Límite para consumidor final sin document.",
+    "Límite para ticket factura A",
+    "Porcentaje de IVA No Inscripto",
+    "Número de copias de documentos",
+    "Calificador de impresión de 'CAMBIO $0.00",
+    "Calificador de impresión de leyendas opcionales",
+    "Calificador de tipo de corte de papel",
+    "Calificador de impresión de marco",
+    "Calif. de re-impresión por corte de energía",
+    "Descripción del Medio de Pago para Saldo",
+    "Sonido",
+    "Alto de la hoja",
+    "Ancho de la hoja",
+    "Estación de impresión del reporte X/Z",
+    "Modo de impresión",
+    "Chequeo de desborde en el documento",
+    "Chequeo de tapa abierta",
+    "Impresión ID de copias",
+    "Impresión color negro",
+    "Chequeo de límite superior del rango de validez",
+    nullptr};
+
+static const char* const Resp_GetDateTime[] = {
+    "Fecha",
+    "Hora",
+    nullptr};
+
+static const char* const Resp_GetWorkingMemory[] = {
+    "Número de DF Cancelados",
+    "Número de DNF Emitidos",
+    "Número de DF Emitidos",
+    "Número de último Documento B/C",
+    "Número de último Documento A",
+    "Monto Acumulado de Ventas de DF",
+    "Monto Acumulado de IVA de DF",
+    "Monto Acumulado de II de DF",
+    "Monto Acumulado de Percep. de DF",
+    "Monto Acumulado de IVA No Insc de DF",
+    "Número de última nota de crédito B/C",
+    "Número de última nota de crédito A",
+    "Monto Acumulado de Créditos de NC",
+    "Monto Acumulado de IVA de NC",
+    "Monto Acumulado de II de NC",
+    "Monto Acumulado de Percep. de NC",
+    "Monto Acumulado de IVA No Insc de NC",
+    "Número de último remito",
+    "Número de NC canceladas",
+    "Número de NC Emitidas",
+    "Monto Acumulado de Otros Tributos de DF",
+    "Monto Acumulado de Otros Tributos de NC",
+    "Número de último DNFH",
+    nullptr};
+
+static const char* const Resp_SendIva[] = {
+    "Número de registro",
+    "Alicuota Iva (reg 1-4) / Monto Total (reg 5)",
+    "Monto acumulado de Iva/Percepciones",
+    "Monto acumulado de II (para reg 1/3)",
+    "Monto acumulado de IVA No Insc. (para reg 1/3)",
+    "Monto acumulado de venta neta (BI, para reg 1/3 )",
+    nullptr};
+
+static const char* const Resp_Copy[] = {
+    "Número de copia del documento",
+    nullptr};
+
+static const char* const Resp_GetInitData[] = {
+    "Número de RUT",
+    "Nombre o razón social",
+    "Número de serie",
+    "Fecha de inicialización",
+    "Número de POS",
+    "Fecha de Inicio de Actividades",
+    "Reservado",
+    "Responsabilidad frente al IVA",
+    nullptr};
+
+static const char* const Resp_GetDocRange[] = {
+    "Serie",
+    "Número inicial",
+    "Número final",
+    "Fecha de vencimiento",
+    nullptr};
+
+// ---- command set: row order is the order of the # listing -------------------
+
+const COMMANDSET CommandSet[] = {
+    {"1", 0x2A, "Status Fiscal", nullptr, nullptr, Resp_StatusRequest},
+    {"2", 0x40, "Apertura de Documento Fiscal", nullptr, nullptr, Resp_OpenDF},
+    {"3", 0x41, "Impresión de Texto Fiscal", Print_Fiscal_Text, nullptr, nullptr},
+    {"4", 0x42, "Impresión de Item", Print_Line_Item, nullptr, nullptr},
+    {"5", 0x55, "Operación sobre último Item", Last_Item_Discount, nullptr, nullptr},
+    {"6", 0x6D, "Bonific/Recargo/Envases", Return_Recharge, nullptr, nullptr},
+    {"7", 0x54, "Recargo ó Descuento General", General_Discount, nullptr, nullptr},
+    {"8", 0x60, "Percepciones", Perceptions, nullptr, nullptr},
+    {"9", 0x61, "Carga IVA No Inscripto", Charge_Non_Reg_Tax, nullptr, nullptr},
+    {"a", 0x43, "Subtotal  ", Subtotal, nullptr, Resp_Subtotal},
+    {"b", 0x44, "Pago", Total_Tender, nullptr, Resp_TotalTender},
+    {"c", 0x45, "Cierre de Documento Fiscal", Close_Df, nullptr, Resp_CloseDF},
+    {"d", 0x48, "Apertura de Documento NO Fiscal", nullptr, nullptr, nullptr},
+    {"e", 0x49, "Impresión Texto NO Fiscal", Print_Non_Fiscal_Text, nullptr, nullptr},
+    {"f", 0x4A, "Cierre de Documento NO Fiscal", Close_DNF, nullptr, nullptr},
+    {"g", 0x39, "Cierre Diario Z", nullptr, "\x1c" "Z", Resp_DailyClose},
+    {"h", 0x39, "Cierre Diario X", nullptr, "\x1c" "X", Resp_DailyClose},
+    {"i", 0x3A, "Reporte Diario por Fecha", Daily_Close_By_Date, "\x1c" "D", nullptr},
+    {"j", 0x3B, "Reporte Diario por Z", Daily_Close_By_Z_Num, "\x1c" "D", nullptr},
+    {"k", 0x3A, "Reporte Global por Rango de Fechas", Daily_Close_By_Date, "\x1c" "T", nullptr},
+    {"l", 0x3B, "Reporte Global por Z", Daily_Close_By_Z_Num, "\x1c" "T", nullptr},
+    {"m", 0x3C, "Leer Cierre Z", Get_Daily_Report, nullptr, Resp_GetDailyReport},
+    {"n", 0x37, "Capacidad de Cierres Z", nullptr, nullptr, Resp_HistoryCapacity},
+    {"s", 0x62, "Carga de datos del cliente", Set_Customer_Data, nullptr, nullptr},
+    {"t", 0x5F, "Programar Línea Nombre de Fantasía", Set_Fantasy_Name, nullptr, nullptr},
+    {"u", 0x5D, "Programar Línea de Encabezado ó Cierre ", Set_Header_Trailer, nullptr, nullptr},
+    {"v", 0x93, "Carga Información Líneas de Remito", SetRemitNumLine, nullptr, nullptr},
+    {"w", 0x5A, "Generar Código de Barras", Set_Bar_Code, nullptr, nullptr},
+    {"x", 0x65, "Config. de Controlador Fiscal por Bloque", Config_Cf_By_Block, nullptr, nullptr},
+    {"y", 0x95, "Carga Configuración General Completa", Set_Config_Full, nullptr, nullptr},
+    {"z", 0x64, "Configuración Individual", Config_Cf_By_One, nullptr, nullptr},
+    {"A", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetFantasyName},
+    {"B", 0x5E, "Leer Línea de Encabezado ó Cierre", Get_Header_Trailer, nullptr, Resp_GetHeaderTrailer},
+    {"C", 0x94, "Reporte Información Líneas Número de Remito", GetRemitNumLine, nullptr, Resp_GetRemitNumLine},
+    {"D", 0x66, "Leer Configuración de Controlador Fiscal", nullptr, nullptr, Resp_GetConfigData},
+    {"E", 0x96, "Reporte Configuración General Completa", nullptr, nullptr, Resp_GetConfigFull},
+    {"F", 0x58, "Cambio de Fecha y Hora", Set_Date_Time, nullptr, nullptr},
+    {"G", 0x59, "Leer Fecha y Hora", nullptr, nullptr, Resp_GetDateTime},
+    {"I", 0x97, "Carga Líneas de Recibo", Set_Receipt_Info, nullptr, nullptr},
+    {"J", 0x67, "Leer Memoria de Trabajo", nullptr, nullptr, Resp_GetWorkingMemory},
+    {"K", 0x70, "Comenzar Envío de Información de IVA", Send_First_Iva, nullptr, Resp_SendIva},
+    {"L", 0x71, "Envío de Siguiente Información de IVA", nullptr, nullptr, Resp_SendIva},
+    {"M", 0x98, "Cancelación General", nullptr, nullptr, nullptr},
+    {"N", 0x99, "Copia de Documento", nullptr, nullptr, Resp_Copy},
+    {"V", 0xA1, "Envia Encuesta (STATPRN)", nullptr, nullptr, nullptr},
+    {"W", 0xB0, "Inicialización", Init_Eprom, nullptr, nullptr},
+    {"X", 0x73, "Leer Datos de Inicialización", nullptr, nullptr, Resp_GetInitData},
+    {"+", 0x7F, "Leer Versión del Controlador", nullptr, nullptr, nullptr},
+    {"{", 0x50, "Avance de N Líneas en Estación de Ticket", Paper_Advance, nullptr, nullptr},
+    {"}", 0x51, "Avance de N Líneas en Estación de Auditoría", Paper_Advance, nullptr, nullptr},
+    {"|", 0x52, "Avance de N Líneas en Ticket y Auditoría", Paper_Advance, nullptr, nullptr},
+    {"=", 0x7B, "Apertura del cajón de dinero", nullptr, nullptr, nullptr},
+    {"(", 0x9A, "Rango de validez de números de comprobantes", Set_Doc_Range, nullptr, nullptr},
+    {")", 0x9B, "Obtiene rango de validez de números de comprobantes", Get_Doc_Range, nullptr, Resp_GetDocRange},
+    {nullptr, 0, "", nullptr, nullptr, nullptr}};
+
+// ---- menu --------------------------------------------------------------------
+
+// Line 1 of each page is a format (link, page, pages, model); every other line
+// is printed as a format without arguments, hence "%%" for a percent sign.
+static const char* const Pagina1[] = {  // 21 lines
+    "KORVA V6.08 - %-15.15s    Página %d/%d  Imp: %s\n",
+    "Probador de Controladores Fiscales  PGDWN - Sig\n",
+    "\n",
+    "* Documentos Fiscales                   * Documentos de Auditoria\n",
+    " 1 - Status Fiscal                       g - Cierre Diario 'Z'\n",
+    " 2 - Abrir Documento Fiscal              h - Cierre Diario 'X'\n",
+    " 3 - Texto Fiscal                        i - Reporte Diario por Rango de Fechas\n",
+    " 4 - Venta de Item                       j - Reporte Diario por Rango de Z\n",
+    " 5 - Descuento/Recargo Ultimo Item       k - Reporte Global por Rango de Fechas\n",
+    " 6 - Bonif/Recargo/Envases               l - Reporte Global por Rango de Z\n",
+    " 7 - Descuento/Recargo General           m - Reporte Cierre Z individual\n",
+    " 8 - Percepciones                        n - Reporte Estado Cierres Diarios Z\n",
+    " 9 - Carga IVA No Inscripto\n",
+    " a - Subtotal\n",
+    " b - Pago\n",
+    " c - Cierre Documento Fiscal\n",
+    "\n",
+    "* Documentos NO Fiscales\n",
+    " d - Abrir DNF\n",
+    " e - Impresión Texto NO Fiscal\n",
+    " f - Cierre DNF\n",
+    nullptr};
+
+static const char* const Pagina2[] = {  // 19 lines
+    "KORVA V6.08 - %-15.15s    Página %d/%d  Imp: %s\n",
+    "Probador de Controladores Fiscales  PGUP - Prev / PGDWN - Sig\n",
+    "\n",
+    "* Comandos de Configuración             * Comandos Adicionales\n",
+    " s - Carga Datos de Cliente              I - Carga Líneas Texto Recibo\n",
+    " t - Carga Inform. Líneas de Fantasía    J - Leer  Estado Memoria de Trabajo\n",
+    " u - Carga línea Header/Trailer          K - Inicio Reporte Información IVA\n",
+    " v - Carga Inform. Líneas Número Remito  L - Resto  Reporte Información IVA\n",
+    " w - Carga Código de Barras              M - Cancelación General\n",
+    " x - Carga Configur. General Original    N - Copia de Documentos\n",
+    " y - Carga Configur. General Completa    ( - Carga Rango de Comprobantes\n",
+    " z - Carga Configur. Individual          ) - Leer  Rango de Comprobantes\n",
+    " A - Leer  Inform. Líneas de Fantasía    { - Avance de Papel Ticket\n",
+    " B - Leer  línea Header/Trailer          } - Avance de Papel Auditoría\n",
+    " C - Leer  Inform. Líneas Número Remito  | - Avance de Papel Ticket y Auditoría\n",
+    " D - Leer  Configur. General Original    = - Apertura de Cajón\n",
+    " E - Leer  Configur. General Completa\n",
+    " F - Cambio Fecha y Hora\n",
+    " G - Leer Fecha y Hora\n",
+    nullptr};
+
+static const char* const Pagina3[] = {  // 20 lines
+    "KORVA V6.08 - %-15.15s    Página %d/%d  Imp: %s\n",
+    "Probador de Controladores Fiscales  PGUP - Prev\n",
+    "\n",
+    "* Comandos Internos\n",
+    " / - Cambio de Velocidad\n",
+    " + - Versión del Controlador\n",
+    " $ - Repite último comando\n",
+    " # - Set de comandos del impresor\n",
+    " R - Programar Secuencia\n",
+    " S - Fin/Ejecución Secuencia\n",
+    "\n",
+    "* Mantenimiento\n",
+    " T - Enviar ACK\n",
+    " U - Protocolo Nuevo\n",
+    " V - STATPRN\n",
+    "\n",
+    "* Comandos de Fábrica\n",
+    " W - Inicialización Memoria Fiscal\n",
+    " ! - Baja Controlador Fiscal\n",
+    " X - Leer Datos Inicialización\n",
+    nullptr};
+
 const MenuPage Menu[] = {Pagina1, Pagina2, Pagina3};
 const unsigned int MAX_PAGES = 3;
+
 }  // namespace MirenUyV100
