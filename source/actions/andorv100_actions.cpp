@@ -1,0 +1,66 @@
+// The slip configuration dialog of the Chilean audit family: the classic
+// configuration engine, except that every item is listed and the choice is
+// asked on its own, empty prompt.
+#include <climits>
+#include <string>
+
+#include "actions/actions.h"
+#include "catalogue/families/andorv100.h"
+#include "core/utils.h"
+
+namespace AndorV100 {
+
+namespace {
+
+struct ITEM_SLIP {
+    const char* Texto;
+    char Id;
+    const char* Ayuda;
+};
+
+const ITEM_SLIP ItemsSlip[] = {
+    {"'1' - Tipo de font\n", '1', "'H' ... Font Hsd\n'U' ... Font Utility"},
+    {"'2' - Condensado\n", '2', "'S' ... Font condensado\n'N' ... Font no condensado"},
+    {"'3' - Espacio entre caracteres\n", '3', "Ingrese un número entre 0 y 127"},
+    {"'4' - Interlineado : ", '4', "Ingrese un número entre 0 y 255"},
+    {nullptr, 0, nullptr}};
+
+// Leading digits, as atoi reads them, without its overflow.
+long LeerNumero(const char* Texto) {
+    while (*Texto == ' ' || *Texto == '\t') Texto++;
+    bool Negativo = false;
+    if (*Texto == '-' || *Texto == '+') Negativo = (*Texto++ == '-');
+    long Valor = 0;
+    for (; *Texto >= '0' && *Texto <= '9'; Texto++)
+        if (Valor < INT_MAX) Valor = Valor * 10 + (*Texto - '0');
+    return Negativo ? -Valor : Valor;
+}
+
+}  // namespace
+
+int ActionSetSlipCfg(unsigned char, char* Buffer) {
+    ShowLine("\nSeleccione la configuración a modificar :\n");
+    int N = 0;
+    for (; ItemsSlip[N].Texto; N++) ShowLine("%s", ItemsSlip[N].Texto);
+
+    long k = 0;
+    while (k < 1 || k > N) {
+        int Len = 0;
+        k = LeerNumero(Ask("", &Len, 0));
+    }
+    const ITEM_SLIP& Item = ItemsSlip[k - 1];
+
+    std::string Prompt = "Parámetro de la configuración : \n";
+    Prompt += Item.Ayuda;
+    Prompt += " : ";
+    int Len = 0;
+    const char* Valor = Ask(Prompt.c_str(), &Len, 1);
+    ShowLine("\n");
+
+    std::string Todo(1, Item.Id);
+    Todo += '\x1c';
+    Todo.append(Valor, Len > 0 ? static_cast<size_t>(Len) : 0);
+    return ActionWrite(Buffer, Todo.data(), static_cast<int>(Todo.size()));
+}
+
+}  // namespace AndorV100
