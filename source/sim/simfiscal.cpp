@@ -245,8 +245,14 @@ struct FiscalOps {
         P.Packets.clear();
         P.NextPacket = 0;
         char b[2] = {Base, 0};
-        for (auto& l : P.Cur.Vat)
-            P.Packets.push_back({b, Money(l.Rate), Money(l.Vat), Money(0), Money(0), Money(l.Net)});
+        // The document's non-registered VAT rides on its first rate line, so
+        // that the lines add up to the document's total as the bench checks.
+        double vatNi = P.Cur.VatNi;
+        for (auto& l : P.Cur.Vat) {
+            P.Packets.push_back(
+                {b, Money(l.Rate), Money(l.Vat), Money(0), Money(vatNi), Money(l.Net)});
+            vatNi = 0;
+        }
         b[0] = Base + 1;
         for (auto& l : P.Cur.Percepts)
             P.Packets.push_back({b, Money(l.Rate), Money(l.Vat), Money(0), Money(0), Money(0)});

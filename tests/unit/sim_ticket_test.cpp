@@ -120,6 +120,38 @@ TEST_F(SimTicket, FullTicketNumbersGrowAndStatusFollowsTheDocument) {
     EXPECT_EQ(Send(H, "q").Fields[0], "0");
 }
 
+// The bench's VAT report adds the amounts of the rate lines ('1': VAT,
+// internal taxes, non-registered VAT, net) and of the perceptions ('2'), and
+// shows a rounding adjustment when they differ from the total packet ('5').
+TEST_F(SimTicket, VatPacketsAddUpToTheDocumentTotal) {
+    ASSERT_EQ(Send(H, "@|A|T").Rc, 0);
+    const char* const steps[] = {"B|Uno|1.0|100.00|21.00|M|0.0|1|T",
+                                 "B|Dos|3.0|10.00|10.50|M|0.0|1|T",
+                                 "a|5.25",                     // non-registered VAT
+                                 "`|3.00|Percepcion IIBB|2.50"};  // a perception
+    for (const char* s : steps) EXPECT_EQ(Send(H, s).Fiscal & 0x0038, 0) << s;
+    Reply sub = Send(H, "C|P|Subtotal|0");
+    ASSERT_EQ(sub.Fields.size(), 5u);
+    EXPECT_EQ(Send(H, "D|Efectivo|200.00|T|0").Fiscal & 0x0038, 0);
+    ASSERT_EQ(Send(H, "E").Fiscal & 0x0038, 0);
+
+    double lines = 0, total = -1;
+    Reply p = Send(H, "p");
+    for (int n = 0; n < 10 && !p.Fields.empty() && p.Fields[0] != "0"; n++, p = Send(H, "q")) {
+        ASSERT_EQ(p.Fields.size(), 6u);
+        const std::string& code = p.Fields[0];
+        if (code == "1")
+            for (int i = 2; i <= 5; i++) lines += std::stod(p.Fields[i]);
+        else if (code == "2")
+            lines += std::stod(p.Fields[2]);
+        else if (code == "5")
+            total = std::stod(p.Fields[1]);
+    }
+    EXPECT_EQ(p.Fields.at(0), "0");
+    EXPECT_DOUBLE_EQ(total, std::stod(sub.Fields[1]));
+    EXPECT_NEAR(lines, total, 0.005);
+}
+
 TEST_F(SimTicket, CommandsOutOfOrderAndBadFieldsSetTheirBits) {
     struct Case {
         const char* Cmd;
