@@ -13,7 +13,11 @@
 #include "console/scripted.h"
 #include "core/korva.h"
 #include "net/ipclient.h"
+#include "net/printserver.h"
 #include "net/socket.h"
+#include "link/korvalink.h"
+#include "sim/sim.h"
+#include "sim/simwire.h"
 #include "platform/socket.h"
 
 namespace {
@@ -376,6 +380,118 @@ TEST_F(NetClient, SendingWithoutAConnection) {
     EXPECT_EQ(SendPrinterCommand("*", Answer, sizeof Answer), -15);
     EXPECT_EQ(Screen(), "Error enviando el comando\n");
     EXPECT_EQ(CloseConnection(), -1) << "closing twice closes nothing else";
+}
+
+// ---- the print server, in process ----------------------------------------------
+
+TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
+    struct Case {
+        std::vector<const char*> Args;
+        int Parsed;
+        const char* Addr;
+        int Port;
+    } Cases[] = {
+        {{"-p", "sim"}, 0, "127.0.0.1", 20000},
+        {{"-p", "3", "-l", "20001"}, 0, "127.0.0.1", 20001},
+        {{"-p", "/dev/ttyUSB0", "-l", "0.0.0.0:20000"}, 0, "0.0.0.0", 20000},
+        {{"-p", "192.168.0.20", "-r", "9100", "-l", "servidor"}, 0, "servidor", 20000},
+        {{"-p", "sim", "-l", ":0"}, 0, "127.0.0.1", 0},
+        {{"-p", "COM3"}, 1, "", 0},
+        {{"-p", "sim", "-l", "host:puerto"}, 1, "", 0},
+        {{"-p", "sim", "-b"}, 1, "", 0},
+        {{"-n", "-z"}, 1, "", 0},
+    };
+    for (const Case& c : Cases) {
+        std::vector<char*> argv = {const_cast<char*>("korva-server")};
+        for (const char* a : c.Args) argv.push_back(const_cast<char*>(a));
+        PrintServerOptions O;
+        testing::internal::CaptureStderr();
+        int Parsed = ParsePrintServerOptions(static_cast<int>(argv.size()), argv.data(), O);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Parsed, c.Parsed) << c.Args.back();
+        if (Parsed != 0) continue;
+        EXPECT_EQ(O.ListenAddr, c.Addr);
+        EXPECT_EQ(O.ListenPort, c.Port);
+    }
+}
+
+// korva-server's loop on a thread of its own, in front of a simulated
+// printer the test can bring faults on.
+class RelayTest : public NetClient {
+protected:
+    void SetUp() override {
+        NetClient::SetUp();
+        Options.Printer = "sim:kal";
+        Options.NewProtocol = true;
+        Printer = OpenSimFiscalWire("kal", &Wire);
+        ASSERT_GE(Printer, 0);
+        ProtocolMode(255);
+        Listener = platform::SocketListen("127.0.0.1", 0);
+        Port = platform::SocketLocalPort(Listener);
+        Runner = std::thread([this] {
+            testing::internal::CaptureStderr();
+            RunPrintServer(Options, Listener, Printer, &Stop);
+            Log = testing::internal::GetCapturedStderr();
+        });
+        ASSERT_EQ(OpenConnection(Port, "127.0.0.1"), 0);
+        Console::Scripted::Clear();
+    }
+    void TearDown() override {
+        CloseConnection();
+        Stop = 1;
+        Runner.join();
+        platform::SocketClose(Listener);
+        ProtocolMode(0);
+        NetClient::TearDown();
+    }
+    std::string Send(const std::string& Frame) {
+        char Answer[1024];
+        int Rc = SendPrinterCommand(Frame.c_str(), Answer, sizeof Answer);
+        return Rc == 0 ? std::string(Answer) : "rc " + std::to_string(Rc);
+    }
+
+    PrintServerOptions Options;
+    korvasim::Wire* Wire = nullptr;
+    int Printer = -1;
+    int Listener = -1;
+    int Port = 0;
+    volatile std::sig_atomic_t Stop = 0;
+    std::thread Runner;
+    std::string Log;
+};
+
+TEST_F(RelayTest, BusyPrinterNoticesArriveApartFromTheAnswer) {
+    Wire->Busy(700);
+    std::string Answer = Send("*");
+    EXPECT_EQ(Answer.rfind("0000" + FS + "0200" + FS, 0), 0u) << Answer;
+    std::string Shown = Screen();
+    EXPECT_NE(Shown.find("DC"), std::string::npos) << Shown;
+    EXPECT_EQ(Shown.back(), '\n') << Shown;
+}
+
+TEST_F(RelayTest, StatprnMarkerUntilThePaperIsBack) {
+    Wire->SetPaperOut(true);
+    const std::string Marker = FS + "~STATPRN~";
+    std::string Answer = Send("9" + FS + "X");
+    ASSERT_GE(Answer.size(), Marker.size()) << Answer;
+    EXPECT_EQ(Answer.substr(Answer.size() - Marker.size()), Marker);
+    Answer = Send("\xA1");
+    EXPECT_NE(Answer.find(Marker), std::string::npos) << Answer;
+    Wire->SetPaperOut(false);
+    Answer = Send("\xA1");
+    EXPECT_EQ(Answer.find("~STATPRN~"), std::string::npos) << Answer;
+    EXPECT_EQ(Answer.rfind("0000" + FS, 0), 0u) << Answer;
+}
+
+TEST_F(RelayTest, LostPrinterClosesTheClientAndIsOpenedAgain) {
+    Wire->Disconnect();
+    Wire = nullptr;  // the server closes that link and the printer with it
+    EXPECT_EQ(Send("*"), "rc -16");
+    EXPECT_EQ(Screen(), "") << "the bench words this failure itself";
+    CloseConnection();
+    ASSERT_EQ(OpenConnection(Port, "127.0.0.1"), 0);
+    std::string Answer = Send("*");
+    EXPECT_EQ(Answer.rfind("0000" + FS, 0), 0u) << Answer;
 }
 
 }  // namespace
