@@ -17,6 +17,10 @@ Micros NowMicros() {
 namespace {
 // Longest pause the printer allows between two bytes of one frame.
 const Micros FrameGapMicros = 2000000;
+// Bytes waiting for the line at most: a host that floods a paced line gets
+// its later answers lost, as from a printer whose output buffer overflowed,
+// instead of the simulator's memory growing without end.
+const size_t MaxQueued = 64 * 1024;
 }  // namespace
 
 Wire::Wire() : Rng(1) {}
@@ -139,6 +143,7 @@ std::string Wire::Encode(const Frame& Req, unsigned char Seq, const Answer& A, b
 }
 
 void Wire::Push(unsigned char Byte, Micros At) {
+    if (Queue.size() >= MaxQueued) return;
     Micros due = At;
     if (PaceBaud > 0) {
         Micros byteTime = 10000000LL / PaceBaud;
@@ -171,7 +176,7 @@ void Wire::Send(const std::string& Bytes, Micros At, bool Faults) {
             return;
         }
     }
-    if (drop) return;
+    if (drop || Queue.size() + Bytes.size() > MaxQueued) return;  // whole frames only
     std::string out = Bytes;
     // A different last check digit: the host sees a bad check and asks again.
     if (corrupt && !out.empty()) out.back() = out.back() == '0' ? '1' : '0';

@@ -151,6 +151,28 @@ TEST(SimWire, FrameLeftHalfWayDoesNotSpoilTheNextOne) {
     }
 }
 
+// A host flooding a slow paced line: the answers that cannot leave in time
+// are lost, the simulator's memory is not.
+TEST(SimWire, FloodOnAPacedLineKeepsTheQueueBounded) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+    w.SetPacing(1200);
+    std::string flood;
+    for (int i = 0; i < 5000; i++) flood += BuildFrame(STX, (unsigned char)(0x20 + i % 90), "*");
+    w.Input(reinterpret_cast<const unsigned char*>(flood.data()), flood.size(), 0);
+    std::vector<unsigned char> out(1 << 20);
+    size_t n = w.Take(out.data(), out.size(), Later);
+    EXPECT_GT(n, 32u * 1024);
+    EXPECT_LE(n, 64u * 1024);
+    std::vector<Frame> sent = Frames(std::string(out.begin(), out.begin() + n));
+    EXPECT_EQ(sent.size() * sent.at(0).Raw.size(), n);  // whole frames, none cut
+    // Once the line has drained, the printer answers again.
+    std::string next = BuildFrame(STX, 0x7E, "\x7f");
+    w.Input(reinterpret_cast<const unsigned char*>(next.data()), next.size(), Later);
+    n = w.Take(out.data(), out.size(), Later + 1000000000LL);
+    EXPECT_EQ(Frames(std::string(out.begin(), out.begin() + n)).size(), 1u);
+}
+
 TEST(SimWire, BusyAnswersComeAfterKeepAlivesInTime) {
     korvasim::Wire w;
     ASSERT_TRUE(w.Open("kal"));
