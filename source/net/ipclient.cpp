@@ -2,6 +2,7 @@
 // printer. A request is the command frame as built; each receive is one
 // message from the server: a keep-alive notice ("DC2"/"DC4" in its text) or
 // the printer's answer, passed on unchanged.
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -31,6 +32,15 @@ size_t NoticePrefix(const char* Text) {
         else
             return i;
     }
+}
+
+// The start of an answer: a status word of four hexadecimal digits, then a
+// separator or the end. Only then is text behind notice words an answer
+// (a status word may itself begin with "DC2").
+bool LooksLikeAnswer(const char* Text) {
+    for (int i = 0; i < 4; i++)
+        if (!std::isxdigit(static_cast<unsigned char>(Text[i]))) return false;
+    return Text[4] == '\0' || Text[4] == 0x1C;
 }
 
 // Answers left over from an earlier exchange (the tail of an answer longer
@@ -106,7 +116,7 @@ int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
         // A notice that reached us joined to the answer in one receive: the
         // answer is what follows the notice words.
         size_t Prefix = NoticePrefix(Answer);
-        if (Prefix > 0 && Answer[Prefix] != '\0' && !IsNotice(Answer + Prefix)) {
+        if (Prefix > 0 && LooksLikeAnswer(Answer + Prefix) && !IsNotice(Answer + Prefix)) {
             for (size_t i = 0; i + 3 <= Prefix; i++)
                 if (Answer[i] == 'D' && Answer[i + 1] == 'C')
                     ShowLine("DC%c ", Answer[i + 2]);

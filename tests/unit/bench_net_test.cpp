@@ -314,17 +314,28 @@ TEST_F(NetClient, AnswersLongerThanTheBuffer) {
     EXPECT_EQ(Answer, StatusAnswer);
 }
 
-TEST_F(NetClient, NoticeJoinedToTheAnswerKeepsTheAnswer) {
-    ScriptedServer Server([](ScriptedServer& S) {
+TEST_F(NetClient, NoticeJoinedToTheAnswer) {
+    // Notice words in front of an answer are split off it; text that only
+    // begins with those letters is a notice, as any text containing them.
+    const std::string Odd = "DC24" + FS + "0600";
+    ScriptedServer Server([&](ScriptedServer& S) {
         S.Request();
-        S.Say("DC2" + StatusAnswer);
+        S.Say("DC2DC4" + StatusAnswer);
+        S.Request();
+        S.Say(Odd);
+        Pause(80);
+        S.Say(StatusAnswer);
     });
     ASSERT_EQ(OpenConnection(Server.Port, "127.0.0.1"), 0);
     Console::Scripted::Clear();
     char Answer[1024];
     EXPECT_EQ(SendPrinterCommand("*", Answer, sizeof Answer), 0);
     EXPECT_EQ(Answer, StatusAnswer);
-    EXPECT_EQ(Screen(), "DC2 \n");
+    EXPECT_EQ(Screen(), "DC2 DC4 \n");
+    Console::Scripted::Clear();
+    EXPECT_EQ(SendPrinterCommand("*", Answer, sizeof Answer), 0);
+    EXPECT_EQ(Answer, StatusAnswer);
+    EXPECT_EQ(Screen(), Odd + " \n");
 }
 
 TEST_F(NetClient, ServerThatHangsUpOrFallsSilent) {
