@@ -12,21 +12,15 @@ namespace MirenUyV100 {
 // ---- forms: one row per prompted field, in frame order ----------------------
 
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ",
-     nullptr, ActionText},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Line_Item[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Cantidad (XXX.XXXXXXXXXX) : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXX.XXXX) : ",
-     nullptr, nullptr},
-    {"Tasa de IVA (XX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Cantidad (XXX.XXXXXXXXXX) : ", nullptr, nullptr},
+    {"Monto (XXXXXX.XXXX) : ", nullptr, nullptr},
+    {"Tasa de IVA (XX.XX) : ", nullptr, nullptr},
     {"Operación \n"
       "'m' ..... Negativa\n"
       "'M' ..... Positiva : ",
@@ -37,8 +31,7 @@ static const Formatos Print_Line_Item[] = {
       "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
       "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto \n"
       "'T' ..... Total\n"
       "Otro: Base Imponible : ",
@@ -46,16 +39,13 @@ static const Formatos Print_Line_Item[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Last_Item_Discount[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -63,12 +53,9 @@ static const Formatos Last_Item_Discount[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Return_Recharge[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Tasa de IVA (XX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Tasa de IVA (XX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
@@ -79,8 +66,7 @@ static const Formatos Return_Recharge[] = {
       "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
       "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -92,16 +78,13 @@ static const Formatos Return_Recharge[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos General_Discount[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -109,17 +92,13 @@ static const Formatos General_Discount[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Perceptions[] = {
-    {"Alícuota de IVA (XX.XX) : ",
-     nullptr, nullptr},
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Alícuota de IVA (XX.XX) : ", nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Charge_Non_Reg_Tax[] = {
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Subtotal[] = {
@@ -127,61 +106,46 @@ static const Formatos Subtotal[] = {
       "'P' .... Imprime\n"
       "Otros .. No imprime : ",
      nullptr, nullptr},
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Total_Tender[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX): ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX): ", nullptr, nullptr},
     {"Calificador de Pago :\n"
       "'T' .... Pago\n"
       "'C' .... Cancelación : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
-    {"Descripción adicional del medio de pago : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
+    {"Descripción adicional del medio de pago : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Close_Df[] = {
-    {"Cantidad de copias : ",
-     nullptr, nullptr},
+    {"Cantidad de copias : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ",
-     nullptr, ActionText},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Close_DNF[] = {
-    {"Cantidad de copias : ",
-     nullptr, nullptr},
+    {"Cantidad de copias : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Daily_Close_By_Date[] = {
-    {"Fecha Inicial (AAMMDD): ",
-     nullptr, nullptr},
-    {"Fecha Final  (AAMMDD) : ",
-     nullptr, nullptr},
+    {"Fecha Inicial (AAMMDD): ", nullptr, nullptr},
+    {"Fecha Final  (AAMMDD) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Daily_Close_By_Z_Num[] = {
-    {"Nro. de Z Inicial : ",
-     nullptr, nullptr},
-    {"Nro. de Z Final : ",
-     nullptr, nullptr},
+    {"Nro. de Z Inicial : ", nullptr, nullptr},
+    {"Nro. de Z Final : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Daily_Report[] = {
-    {"Fecha (AAMMDD) o Nro. de Z : ",
-     nullptr, nullptr},
+    {"Fecha (AAMMDD) o Nro. de Z : ", nullptr, nullptr},
     {"Calificador :\n"
       "'T' .... Fecha\n"
       "'Z' .... Zeta : ",
@@ -189,29 +153,22 @@ static const Formatos Get_Daily_Report[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Customer_Data[] = {
-    {"",
-     nullptr, ActionSetCustomerData},
+    {"", nullptr, ActionSetCustomerData},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Fantasy_Name[] = {
-    {"Línea ( 1~2 ) : ",
-     nullptr, nullptr},
-    {"Texto de Línea : ",
-     nullptr, ActionProgText},
+    {"Línea ( 1~2 ) : ", nullptr, nullptr},
+    {"Texto de Línea : ", nullptr, ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Header_Trailer[] = {
-    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ",
-     nullptr, nullptr},
-    {"Texto de Línea : ",
-     nullptr, ActionProgText},
+    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
+    {"Texto de Línea : ", nullptr, ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos SetRemitNumLine[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
-    {"Texto de línea (20 caracteres) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
+    {"Texto de línea (20 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Bar_Code[] = {
@@ -221,24 +178,18 @@ static const Formatos Set_Bar_Code[] = {
       "'3' .... UPCA\n"
       "'4' .... I2OF5 : ",
      nullptr, nullptr},
-    {"Código : ",
-     nullptr, nullptr},
+    {"Código : ", nullptr, nullptr},
     {"Calificador Numérico ... \n"
       "( 'N'-Imprime Números; Otro No Imprime ) : ",
      nullptr, nullptr},
-    {"Calificador de Impresión ( 'P'-Imprime; 'G'-Programa ) :",
-     nullptr, nullptr},
+    {"Calificador de Impresión ( 'P'-Imprime; 'G'-Programa ) :", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_Block[] = {
-    {"Límite Tique Factura a Cosumidor Final (XXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Limite de Ticket Factura Otros (XXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Porcentaje IVA No Inscripto (XX.XX) : ",
-     nullptr, nullptr},
-    {"Copias de Factura (1~3) : ",
-     nullptr, nullptr},
+    {"Límite Tique Factura a Cosumidor Final (XXXXXX.XX) : ", nullptr, nullptr},
+    {"Limite de Ticket Factura Otros (XXXXXX.XX) : ", nullptr, nullptr},
+    {"Porcentaje IVA No Inscripto (XX.XX) : ", nullptr, nullptr},
+    {"Copias de Factura (1~3) : ", nullptr, nullptr},
     {"Leyenda CAMBIO $0.00 :\n"
       "'P' .... Imprime\n"
       "Otros .. No Imprime : ",
@@ -263,12 +214,9 @@ static const Formatos Set_Config_Full[] = {
       "'P' .... Carga\n"
       "Otros .. NO Carga : ",
      nullptr, nullptr},
-    {"Límite para Consumidor Final sin Documentación (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Límite para Ticket Factura A (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Porcentaje de IVA NO inscripto (XX.XX) : ",
-     nullptr, nullptr},
+    {"Límite para Consumidor Final sin Documentación (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Límite para Ticket Factura A (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Porcentaje de IVA NO inscripto (XX.XX) : ", nullptr, nullptr},
     {"Número de Copias de DF:\n"
       "'0' .... No Copias \n"
       "'1' .... Original \n"
@@ -325,35 +273,28 @@ static const Formatos Set_Config_Full[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"",
-     nullptr, ActionConfigIndiv},
+    {"", nullptr, ActionConfigIndiv},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Fantasy_Name[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Header_Trailer[] = {
-    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ",
-     nullptr, nullptr},
+    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos GetRemitNumLine[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"",
-     nullptr, ActionFecha},
-    {"",
-     nullptr, ActionHora},
+    {"", nullptr, ActionFecha},
+    {"", nullptr, ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Receipt_Info[] = {
-    {"Texto de línea (hasta 106 caracteres) : ",
-     nullptr, nullptr},
+    {"Texto de línea (hasta 106 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Send_First_Iva[] = {
@@ -365,21 +306,15 @@ static const Formatos Send_First_Iva[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Init_Eprom[] = {
-    {"R.U.T. : ",
-     nullptr, nullptr},
-    {"Nombre ó Razón Social : ",
-     nullptr, nullptr},
-    {"Nro. de Serie : ",
-     nullptr, nullptr},
-    {"Fecha de Inicializacion (AAMMDD): ",
-     nullptr, nullptr},
-    {"Nro. de POS: ",
-     nullptr, nullptr},
+    {"R.U.T. : ", nullptr, nullptr},
+    {"Nombre ó Razón Social : ", nullptr, nullptr},
+    {"Nro. de Serie : ", nullptr, nullptr},
+    {"Fecha de Inicializacion (AAMMDD): ", nullptr, nullptr},
+    {"Nro. de POS: ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Paper_Advance[] = {
-    {"Cantidad de líneas a avanzar (1 a 99) : ",
-     nullptr, nullptr},
+    {"Cantidad de líneas a avanzar (1 a 99) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Doc_Range[] = {
@@ -389,14 +324,10 @@ static const Formatos Set_Doc_Range[] = {
       "'D' .... Nota de Débito\n"
       "'C' .... Nota de Crédito : ",
      nullptr, nullptr},
-    {"Serie : ",
-     nullptr, nullptr},
-    {"Número inicial : ",
-     nullptr, nullptr},
-    {"Número final : ",
-     nullptr, nullptr},
-    {"Fecha de vencimiento (AAMMDD) : ",
-     nullptr, nullptr},
+    {"Serie : ", nullptr, nullptr},
+    {"Número inicial : ", nullptr, nullptr},
+    {"Número final : ", nullptr, nullptr},
+    {"Fecha de vencimiento (AAMMDD) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Doc_Range[] = {

@@ -26,21 +26,15 @@ static const Formatos Open_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ",
-     nullptr, ActionText},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Line_Item[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Cantidad (XXX.XXXXXXXXXX) : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXX.XXXX) : ",
-     nullptr, nullptr},
-    {"Tasa de IVA (XX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Cantidad (XXX.XXXXXXXXXX) : ", nullptr, nullptr},
+    {"Monto (XXXXXX.XXXX) : ", nullptr, nullptr},
+    {"Tasa de IVA (XX.XX) : ", nullptr, nullptr},
     {"Operación \n"
       "'m' ..... Negativa\n"
       "'M' ..... Positiva : ",
@@ -51,8 +45,7 @@ static const Formatos Print_Line_Item[] = {
       "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
       "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto \n"
       "'T' ..... Total\n"
       "Otro: Base Imponible : ",
@@ -60,16 +53,13 @@ static const Formatos Print_Line_Item[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Last_Item_Discount[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -77,12 +67,9 @@ static const Formatos Last_Item_Discount[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Return_Recharge[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Tasa de IVA (XX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Tasa de IVA (XX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
@@ -93,8 +80,7 @@ static const Formatos Return_Recharge[] = {
       "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
       "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -106,16 +92,13 @@ static const Formatos Return_Recharge[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos General_Discount[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -123,17 +106,13 @@ static const Formatos General_Discount[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Perceptions[] = {
-    {"Alícuota de IVA (XX.XX) : ",
-     nullptr, nullptr},
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Alícuota de IVA (XX.XX) : ", nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Charge_Non_Reg_Tax[] = {
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Subtotal[] = {
@@ -141,61 +120,46 @@ static const Formatos Subtotal[] = {
       "'P' .... Imprime\n"
       "Otros .. No imprime : ",
      nullptr, nullptr},
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Total_Tender[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX): ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX): ", nullptr, nullptr},
     {"Calificador de Pago :\n"
       "'T' .... Pago\n"
       "'C' .... Cancelación : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
-    {"Descripción adicional del medio de pago : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
+    {"Descripción adicional del medio de pago : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Close_Df[] = {
-    {"Cantidad de copias : ",
-     nullptr, nullptr},
+    {"Cantidad de copias : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ",
-     nullptr, ActionText},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Close_DNF[] = {
-    {"Cantidad de copias : ",
-     nullptr, nullptr},
+    {"Cantidad de copias : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Daily_Close_By_Date[] = {
-    {"Fecha Inicial (AAMMDD): ",
-     nullptr, nullptr},
-    {"Fecha Final  (AAMMDD) : ",
-     nullptr, nullptr},
+    {"Fecha Inicial (AAMMDD): ", nullptr, nullptr},
+    {"Fecha Final  (AAMMDD) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Daily_Close_By_Z_Num[] = {
-    {"Nro. de Z Inicial : ",
-     nullptr, nullptr},
-    {"Nro. de Z Final : ",
-     nullptr, nullptr},
+    {"Nro. de Z Inicial : ", nullptr, nullptr},
+    {"Nro. de Z Final : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Daily_Report[] = {
-    {"Fecha (AAMMDD) o Nro. de Z : ",
-     nullptr, nullptr},
+    {"Fecha (AAMMDD) o Nro. de Z : ", nullptr, nullptr},
     {"Calificador :\n"
       "'T' .... Fecha\n"
       "'Z' .... Zeta : ",
@@ -217,17 +181,13 @@ static const Formatos Open_DNFH[] = {
       "'T' ..... Ticket/Factura\n"
       "'S' ..... Slip : ",
      nullptr, nullptr},
-    {"Número de documento NO fiscal homologado : ",
-     nullptr, nullptr},
+    {"Número de documento NO fiscal homologado : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Info_DNFH[] = {
-    {"Identificación del campo : ",
-     nullptr, nullptr},
-    {"Texto a imprimir : ",
-     nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificación del campo : ", nullptr, nullptr},
+    {"Texto a imprimir : ", nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Estación de Impresión :\n"
       "'T' ..... Ticket\n"
       "'S' ..... Slip : ",
@@ -243,15 +203,12 @@ static const Formatos Print_Sign_DNFH[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Close_DNFH[] = {
-    {"Cantidad de copias : ",
-     nullptr, nullptr},
+    {"Cantidad de copias : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Customer_Data[] = {
-    {"Nombre ó Razón Social : ",
-     nullptr, nullptr},
-    {"C.U.I.T. ó Documento : ",
-     nullptr, nullptr},
+    {"Nombre ó Razón Social : ", nullptr, nullptr},
+    {"C.U.I.T. ó Documento : ", nullptr, nullptr},
     {"Responsabilidad frente al IVA ... \n"
       "'I' .... Inscripto\n"
       "'N' .... No Inscripto\n"
@@ -271,29 +228,22 @@ static const Formatos Set_Customer_Data[] = {
       "'4' .... CI\n"
       "' ' .... Documento no especificado : ",
      nullptr, nullptr},
-    {"Domicilio Comercial (50 caracteres) : ",
-     nullptr, nullptr},
+    {"Domicilio Comercial (50 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Fantasy_Name[] = {
-    {"Línea ( 1~2 ) : ",
-     nullptr, nullptr},
-    {"Texto de Línea : ",
-     nullptr, ActionProgText},
+    {"Línea ( 1~2 ) : ", nullptr, nullptr},
+    {"Texto de Línea : ", nullptr, ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Header_Trailer[] = {
-    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ",
-     nullptr, nullptr},
-    {"Texto de Línea : ",
-     nullptr, ActionProgText},
+    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
+    {"Texto de Línea : ", nullptr, ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos SetRemitNumLine[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
-    {"Texto de línea (20 caracteres) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
+    {"Texto de línea (20 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Bar_Code[] = {
@@ -303,24 +253,18 @@ static const Formatos Set_Bar_Code[] = {
       "'3' .... UPCA\n"
       "'4' .... I2OF5 : ",
      nullptr, nullptr},
-    {"Código : ",
-     nullptr, nullptr},
+    {"Código : ", nullptr, nullptr},
     {"Calificador Numérico ... \n"
       "( 'N'-Imprime Números; Otro No Imprime ) : ",
      nullptr, nullptr},
-    {"Calificador de Impresión ( 'P'-Imprime; 'G'-Programa ) :",
-     nullptr, nullptr},
+    {"Calificador de Impresión ( 'P'-Imprime; 'G'-Programa ) :", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_Block[] = {
-    {"Límite Tique Factura a Cosumidor Final (XXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Limite de Ticket Factura Otros (XXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Porcentaje IVA No Inscripto (XX.XX) : ",
-     nullptr, nullptr},
-    {"Copias de Factura (1~3) : ",
-     nullptr, nullptr},
+    {"Límite Tique Factura a Cosumidor Final (XXXXXX.XX) : ", nullptr, nullptr},
+    {"Limite de Ticket Factura Otros (XXXXXX.XX) : ", nullptr, nullptr},
+    {"Porcentaje IVA No Inscripto (XX.XX) : ", nullptr, nullptr},
+    {"Copias de Factura (1~3) : ", nullptr, nullptr},
     {"Leyenda CAMBIO $0.00 :\n"
       "'P' .... Imprime\n"
       "Otros .. No Imprime : ",
@@ -345,12 +289,9 @@ static const Formatos Set_Config_Full[] = {
       "'P' .... Carga\n"
       "Otros .. NO Carga : ",
      nullptr, nullptr},
-    {"Límite para Consumidor Final sin Documentación (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Límite para Ticket Factura A (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Porcentaje de IVA NO inscripto (XX.XX) : ",
-     nullptr, nullptr},
+    {"Límite para Consumidor Final sin Documentación (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Límite para Ticket Factura A (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Porcentaje de IVA NO inscripto (XX.XX) : ", nullptr, nullptr},
     {"Número de Copias de DF:\n"
       "'0' .... No Copias \n"
       "'1' .... Original \n"
@@ -407,30 +348,24 @@ static const Formatos Set_Config_Full[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"",
-     nullptr, ActionConfigIndiv},
+    {"", nullptr, ActionConfigIndiv},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Fantasy_Name[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Header_Trailer[] = {
-    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ",
-     nullptr, nullptr},
+    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos GetRemitNumLine[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"",
-     nullptr, ActionFecha},
-    {"",
-     nullptr, ActionHora},
+    {"", nullptr, ActionFecha},
+    {"", nullptr, ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Iva_Resp[] = {
@@ -444,8 +379,7 @@ static const Formatos Change_Iva_Resp[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Receipt_Info[] = {
-    {"Texto de línea (hasta 106 caracteres) : ",
-     nullptr, nullptr},
+    {"Texto de línea (hasta 106 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Send_First_Iva[] = {
@@ -457,37 +391,28 @@ static const Formatos Send_First_Iva[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Voucher1[] = {
-    {"Nombre de cliente : ",
-     nullptr, nullptr},
-    {"Nombre de tarjeta : ",
-     nullptr, nullptr},
+    {"Nombre de cliente : ", nullptr, nullptr},
+    {"Nombre de tarjeta : ", nullptr, nullptr},
     {"Calificador de la operación : \n"
       "'C' .... Compra\n"
       "'V' .... Anulación de la compra\n"
       "'D' .... Devolución\n"
       "'A' .... Anulación de la devolución : ",
      nullptr, nullptr},
-    {"Número de la tarjeta : ",
-     nullptr, nullptr},
-    {"Fecha de vencimiento de tarjeta (AAMM) : ",
-     nullptr, nullptr},
+    {"Número de la tarjeta : ", nullptr, nullptr},
+    {"Fecha de vencimiento de tarjeta (AAMM) : ", nullptr, nullptr},
     {"Tipo de tarjeta :\n"
       "'D' .... Débito\n"
       "'C' .... Crédito : ",
      nullptr, nullptr},
-    {"Cantidad de Cuotas : ",
-     nullptr, nullptr},
+    {"Cantidad de Cuotas : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Voucher2[] = {
-    {"Código del comercio : ",
-     nullptr, nullptr},
-    {"Número de terminal : ",
-     nullptr, nullptr},
-    {"Número de lote : ",
-     nullptr, nullptr},
-    {"Número de cupón : ",
-     nullptr, nullptr},
+    {"Código del comercio : ", nullptr, nullptr},
+    {"Número de terminal : ", nullptr, nullptr},
+    {"Número de lote : ", nullptr, nullptr},
+    {"Número de cupón : ", nullptr, nullptr},
     {"Tipo de ingreso de datos :\n"
       "'*' .... Manual\n"
       "' ' .... Banda : ",
@@ -496,19 +421,14 @@ static const Formatos Set_Voucher2[] = {
       "'N' .... OnLine\n"
       "'F' .... OffLine : ",
      nullptr, nullptr},
-    {"Número de autorización : ",
-     nullptr, nullptr},
-    {"Importe de la operación : ",
-     nullptr, nullptr},
-    {"Número del comprobante fiscal : ",
-     nullptr, nullptr},
-    {"Vendedor : ",
-     nullptr, nullptr},
+    {"Número de autorización : ", nullptr, nullptr},
+    {"Importe de la operación : ", nullptr, nullptr},
+    {"Número del comprobante fiscal : ", nullptr, nullptr},
+    {"Vendedor : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Voucher[] = {
-    {"Cantidad de Copias (1 a 3) : ",
-     nullptr, nullptr},
+    {"Cantidad de Copias (1 a 3) : ", nullptr, nullptr},
     {"Estación de Impresión :\n"
       "'T' ..... Ticket\n"
       "'S' ..... Slip : ",
@@ -516,20 +436,13 @@ static const Formatos Print_Voucher[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Init_Eprom[] = {
-    {"C.U.I.T. : ",
-     nullptr, nullptr},
-    {"Nombre ó Razón Social : ",
-     nullptr, nullptr},
-    {"MBM y Nro.de Serie : ",
-     nullptr, nullptr},
-    {"Fecha de Inicializacion (AAMMDD): ",
-     nullptr, nullptr},
-    {"Nro. de POS: ",
-     nullptr, nullptr},
-    {"Fecha Inicio de Actividades (AAMMDD): ",
-     nullptr, nullptr},
-    {"Ingresos Brutos : ",
-     nullptr, nullptr},
+    {"C.U.I.T. : ", nullptr, nullptr},
+    {"Nombre ó Razón Social : ", nullptr, nullptr},
+    {"MBM y Nro.de Serie : ", nullptr, nullptr},
+    {"Fecha de Inicializacion (AAMMDD): ", nullptr, nullptr},
+    {"Nro. de POS: ", nullptr, nullptr},
+    {"Fecha Inicio de Actividades (AAMMDD): ", nullptr, nullptr},
+    {"Ingresos Brutos : ", nullptr, nullptr},
     {"Responsabilidad frente al IVA\n"
       "'I' ... Responsable Inscripto\n"
       "'N' ... Responsable No Inscripto\n"
@@ -540,18 +453,15 @@ static const Formatos Init_Eprom[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Paper_Advance[] = {
-    {"Cantidad de líneas a avanzar (1 a 99) : ",
-     nullptr, nullptr},
+    {"Cantidad de líneas a avanzar (1 a 99) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Ini_Date[] = {
-    {"Fecha de inicio de actividades (AAMMDD) : ",
-     nullptr, nullptr},
+    {"Fecha de inicio de actividades (AAMMDD) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos ChangeIngBrutos[] = {
-    {"Códigos de ingresos brutos: (30 caracteres) : ",
-     nullptr, nullptr},
+    {"Códigos de ingresos brutos: (30 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 // ---- answer names, in the order of the answer fields ----------------------

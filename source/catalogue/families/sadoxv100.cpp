@@ -26,21 +26,15 @@ static const Formatos Open_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ",
-     nullptr, ActionText},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Line_Item[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Cantidad (XXX.XXXXXXXXXX) : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXX.XXXX) : ",
-     nullptr, nullptr},
-    {"Tasa de IVA (XX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Cantidad (XXX.XXXXXXXXXX) : ", nullptr, nullptr},
+    {"Monto (XXXXXX.XXXX) : ", nullptr, nullptr},
+    {"Tasa de IVA (XX.XX) : ", nullptr, nullptr},
     {"Operación \n"
       "'m' ..... Negativa\n"
       "'M' ..... Positiva : ",
@@ -51,8 +45,7 @@ static const Formatos Print_Line_Item[] = {
       "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
       "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto \n"
       "'T' ..... Total\n"
       "Otro: Base Imponible : ",
@@ -60,16 +53,13 @@ static const Formatos Print_Line_Item[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Last_Item_Discount[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -77,12 +67,9 @@ static const Formatos Last_Item_Discount[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Return_Recharge[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Tasa de IVA (XX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Tasa de IVA (XX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
@@ -93,8 +80,7 @@ static const Formatos Return_Recharge[] = {
       "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
       "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -106,16 +92,13 @@ static const Formatos Return_Recharge[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos General_Discount[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {"Calificador :\n"
       "'M' .... Recargo\n"
       "'m' .... Descuento : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Monto :\n"
       "'T' .... Total\n"
       "Otros .. Base Imponible : ",
@@ -123,17 +106,13 @@ static const Formatos General_Discount[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Perceptions[] = {
-    {"Alícuota de IVA (XX.XX) : ",
-     nullptr, nullptr},
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Alícuota de IVA (XX.XX) : ", nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Charge_Non_Reg_Tax[] = {
-    {"Monto (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Subtotal[] = {
@@ -141,30 +120,23 @@ static const Formatos Subtotal[] = {
       "'P' .... Imprime\n"
       "Otros .. No imprime : ",
      nullptr, nullptr},
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Total_Tender[] = {
-    {"Descripción : ",
-     nullptr, nullptr},
-    {"Monto (XXXXXXXXX.XX): ",
-     nullptr, nullptr},
+    {"Descripción : ", nullptr, nullptr},
+    {"Monto (XXXXXXXXX.XX): ", nullptr, nullptr},
     {"Calificador de Pago :\n"
       "'T' .... Pago\n"
       "'C' .... Cancelación : ",
      nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
-    {"Descripción adicional del medio de pago : ",
-     nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
+    {"Descripción adicional del medio de pago : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Close_Df[] = {
-    {"Cantidad de copias : ",
-     nullptr, nullptr},
+    {"Cantidad de copias : ", nullptr, nullptr},
     {"Envío del documento por mail :\n"
       "'M' .... Envía por mail\n"
       "Otros .. No envía : ",
@@ -172,15 +144,12 @@ static const Formatos Close_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ",
-     nullptr, ActionText},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Close_DNF[] = {
-    {"Cantidad de copias : ",
-     nullptr, nullptr},
+    {"Cantidad de copias : ", nullptr, nullptr},
     {"Envío del documento por mail :\n"
       "'M' .... Envía por mail\n"
       "Otros .. No envía : ",
@@ -188,22 +157,17 @@ static const Formatos Close_DNF[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Daily_Close_By_Date[] = {
-    {"Fecha Inicial (AAMMDD): ",
-     nullptr, nullptr},
-    {"Fecha Final  (AAMMDD) : ",
-     nullptr, nullptr},
+    {"Fecha Inicial (AAMMDD): ", nullptr, nullptr},
+    {"Fecha Final  (AAMMDD) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Daily_Close_By_Z_Num[] = {
-    {"Nro. de Z Inicial : ",
-     nullptr, nullptr},
-    {"Nro. de Z Final : ",
-     nullptr, nullptr},
+    {"Nro. de Z Inicial : ", nullptr, nullptr},
+    {"Nro. de Z Final : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Daily_Report[] = {
-    {"Fecha (AAMMDD) o Nro. de Z : ",
-     nullptr, nullptr},
+    {"Fecha (AAMMDD) o Nro. de Z : ", nullptr, nullptr},
     {"Calificador :\n"
       "'T' .... Fecha\n"
       "'Z' .... Zeta : ",
@@ -225,17 +189,13 @@ static const Formatos Open_DNFH[] = {
       "'T' ..... Ticket/Factura\n"
       "'S' ..... Slip : ",
      nullptr, nullptr},
-    {"Número de documento NO fiscal homologado : ",
-     nullptr, nullptr},
+    {"Número de documento NO fiscal homologado : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Info_DNFH[] = {
-    {"Identificación del campo : ",
-     nullptr, nullptr},
-    {"Texto a imprimir : ",
-     nullptr, nullptr},
-    {"Identificador de Display : ",
-     nullptr, nullptr},
+    {"Identificación del campo : ", nullptr, nullptr},
+    {"Texto a imprimir : ", nullptr, nullptr},
+    {"Identificador de Display : ", nullptr, nullptr},
     {"Estación de Impresión :\n"
       "'T' ..... Ticket\n"
       "'S' ..... Slip : ",
@@ -251,8 +211,7 @@ static const Formatos Print_Sign_DNFH[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Close_DNFH[] = {
-    {"Cantidad de copias : ",
-     nullptr, nullptr},
+    {"Cantidad de copias : ", nullptr, nullptr},
     {"Envío del documento por mail :\n"
       "'M' .... Envía por mail\n"
       "Otros .. No envía : ",
@@ -266,24 +225,18 @@ static const Formatos Set_Bar_Code[] = {
       "'3' .... UPCA\n"
       "'4' .... I2OF5 : ",
      nullptr, nullptr},
-    {"Código : ",
-     nullptr, nullptr},
+    {"Código : ", nullptr, nullptr},
     {"Calificador Numérico ... \n"
       "( 'N'-Imprime Números; Otro No Imprime ) : ",
      nullptr, nullptr},
-    {"Calificador de Impresión ( 'P'-Imprime; 'G'-Programa ) :",
-     nullptr, nullptr},
+    {"Calificador de Impresión ( 'P'-Imprime; 'G'-Programa ) :", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_Block[] = {
-    {"Límite Tique Factura a Cosumidor Final (XXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Limite de Ticket Factura Otros (XXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Porcentaje IVA No Inscripto (XX.XX) : ",
-     nullptr, nullptr},
-    {"Copias de Factura (1~3) : ",
-     nullptr, nullptr},
+    {"Límite Tique Factura a Cosumidor Final (XXXXXX.XX) : ", nullptr, nullptr},
+    {"Limite de Ticket Factura Otros (XXXXXX.XX) : ", nullptr, nullptr},
+    {"Porcentaje IVA No Inscripto (XX.XX) : ", nullptr, nullptr},
+    {"Copias de Factura (1~3) : ", nullptr, nullptr},
     {"Leyenda CAMBIO $0.00 :\n"
       "'P' .... Imprime\n"
       "Otros .. No Imprime : ",
@@ -308,12 +261,9 @@ static const Formatos Set_Config_Full[] = {
       "'P' .... Carga\n"
       "Otros .. NO Carga : ",
      nullptr, nullptr},
-    {"Límite para Consumidor Final sin Documentación (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Límite para Ticket Factura A (XXXXXXXXX.XX) : ",
-     nullptr, nullptr},
-    {"Porcentaje de IVA NO inscripto (XX.XX) : ",
-     nullptr, nullptr},
+    {"Límite para Consumidor Final sin Documentación (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Límite para Ticket Factura A (XXXXXXXXX.XX) : ", nullptr, nullptr},
+    {"Porcentaje de IVA NO inscripto (XX.XX) : ", nullptr, nullptr},
     {"Número de Copias de DF:\n"
       "'0' .... No Copias \n"
       "'1' .... Original \n"
@@ -370,20 +320,16 @@ static const Formatos Set_Config_Full[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"",
-     nullptr, ActionConfigIndiv},
+    {"", nullptr, ActionConfigIndiv},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"",
-     nullptr, ActionFecha},
-    {"",
-     nullptr, ActionHora},
+    {"", nullptr, ActionFecha},
+    {"", nullptr, ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Receipt_Info[] = {
-    {"Texto de línea (hasta 106 caracteres) : ",
-     nullptr, nullptr},
+    {"Texto de línea (hasta 106 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Send_First_Iva[] = {
@@ -395,8 +341,7 @@ static const Formatos Send_First_Iva[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Voucher_Options[] = {
-    {"Cantidad de copias del voucher (1 a 3) : ",
-     nullptr, nullptr},
+    {"Cantidad de copias del voucher (1 a 3) : ", nullptr, nullptr},
     {"Estación de Impresión :\n"
       "'T' ..... Ticket\n"
       "'S' ..... Slip : ",
@@ -412,20 +357,13 @@ static const Formatos Set_Voucher_Options[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Init_Eprom[] = {
-    {"C.U.I.T. : ",
-     nullptr, nullptr},
-    {"Nombre ó Razón Social : ",
-     nullptr, nullptr},
-    {"MBM y Nro.de Serie : ",
-     nullptr, nullptr},
-    {"Fecha de Inicializacion (AAMMDD): ",
-     nullptr, nullptr},
-    {"Nro. de POS: ",
-     nullptr, nullptr},
-    {"Fecha Inicio de Actividades (AAMMDD): ",
-     nullptr, nullptr},
-    {"Ingresos Brutos : ",
-     nullptr, nullptr},
+    {"C.U.I.T. : ", nullptr, nullptr},
+    {"Nombre ó Razón Social : ", nullptr, nullptr},
+    {"MBM y Nro.de Serie : ", nullptr, nullptr},
+    {"Fecha de Inicializacion (AAMMDD): ", nullptr, nullptr},
+    {"Nro. de POS: ", nullptr, nullptr},
+    {"Fecha Inicio de Actividades (AAMMDD): ", nullptr, nullptr},
+    {"Ingresos Brutos : ", nullptr, nullptr},
     {"Responsabilidad frente al IVA\n"
       "'I' ... Responsable Inscripto\n"
       "'N' ... Responsable No Inscripto\n"
@@ -436,32 +374,25 @@ static const Formatos Init_Eprom[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Paper_Advance[] = {
-    {"Cantidad de líneas a avanzar (1 a 99) : ",
-     nullptr, nullptr},
+    {"Cantidad de líneas a avanzar (1 a 99) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Header_Trailer[] = {
-    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ",
-     nullptr, nullptr},
-    {"Texto de Línea : ",
-     nullptr, ActionProgText},
+    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
+    {"Texto de Línea : ", nullptr, ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Header_Trailer[] = {
-    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ",
-     nullptr, nullptr},
+    {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Fantasy_Name[] = {
-    {"Línea ( 1~2 ) : ",
-     nullptr, nullptr},
-    {"Texto de Línea : ",
-     nullptr, ActionProgText},
+    {"Línea ( 1~2 ) : ", nullptr, nullptr},
+    {"Texto de Línea : ", nullptr, ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Fantasy_Name[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_User_Lines[] = {
@@ -470,10 +401,8 @@ static const Formatos Set_User_Lines[] = {
       "'2' .... Pie\n"
       "'3' .... Después del total : ",
      nullptr, nullptr},
-    {"Número de línea (1 a 10) : ",
-     nullptr, nullptr},
-    {"Texto : ",
-     nullptr, ActionProgText},
+    {"Número de línea (1 a 10) : ", nullptr, nullptr},
+    {"Texto : ", nullptr, ActionProgText},
     {"Documentos en que se imprime ... \n"
       "'T' .... Todos\n"
       "'F' .... Documentos fiscales\n"
@@ -487,8 +416,7 @@ static const Formatos Get_User_Lines[] = {
       "'2' .... Pie\n"
       "'3' .... Después del total : ",
      nullptr, nullptr},
-    {"Número de línea (1 a 10) : ",
-     nullptr, nullptr},
+    {"Número de línea (1 a 10) : ", nullptr, nullptr},
     {"Documentos en que se imprime ... \n"
       "'T' .... Todos\n"
       "'F' .... Documentos fiscales\n"
@@ -497,21 +425,15 @@ static const Formatos Get_User_Lines[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Ethernet[] = {
-    {"Dirección IP (nnn.nnn.nnn.nnn) : ",
-     nullptr, nullptr},
-    {"Máscara de subred (nnn.nnn.nnn.nnn) : ",
-     nullptr, nullptr},
-    {"Puerta de enlace (nnn.nnn.nnn.nnn) : ",
-     nullptr, nullptr},
+    {"Dirección IP (nnn.nnn.nnn.nnn) : ", nullptr, nullptr},
+    {"Máscara de subred (nnn.nnn.nnn.nnn) : ", nullptr, nullptr},
+    {"Puerta de enlace (nnn.nnn.nnn.nnn) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Mail_Server[] = {
-    {"Dirección IP del servidor de mail : ",
-     nullptr, nullptr},
-    {"Puerto del servidor de mail : ",
-     nullptr, nullptr},
-    {"Dirección de mail del remitente : ",
-     nullptr, nullptr},
+    {"Dirección IP del servidor de mail : ", nullptr, nullptr},
+    {"Puerto del servidor de mail : ", nullptr, nullptr},
+    {"Dirección de mail del remitente : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Send_Doc_Mail[] = {
@@ -521,17 +443,13 @@ static const Formatos Send_Doc_Mail[] = {
       "'R' .... Nota de crédito A\n"
       "'S' .... Nota de crédito B/C : ",
      nullptr, nullptr},
-    {"Número de documento : ",
-     nullptr, nullptr},
-    {"Dirección de mail del destinatario : ",
-     nullptr, nullptr},
+    {"Número de documento : ", nullptr, nullptr},
+    {"Dirección de mail del destinatario : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Customer_Data[] = {
-    {"Nombre ó Razón Social : ",
-     nullptr, nullptr},
-    {"C.U.I.T. ó Documento : ",
-     nullptr, nullptr},
+    {"Nombre ó Razón Social : ", nullptr, nullptr},
+    {"C.U.I.T. ó Documento : ", nullptr, nullptr},
     {"Responsabilidad frente al IVA ... \n"
       "'I' .... Inscripto\n"
       "'N' .... No Inscripto\n"
@@ -551,30 +469,24 @@ static const Formatos Set_Customer_Data[] = {
       "'4' .... CI\n"
       "' ' .... Documento no especificado : ",
      nullptr, nullptr},
-    {"Domicilio Comercial (50 caracteres) : ",
-     nullptr, nullptr},
+    {"Domicilio Comercial (50 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos SetRemitNumLine[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
-    {"Texto de línea (20 caracteres) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
+    {"Texto de línea (20 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos GetRemitNumLine[] = {
-    {"Número de línea ( '1' - '2' ) : ",
-     nullptr, nullptr},
+    {"Número de línea ( '1' - '2' ) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Ini_Date[] = {
-    {"Fecha de inicio de actividades (AAMMDD) : ",
-     nullptr, nullptr},
+    {"Fecha de inicio de actividades (AAMMDD) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos ChangeIngBrutos[] = {
-    {"Códigos de ingresos brutos: (30 caracteres) : ",
-     nullptr, nullptr},
+    {"Códigos de ingresos brutos: (30 caracteres) : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Iva_Resp[] = {
@@ -592,10 +504,8 @@ static const Formatos Get_First_Audit_Block[] = {
       "'F' .... Por fechas\n"
       "'Z' .... Por número de Z : ",
      nullptr, nullptr},
-    {"Inicio del rango (AAMMDD o Nro. de Z) : ",
-     nullptr, nullptr},
-    {"Fin del rango (AAMMDD o Nro. de Z) : ",
-     nullptr, nullptr},
+    {"Inicio del rango (AAMMDD o Nro. de Z) : ", nullptr, nullptr},
+    {"Fin del rango (AAMMDD o Nro. de Z) : ", nullptr, nullptr},
     {"Formato de la información ... \n"
       "'C' .... Comprimida\n"
       "'N' .... No comprimida : ",
@@ -614,10 +524,8 @@ static const Formatos Get_First_Doc_Block[] = {
       "'S' .... Nota de crédito B/C\n"
       "'r' .... Remito : ",
      nullptr, nullptr},
-    {"Número de documento inicial : ",
-     nullptr, nullptr},
-    {"Número de documento final : ",
-     nullptr, nullptr},
+    {"Número de documento inicial : ", nullptr, nullptr},
+    {"Número de documento final : ", nullptr, nullptr},
     {"Formato de la información ... \n"
       "'C' .... Comprimida\n"
       "'N' .... No comprimida : ",
@@ -629,8 +537,7 @@ static const Formatos Get_First_Doc_Block[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Mark_Erasable_Z[] = {
-    {"Número de la última Z a marcar como borrable : ",
-     nullptr, nullptr},
+    {"Número de la última Z a marcar como borrable : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 // ---- answer names, in the order of the answer fields ----------------------
