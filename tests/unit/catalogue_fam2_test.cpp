@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -498,6 +499,26 @@ TEST(FamilyCommandSets, PromptsAndAnswerNamesAreWritten) {
                 EXPECT_EQ(std::string::npos, std::string(c->Respuestas[i]).find("Campo "));
             }
         }
+    }
+}
+
+// Forms and answer lists are shared between rows; each family owns this many.
+TEST(FamilyCommandSets, DistinctFormsAndAnswerLists) {
+    const size_t Formas[][2] = {{36, 18}, {28, 15}, {31, 13}, {17, 12}, {21, 15}, {47, 27}};
+    for (size_t i = 0; i < 6; i++) {
+        SCOPED_TRACE(Familias[i].Nombre);
+        struct {
+            const COMMANDSET* Set;
+            size_t Formas, Listas;
+        } const k = {Familias[i].CommandSet, Formas[i][0], Formas[i][1]};
+        std::set<const Formatos*> DeLaFamilia;
+        std::set<const char* const*> Listas;
+        for (const COMMANDSET* c = k.Set; c->Opcion != nullptr; ++c) {
+            if (c->Form != nullptr) DeLaFamilia.insert(c->Form);
+            if (c->Respuestas != nullptr) Listas.insert(c->Respuestas);
+        }
+        EXPECT_EQ(k.Formas, DeLaFamilia.size());
+        EXPECT_EQ(k.Listas, Listas.size());
     }
 }
 

@@ -441,7 +441,15 @@ static const char* const Resp_CloseDNFH[] = {
     "Número del DNFH recién emitido",
     nullptr};
 
-static const char* const Resp_GetLine[] = {
+static const char* const Resp_GetFantasyName[] = {
+    "Texto de Línea",
+    nullptr};
+
+static const char* const Resp_GetHeaderTrailer[] = {
+    "Texto de Línea",
+    nullptr};
+
+static const char* const Resp_GetRemitNumLine[] = {
     "Texto de Línea",
     nullptr};
 
@@ -539,9 +547,9 @@ const COMMANDSET CommandSet[] = {
     {"t", 0x5F, "Carga de líneas de Fantasía", Set_Fantasy_Name, nullptr, nullptr},
     {"u", 0x5D, "Carga de lineas de Header / Trailer", Set_Header_Trailer, nullptr, nullptr},
     {"v", 0x93, "Carga Información Líneas de Remito", SetRemitNumLine, nullptr, nullptr},
-    {"w", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetLine},
-    {"x", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetLine},
-    {"y", 0x94, "Reporte Información Líneas Número de Remito", GetRemitNumLine, nullptr, Resp_GetLine},
+    {"w", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetFantasyName},
+    {"x", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetHeaderTrailer},
+    {"y", 0x94, "Reporte Información Líneas Número de Remito", GetRemitNumLine, nullptr, Resp_GetRemitNumLine},
     {"z", 0x58, "Cambio de Fecha y Hora", Set_Date_Time, nullptr, nullptr},
     {"A", 0x59, "Leer Fecha y Hora", nullptr, nullptr, Resp_GetDateTime},
     {"B", 0x63, "Cambio de Responsabilidad frente al IVA", Change_Iva_Resp, nullptr, nullptr},

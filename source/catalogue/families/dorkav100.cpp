@@ -317,7 +317,11 @@ static const char* const Resp_HistoryCapacity[] = {
     "Registros de cierre Z utilizados",
     nullptr};
 
-static const char* const Resp_GetLine[] = {
+static const char* const Resp_GetFantasyName[] = {
+    "Texto de Línea",
+    nullptr};
+
+static const char* const Resp_GetHeaderTrailer[] = {
     "Texto de Línea",
     nullptr};
 
@@ -395,8 +399,8 @@ const COMMANDSET CommandSet[] = {
     {"n", 0x69, "DNFH Reparto", DNFH_Delivery, nullptr, nullptr},
     {"o", 0x5F, "Carga de líneas de Fantasía", Set_Fantasy_Name, nullptr, nullptr},
     {"p", 0x5D, "Carga de lineas de Header / Trailer", Set_Header_Trailer, nullptr, nullptr},
-    {"q", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetLine},
-    {"r", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetLine},
+    {"q", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetFantasyName},
+    {"r", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetHeaderTrailer},
     {"s", 0x58, "Cambio de Fecha y Hora", Set_Date_Time, nullptr, nullptr},
     {"t", 0x59, "Leer Fecha y Hora", nullptr, nullptr, Resp_GetDateTime},
     {"u", 0x63, "Cambio de Responsabilidad frente al IVA", Change_Iva_Resp, nullptr, nullptr},

@@ -166,7 +166,7 @@ static const char* const Resp_HistoryCapacity[] = {
     "Registros de cierre Z utilizados",
     nullptr};
 
-static const char* const Resp_GetLine[] = {
+static const char* const Resp_GetHeaderTrailer[] = {
     "Texto de Línea",
     nullptr};
 
@@ -185,6 +185,10 @@ static const char* const Resp_GetWorkingMemory_9[] = {
     "Monto Acumulado de IVA de DF",
     "Monto Acumulado de II de DF",
     "Monto Acumulado de Percep. de DF",
+    nullptr};
+
+static const char* const Resp_GetFantasyName[] = {
+    "Texto de Línea",
     nullptr};
 
 static const char* const Resp_GetInitData_3[] = {
@@ -217,11 +221,11 @@ const COMMANDSET CommandSet[] = {
     {"n", 0x37, "Capacidad de Cierres Z", nullptr, nullptr, Resp_HistoryCapacity},
     {"s", 0x5F, "Carga de líneas de Fantasía", Set_Fantasy_Name, nullptr, nullptr},
     {"t", 0x5D, "Carga de lineas de Header / Trailer", Set_Header_Trailer, nullptr, nullptr},
-    {"u", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetLine},
+    {"u", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetHeaderTrailer},
     {"v", 0x58, "Cambio de Fecha y Hora", Set_Date_Time, nullptr, nullptr},
     {"w", 0x59, "Leer Fecha y Hora", nullptr, nullptr, Resp_GetDateTime},
     {"C", 0x67, "Leer Estado de la Memoria de Trabajo", nullptr, nullptr, Resp_GetWorkingMemory_9},
-    {"D", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetLine},
+    {"D", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetFantasyName},
     {"I", 0x7B, "Apertura de Cajon", nullptr, nullptr, nullptr},
     {"J", 0x00, "Mensaje a Display", nullptr, nullptr, nullptr},
     {"K", 0x50, "Avance de Papel RECEIPT", Paper_Advance, nullptr, nullptr},

@@ -208,13 +208,17 @@ static const char* const Resp_HistoryCapacity[] = {
     "Registros de cierre Z utilizados",
     nullptr};
 
-static const char* const Resp_GetLine[] = {
+static const char* const Resp_GetHeaderTrailer[] = {
     "Texto de Línea",
     nullptr};
 
 static const char* const Resp_GetDateTime[] = {
     "Fecha",
     "Hora",
+    nullptr};
+
+static const char* const Resp_GetFantasyName[] = {
+    "Texto de Línea",
     nullptr};
 
 static const char* const Resp_GetWorkingMemory_9[] = {
@@ -275,11 +279,11 @@ const COMMANDSET CommandSet[] = {
     {"m", 0x3C, "Leer Cierre Z", Get_Daily_Report, nullptr, Resp_GetDailyReport_10},
     {"n", 0x37, "Capacidad de Cierres Z", nullptr, nullptr, Resp_HistoryCapacity},
     {"o", 0x5D, "Carga de lineas de Header / Trailer", Set_Header_Trailer, nullptr, nullptr},
-    {"p", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetLine},
+    {"p", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetHeaderTrailer},
     {"q", 0x58, "Cambio de Fecha y Hora", Set_Date_Time, nullptr, nullptr},
     {"r", 0x59, "Leer Fecha y Hora", nullptr, nullptr, Resp_GetDateTime},
     {"s", 0x5F, "Carga de líneas de Fantasía", Set_Fantasy_Name, nullptr, nullptr},
-    {"t", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetLine},
+    {"t", 0x92, "Reporte Información Líneas de Fantasía", Get_Fantasy_Name, nullptr, Resp_GetFantasyName},
     {"u", 0x7B, "Apertura de Cajon", nullptr, nullptr, nullptr},
     {"w", 0x50, "Avance de Papel RECEIPT", Paper_Advance, nullptr, nullptr},
     {"x", 0x51, "Avance de Papel JOURNAL", Paper_Advance, nullptr, nullptr},

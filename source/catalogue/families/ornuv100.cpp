@@ -379,7 +379,7 @@ static const char* const Resp_HistoryCapacity[] = {
     "Registros de cierre Z utilizados",
     nullptr};
 
-static const char* const Resp_GetLine[] = {
+static const char* const Resp_GetHeaderTrailer[] = {
     "Texto de Línea",
     nullptr};
 
@@ -461,7 +461,7 @@ const COMMANDSET CommandSet[] = {
     {"r", 0x62, "Carga de datos de cliente", Set_Customer_Data_4, nullptr, nullptr},
     {"s", 0x5F, "Carga de líneas de Fantasía", Set_Fantasy_Name, nullptr, nullptr},
     {"t", 0x5D, "Carga de lineas de Header / Trailer", Set_Header_Trailer, nullptr, nullptr},
-    {"u", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetLine},
+    {"u", 0x5E, "Leer lineas de Header / Trailer", Get_Header_Trailer, nullptr, Resp_GetHeaderTrailer},
     {"v", 0x58, "Cambio de Fecha y Hora", Set_Date_Time, nullptr, nullptr},
     {"w", 0x59, "Leer Fecha y Hora", nullptr, nullptr, Resp_GetDateTime},
     {"x", 0x63, "Cambio de Responsabilidad frente al IVA", Change_Iva_Resp, nullptr, nullptr},
