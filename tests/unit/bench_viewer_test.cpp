@@ -247,9 +247,6 @@ TEST_F(Viewer, StatusMeaningsPerFamily) {
          "\n\nSignificado del estado auxiliar: \n\nImpresor en jornada fiscal.\n"},
         {"Chile: unknown character", VER_SIL, Frame('*'), {"0000", "0000", "x", "Q"},
          "\n\nSignificado del estado auxiliar: \n\n"},
-        {"second generation", VER_JEXV100, Frame('*', {"83"}), {"0000", "0000", "0021", "3", "83"},
-         "\n\nEstado auxiliar del controlador fiscal: 0021\nEstado interno: 3\n"
-         "Comprobante en curso: 83\n"},
     };
     for (const auto& c : cases) {
         std::string out = View(c.version, c.frame, Answer(c.answer));
@@ -261,6 +258,15 @@ TEST_F(Viewer, StatusMeaningsPerFamily) {
         ASSERT_NE(at, std::string::npos) << c.what << "\n" << out;
         EXPECT_EQ(body.substr(at), c.meaning) << c.what;
     }
+}
+
+TEST_F(Viewer, SecondGenerationStatusGoesToItsOwnAnalysis) {
+    // The analysis is the family's own; the view hands it the fields in
+    // their places and ends with the wait.
+    std::string out = View(VER_JEXV100, Frame('*', {"83"}), Answer({"0000", "0000", "0021", "3", "83"}));
+    EXPECT_NE(out.find("[0021]"), std::string::npos) << out;
+    EXPECT_NE(out.find("[3]"), std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.size() - std::strlen(kWait)), kWait);
 }
 
 TEST_F(Viewer, NoMeaningsForOtherCommandsOfPanamaAndVenezuela) {
