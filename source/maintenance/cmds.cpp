@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "catalogue/families/vendav100.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "core/korva.h"
@@ -22,14 +23,6 @@ const Formatos FormNroSerie[] = {
     {nullptr, nullptr, nullptr},
 };
 
-// The Venezuelan decommission writes a guarded field through its family's
-// own action, which is not in the catalogue yet: until then the frame
-// carries that field empty and the printer refuses it.
-const Formatos FormBajaVenezuela[] = {
-    {"", nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-};
-
 // Waits for 's' or 'n' in either case; ESC, or a console that has no input
 // to give, counts as 'n' so the question can always be left.
 bool Confirmed() {
@@ -45,7 +38,9 @@ bool Confirmed() {
 }
 
 const Formatos* BajaForm(int Version) {
-    if (EsImpresorVenezuela(Version)) return FormBajaVenezuela;
+    // The Venezuelan printers want the registration number and a guard code
+    // computed over it, which their family's own action writes.
+    if (EsImpresorVenezuela(Version)) return VendaV100::KillEprom;
     if (PedirNroSerieEnComandoBaja(Version)) return FormNroSerie;
     return nullptr;
 }

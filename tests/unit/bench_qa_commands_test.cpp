@@ -37,4 +37,20 @@ TEST_F(Maintenance, AckIsSentQuietlyOrItsFailureShown) {
     EXPECT_EQ(Console::Scripted::Pending(), 0u);
 }
 
+TEST_F(Maintenance, VenezuelanDecommissioningCarriesTheGuardedRegistration) {
+    // The registration number asked by the family's own action, then the
+    // guard code over it: four upper-case hexadecimal digits at least.
+    Console::Scripted::PushText("s12345\r ");
+    KillEprom(VER_LAX);
+    ASSERT_NE(UltimoComando, nullptr);
+    std::string Frame = UltimoComando;
+    ASSERT_GE(Frame.size(), 12u) << Frame;
+    EXPECT_EQ(Frame.substr(0, 8), "\xB1\x1C" "12345\x1C");
+    std::string Guard = Frame.substr(8);
+    EXPECT_GE(Guard.size(), 4u);
+    EXPECT_EQ(Guard.find_first_not_of("0123456789ABCDEF"), std::string::npos) << Guard;
+    EXPECT_NE(Console::Scripted::Output().find("Número de registro de la impresora : "),
+              std::string::npos);
+}
+
 }  // namespace
