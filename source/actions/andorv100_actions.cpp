@@ -1,6 +1,5 @@
 // The slip configuration dialog of the Chilean audit family: the classic
-// configuration engine, except that every item is listed and the choice is
-// asked on its own, empty prompt.
+// configuration engine with its own four items.
 #include <climits>
 #include <string>
 
@@ -41,12 +40,16 @@ long LeerNumero(const char* Texto) {
 int ActionSetSlipCfg(unsigned char, char* Buffer) {
     ShowLine("\nSeleccione la configuración a modificar :\n");
     int N = 0;
-    for (; ItemsSlip[N].Texto; N++) ShowLine("%s", ItemsSlip[N].Texto);
+    while (ItemsSlip[N].Texto) N++;
+    for (int i = 0; i < N - 1; i++) ShowLine("%s", ItemsSlip[i].Texto);
 
+    // The last item is the prompt of the choice: the line editor redraws its
+    // row from the first column, so an item shown before an empty prompt
+    // would be wiped out as soon as a key is typed.
     long k = 0;
     while (k < 1 || k > N) {
         int Len = 0;
-        k = LeerNumero(Ask("", &Len, 0));
+        k = LeerNumero(Ask(ItemsSlip[N - 1].Texto, &Len, 0));
     }
     const ITEM_SLIP& Item = ItemsSlip[k - 1];
 
