@@ -519,8 +519,12 @@ struct FiscalOps {
     }
 };
 
+// Panamanian printers change speed with 0xA6, every other one with 0xA0; the
+// other opcode may be an ordinary command of the family (an audit block...).
+unsigned char SpeedOpcode(int Version) { return EsImpresorPanama(Version) ? 0xA6 : 0xA0; }
+
 // Commands of the bench's own maintenance: known whatever the family table.
-bool Maintenance(unsigned char Op) { return Op == 0xA0 || Op == 0xA6 || Op == 0xB1; }
+bool Maintenance(int Version, unsigned char Op) { return Op == SpeedOpcode(Version) || Op == 0xB1; }
 
 const FiscalOps::Row FiscalOps::Table[] = {
     {0x40, 1, 4, OpenDf},        {0x41, 1, 4, FiscalText},    {0x42, 5, 10, Item},
@@ -551,6 +555,8 @@ Answer Printer::Fiscal(const Request& Req, const COMMANDSET* Row) {
             op = &FiscalOps::Table[i];
             break;
         }
+    if (op && op->Run == FiscalOps::Speed && Req.Opcode != SpeedOpcode(Version()))
+        op = nullptr;
     const COMMANDSET* set = Modelo->CommandSet;
     bool noTable = set == nullptr || set[0].Opcion == nullptr;
     if (op == nullptr) {
@@ -560,18 +566,22 @@ Answer Printer::Fiscal(const Request& Req, const COMMANDSET* Row) {
         else FitAnswer(A, Row);
         return A;
     }
-    if (Row == nullptr && !noTable && !Maintenance(Req.Opcode)) {
+    if (Row == nullptr && !noTable && !Maintenance(Version(), Req.Opcode)) {
         BaseWords(A);
         A.Fiscal |= FIS_UNKNOWN_CMD;
         return A;
     }
-    int n = (int)Req.Fields.size();
+    Request Eff = Req;
+    // A family whose opening prompts nothing (no form, no tail) opens a ticket.
+    if (Eff.Opcode == 0x40 && Eff.Fields.empty() && Row && Row->Form == nullptr)
+        Eff.Fields.push_back("T");
+    int n = (int)Eff.Fields.size();
     if (n < op->MinFields || n > op->MaxFields) {
         BaseWords(A);
         A.Fiscal |= FIS_BAD_FIELD;
         return A;
     }
-    op->Run(*this, Req, A);
+    op->Run(*this, Eff, A);
     unsigned short errors = A.Fiscal;
     BaseWords(A);  // status words after the command
     A.Fiscal |= errors;

@@ -363,7 +363,7 @@ Answer Printer::Generic(const Request& Req, const COMMANDSET* Row) {
     BaseWords(A);
     const COMMANDSET* set = Modelo->CommandSet;
     bool noTable = set == nullptr || set[0].Opcion == nullptr;
-    if (Req.Opcode == 0xA0 || Req.Opcode == 0xA6) {
+    if (Req.Opcode == SpeedOpcode(Version())) {
         long baud = Req.Fields.empty() ? 0 : std::atol(Req.Fields[0].c_str());
         if (!KnownSpeed(baud)) {
             A.Fiscal |= FIS_BAD_FIELD;
@@ -373,7 +373,7 @@ Answer Printer::Generic(const Request& Req, const COMMANDSET* Row) {
         FitAnswer(A, Row);
         return A;
     }
-    if (Row == nullptr && !noTable && !Maintenance(Req.Opcode)) {
+    if (Row == nullptr && !noTable && !Maintenance(Version(), Req.Opcode)) {
         A.Fiscal |= FIS_UNKNOWN_CMD;
         return A;
     }

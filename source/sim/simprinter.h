@@ -167,7 +167,8 @@ private:
 };
 
 // Speed change and decommission: the bench sends them whatever the family.
-bool Maintenance(unsigned char Opcode);
+bool Maintenance(int Version, unsigned char Opcode);
+unsigned char SpeedOpcode(int Version);
 // The speeds a printer can be switched to.
 bool KnownSpeed(long Baud);
 

@@ -112,3 +112,41 @@ TEST(SimCommands, SlipOpeningWhereThePrinterHasASlip) {
 }
 
 }  // namespace
+
+namespace {
+
+unsigned short FiscalWord(int h, const std::string& Frame) {
+    EXPECT_EQ(MandaPaqueteFiscal(h, Frame.c_str()), 0) << Frame;
+    unsigned short fiscal = 0, printer = 0;
+    UltimoStatus(h, &fiscal, &printer);
+    return fiscal;
+}
+
+// Only Panamanian printers change speed with 0xA6; elsewhere 0xA6 is a family
+// command (an audit block), and the family whose opening prompts nothing
+// opens a ticket with the bare opcode.
+TEST(SimCommands, OpcodesWhoseMeaningDependsOnTheModel) {
+    ProtocolMode(0);
+    struct Case {
+        const char* Key;
+        std::string Frame;
+        unsigned short Mask, Bits;
+    } cases[] = {
+        {"hobv100", std::string("\xA6\x1c" "1\x1c" "2", 3), 0x0018, 0x0000},  // audit block
+        {"hobv100", std::string("\xA0\x1c" "9600", 6), 0x0018, 0x0000},        // speed change
+        {"hobv100", std::string("\xA0\x1c" "12345", 7), 0x0010, 0x0010},       // unknown speed
+        {"calv100", std::string("\xA6\x1c" "12345", 7), 0x0010, 0x0010},       // unknown speed
+        {"copuyv100", "@", 0x3018, 0x3000},  // a ticket opened
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " " + c.Frame);
+        SetModoEpson(EsImpresorPanama(GetVersionCF(c.Key)));
+        int h = OpenSimFiscal(c.Key);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(FiscalWord(h, c.Frame) & c.Mask, c.Bits);
+        CloseComFiscal(h);
+    }
+    SetModoEpson(0);
+}
+
+}  // namespace
