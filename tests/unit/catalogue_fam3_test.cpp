@@ -4,6 +4,7 @@
 // through the scripted console.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -431,6 +432,35 @@ TEST(Fam3Menus, EveryCommandListedOnce) {
             EXPECT_EQ(veces, 1) << "key " << f.CommandSet[i].Opcion;
         }
     }
+}
+
+// The Panamanian menu groups its commands under the family's own headings.
+TEST(Fam3Menus, PanamanianHeadings) {
+    const char* const Titulos[] = {"Documentos fiscales", "Documentos no fiscales",
+                                   "Comandos de control de la impresora", "Comandos de control fiscal",
+                                   "Comandos adicionales", "Comandos de configuración", "Cinta de auditoría",
+                                   "Impresión en Slip/Validador", "Comandos varios",
+                                   "Comandos válidos para QDX/POS-JAL", "Comandos Internos",
+                                   "Comandos de Fábrica"};
+    std::vector<std::string> vistos;
+    for (unsigned p = 0; p < PalkeV100::MAX_PAGES; p++)
+        for (int l = 3; PalkeV100::Menu[p][l]; l++) {
+            std::string s = PalkeV100::Menu[p][l];
+            s.pop_back();
+            // Byte offset of the 41st character: accented letters take two bytes.
+            size_t corte = 0;
+            for (size_t chars = 0; corte < s.size() && chars < 40; chars++) {
+                corte++;
+                while (corte < s.size() && (static_cast<unsigned char>(s[corte]) & 0xC0) == 0x80) corte++;
+            }
+            std::string der = s.substr(corte);
+            std::string izq = s.substr(0, corte);
+            while (!izq.empty() && izq.back() == ' ') izq.pop_back();
+            for (const std::string& t : {izq, der})
+                if (t.compare(0, 2, "* ") == 0) vistos.push_back(t.substr(2));
+        }
+    ASSERT_EQ(vistos.size(), sizeof Titulos / sizeof Titulos[0]);
+    for (const char* t : Titulos) EXPECT_NE(std::find(vistos.begin(), vistos.end(), t), vistos.end()) << t;
 }
 
 // The internal commands appear as the model handles them: "/" only with a
