@@ -12,6 +12,7 @@
 #include "catalogue/families.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
+#include "platform/terminal.h"
 
 namespace korvasim {
 
@@ -341,6 +342,22 @@ Answer Printer::Status(const Request& Req) {
     return A;
 }
 
+// A printer speaks its own code page, CP850: the catalogue's display names
+// are UTF-8 source text.
+static std::string PrinterText(const char* Utf8) {
+    std::string out;
+    const unsigned char* p = (const unsigned char*)Utf8;
+    size_t size = std::strlen(Utf8), i = 0;
+    while (i < size) {
+        unsigned cp = p[i];
+        size_t n = p[i] < 0x80 ? 1 : Terminal::Utf8Sequence(p + i, size - i, &cp);
+        int c = n > 0 ? Terminal::UnicodeToCp850(cp) : -1;
+        out += c >= 0 ? (char)c : '?';
+        i += n > 0 ? n : 1;
+    }
+    return out;
+}
+
 Answer Printer::Version(const Request& Req) {
     Answer A;
     BaseWords(A);
@@ -351,10 +368,11 @@ Answer Printer::Version(const Request& Req) {
         A.Fiscal |= FIS_UNKNOWN_CMD;
         return A;
     }
-    A.Fields.push_back(Modelo->PrnName);
+    std::string name = PrinterText(Modelo->PrnName);
+    A.Fields.push_back(name);
     FitAnswer(A, FindRow(0x7F, Req));
-    if (A.Fields.empty()) A.Fields.push_back(Modelo->PrnName);
-    A.Fields[0] = Modelo->PrnName;
+    if (A.Fields.empty()) A.Fields.push_back(name);
+    A.Fields[0] = name;
     return A;
 }
 

@@ -232,8 +232,9 @@ TEST(Detection, OneModelOfEveryFamily) {
         {"kal", VER_KAL, "Version : QDX/P-KALF\n", false},
         {"moxv201", VER_MOXV201, "Version : QDX/P-MOXF V: 02.01\n", false},
         {"ulm", VER_ULM, "Version : QDX/P-ULMF\n", false},
-        {"yadv302", VER_YADV302, "Version : QDX/P-YADF - Versión 03.02\n", false},
-        {"bel", VER_BEL, "Version : QDX/PT-BELF - Versión 1.00\n", false},
+        // A printer writes its name in its own code page: ó is 0xA2 in CP850.
+        {"yadv302", VER_YADV302, "Version : QDX/P-YADF - Versi\xA2n 03.02\n", false},
+        {"bel", VER_BEL, "Version : QDX/PT-BELF - Versi\xA2n 1.00\n", false},
         {"copv100", VER_COPV100, "Version : QDX/P-COPF V: 01.00\n", false},
         {"hobv100", VER_HOBV100, "Version : QDX/P-HOBF V: 01.00\n", false},
         {"jexv100", VER_JEXV100, "Version : QDX/PT-JEXF V: 01.00\n", false},
