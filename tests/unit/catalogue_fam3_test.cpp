@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actions/actions.h"
+#include "actions/config.h"
 #include "catalogue/families.h"
 #include "catalogue/families/andorv100.h"
 #include "catalogue/families/palkev100.h"
@@ -321,6 +322,64 @@ TEST(Fam3Tables, KeysAreUnique) {
         for (int i = 0; f.CommandSet[i].Opcion; i++)
             for (int j = i + 1; f.CommandSet[j].Opcion; j++)
                 EXPECT_STRNE(f.CommandSet[i].Opcion, f.CommandSet[j].Opcion) << f.Nombre;
+}
+
+// Which dialog fills which row: a wrong action compiles and prompts, but
+// sends the wrong field.
+struct ACCION_FILA {
+    const COMMANDSET* CommandSet;
+    const char* Opcion;
+    int Fila;  // form row, 0-based
+    FieldAction Action;
+    const char* Msg;
+};
+
+TEST(Fam3Tables, DialogsServeTheirRows) {
+    const ACCION_FILA Casos[] = {
+        {PalkeV100::CommandSet, "4", 3, PalkeV100::Action_TasaIva, ""},
+        {PalkeV100::CommandSet, "p", 0, PalkeV100::Action_SetIVARates, ""},
+        {PalkeV100::CommandSet, "d", 0, PalkeV100::ActionPrintText, "Descripción : "},
+        {PalkeV100::CommandSet, "r", 1, PalkeV100::ActionProgText, "Texto : "},
+        {PalkeV100::CommandSet, "t", 1, PalkeV100::ActionProgText, "Texto : "},
+        {PalkeV100::CommandSet, "v", 1, PalkeV100::ActionProgText, "Texto : "},
+        {PalkeV100::CommandSet, "x", 1, PalkeV100::ActionProgText, "Texto : "},
+        {PalkeV100::CommandSet, "z", 1, PalkeV100::ActionProgText, "Texto : "},
+        {PalkeV100::CommandSet, "q", 0, PalkeV100::ActionConfigIndiv, ""},
+        {PalkeV100::CommandSet, "k", 0, ActionFecha, ""},
+        {PalkeV100::CommandSet, "k", 1, ActionHora, ""},
+        {PalkeV100::CommandSet, "X", 0, PalkeV100::ActionInitEprom, ""},
+        {PalkeV100::CommandSet, "!", 0, PalkeV100::ActionKillEprom, ""},
+        {VendaV100::CommandSet, "4", 3, VendaV100::Action_TasaIva, ""},
+        {VendaV100::CommandSet, "6", 3, VendaV100::Action_TasaIva, ""},
+        {VendaV100::CommandSet, "r", 0, VendaV100::Action_SetIVARates, ""},
+        {VendaV100::CommandSet, "s", 0, VendaV100::Action_SetFiscalCategory, ""},
+        {VendaV100::CommandSet, "t", 0, VendaV100::ActionConfigIndiv, ""},
+        {VendaV100::CommandSet, "u", 1, VendaV100::ActionProgText, "Texto : "},
+        {VendaV100::CommandSet, "v", 1, VendaV100::ActionProgText, "Texto : "},
+        {VendaV100::CommandSet, "w", 1, VendaV100::ActionProgText, "Texto : "},
+        {VendaV100::CommandSet, "x", 1, VendaV100::ActionProgText, "Texto : "},
+        {VendaV100::CommandSet, "m", 1, ActionHora, ""},
+        {VendaV100::CommandSet, "X", 0, VendaV100::ActionInitEprom, ""},
+        {VendaV100::CommandSet, "!", 0, VendaV100::ActionKillEprom, ""},
+        {CuzaV100::CommandSet, "x", 0, CuzaV100::ActionConfigIndiv, ""},
+        {CuzaV100::CommandSet, "t", 0, ActionFecha, ""},
+        {AndorV100::CommandSet, "D", 0, AndorV100::ActionSetSlipCfg, ""},
+        {AndorV100::CommandSet, "2", 0, ActionFecha, ""},
+        {AndorV100::CommandSet, "9", 2, ActionHora, ""},
+        {AndorV100::CommandSet, "c", 1, ActionHora, ""},
+        {AndorV100::CommandSet, "j", 0, ActionFecha, ""},
+        {AndorV100::CommandSet, "l", 1, ActionHora, ""},
+    };
+    for (const ACCION_FILA& c : Casos) {
+        const COMMANDSET* r = c.CommandSet;
+        while (r->Opcion && std::strcmp(r->Opcion, c.Opcion) != 0) r++;
+        ASSERT_NE(r->Opcion, nullptr) << c.Opcion;
+        ASSERT_GT(ContarForm(r->Form), c.Fila) << c.Opcion;
+        EXPECT_EQ(r->Form[c.Fila].Action, c.Action) << c.Opcion;
+        EXPECT_STREQ(r->Form[c.Fila].Msg, c.Msg) << c.Opcion;
+    }
+    // The Venezuelan non-fiscal text has no attribute menu, unlike the Panamanian.
+    EXPECT_EQ(VendaV100::CommandSet[13].Form[0].Action, nullptr);  // "e": plain non-fiscal text
 }
 
 // Interception hands variants to some models of these families: the opcode of
