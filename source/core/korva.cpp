@@ -338,6 +338,16 @@ void done() {
     if (NetClientMode) CloseConnection();
 }
 
+void SetCommParams() {
+    if (NetClientMode || NetworkMode) {
+        CommParams = IPServer;
+    } else {
+        char Speed[32];
+        std::snprintf(Speed, sizeof Speed, "%6ld Baudios", BaudRate);
+        CommParams = Speed;
+    }
+}
+
 int KorvaMain(int argc, char* argv[]) {
     if (argc > 0 && argv[0]) ProgramPath = argv[0];
     if (ReadOptions(argc, argv) < 0) usage(ProgramPath);
@@ -373,13 +383,7 @@ int KorvaMain(int argc, char* argv[]) {
         UtilizarProtocoloEpson = 1;
         SetModoEpson(1);
     }
-    if (NetClientMode || NetworkMode) {
-        CommParams = IPServer;
-    } else {
-        char Speed[32];
-        std::snprintf(Speed, sizeof Speed, "%6ld Baudios", BaudRate);
-        CommParams = Speed;
-    }
+    SetCommParams();
 
     PrintMenu(Version, Page, NPages, CommParams.c_str());
     CommandLoop();

@@ -59,6 +59,9 @@ void done();
 int ReadOptions(int argc, char* argv[]);
 // Whether ReadOptions saw -b, and the speed it asked for (-1 when absent).
 extern long NewBaudRequested;
+// Sets the link description of the menu header: the host of a converter or
+// server link, otherwise the speed the serial link runs at (BaudRate).
+void SetCommParams();
 // -p sim[:KEY] and -p /device: the link kinds beyond the documented ones.
 extern int SimMode;
 extern int DeviceMode;

@@ -60,6 +60,9 @@ void DoIvas() {
 void DoChangeBauds() {
     ShowLine("Cambio de velocidad\n");
     ChangeBauds(Version);
+    // The menu header names the speed the link runs at, not the one it
+    // started at.
+    SetCommParams();
 }
 void DoNewProtocol() {
     ShowLine("Nuevo Protocolo\n");
