@@ -47,14 +47,14 @@ int getopt(int argc, char* const argv[], const char* optionS) {
         optind++;
         return EndOfOptions();
     }
-    const char* spec = (letter == ':' || !optionS) ? nullptr : strchr(optionS, letter);
-    if (!spec) {
+    const char* wanted = (letter == ':' || !optionS) ? nullptr : strchr(optionS, letter);
+    if (!wanted) {
         optarg = nullptr;
         // An unknown last letter must not leave the scanner on this argument.
         NextArgumentIfDone();
         return '?';
     }
-    if (spec[1] == ':') {
+    if (wanted[1] == ':') {
         optind++;
         if (*letP) {
             optarg = letP;
