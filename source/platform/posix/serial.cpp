@@ -3,11 +3,11 @@
 #include "platform/serial.h"
 
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "platform/posix/fdwait.h"
 
 namespace platform {
 
@@ -41,30 +41,14 @@ long SpeedBaud(speed_t Code) {
     return 0;
 }
 
-long long NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+ssize_t ReadLine(int Fd, unsigned char* Buffer, size_t Max) { return read(Fd, Buffer, Max); }
+
+ssize_t WriteLine(int Fd, const unsigned char* Data, size_t Len) {
+    return write(Fd, Data, Len);
 }
 
-// Waits for Events until the deadline: 1 ready, 0 time-out, PLATFORM_GONE on
-// hang-up without data, PLATFORM_ERROR.
-int WaitFor(int Fd, short Events, long long Deadline) {
-    for (;;) {
-        long long left = Deadline - NowMs();
-        if (left < 0) left = 0;
-        struct pollfd p = {Fd, Events, 0};
-        int n = poll(&p, 1, static_cast<int>(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return PLATFORM_ERROR;
-        }
-        if (n == 0) return 0;
-        if (p.revents & POLLNVAL) return PLATFORM_ERROR;
-        if (p.revents & Events) return 1;
-        if (p.revents & (POLLHUP | POLLERR)) return PLATFORM_GONE;
-        return 1;
-    }
-}
+// A tty whose far side closed answers EIO (ENXIO, EPIPE on some drivers).
+bool LineGone(int Err) { return Err == EIO || Err == EPIPE || Err == ENXIO; }
 
 }  // namespace
 
@@ -118,46 +102,11 @@ long SerialGetSpeed(int Fd) {
 }
 
 int SerialWrite(int Fd, const unsigned char* Data, size_t Len) {
-    size_t done = 0;
-    while (done < Len) {
-        ssize_t n = write(Fd, Data + done, Len - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            int w = WaitFor(Fd, POLLOUT, NowMs() + WriteStallMs);
-            if (w == 1) continue;
-            return w == 0 ? PLATFORM_ERROR : w;
-        }
-        if (n < 0 && (errno == EIO || errno == EPIPE || errno == ENXIO)) return PLATFORM_GONE;
-        return PLATFORM_ERROR;
-    }
-    return 0;
+    return posix::WriteAll(Fd, Data, Len, WriteStallMs, WriteLine, LineGone);
 }
 
 int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
-    if (Max == 0) return PLATFORM_ERROR;
-    long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
-    for (;;) {
-        int w = WaitFor(Fd, POLLIN, deadline);
-        if (w <= 0) {
-            // A hang-up may still leave bytes to read; read() tells.
-            if (w != PLATFORM_GONE) return w;
-        }
-        ssize_t n = read(Fd, Buffer, Max);
-        if (n > 0) return static_cast<int>(n);
-        if (n == 0) return PLATFORM_GONE;
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (w == PLATFORM_GONE) return PLATFORM_GONE;
-            if (NowMs() >= deadline) return PLATFORM_TIMEOUT;
-            continue;
-        }
-        if (errno == EIO || errno == ENXIO) return PLATFORM_GONE;
-        return PLATFORM_ERROR;
-    }
+    return posix::ReadWithin(Fd, Buffer, Max, TimeoutMs, ReadLine, LineGone);
 }
 
 void SerialFlush(int Fd) { tcflush(Fd, TCIOFLUSH); }

@@ -4,7 +4,6 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -15,16 +14,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/posix/fdwait.h"
+
 namespace platform {
+
+using posix::NowMs;
+using posix::WaitFor;
 
 namespace {
 
 const int WriteStallMs = 10000;
-
-long long NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 void NonBlocking(int Fd) {
     int flags = fcntl(Fd, F_GETFL, 0);
@@ -32,29 +31,15 @@ void NonBlocking(int Fd) {
     fcntl(Fd, F_SETFD, FD_CLOEXEC);
 }
 
-// 1 ready, 0 time-out, PLATFORM_GONE on hang-up without the event,
-// PLATFORM_ERROR.
-int WaitFor(int Fd, short Events, long long Deadline) {
-    for (;;) {
-        long long left = Deadline - NowMs();
-        if (left < 0) left = 0;
-        struct pollfd p = {Fd, Events, 0};
-        int n = poll(&p, 1, static_cast<int>(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return PLATFORM_ERROR;
-        }
-        if (n == 0) return 0;
-        if (p.revents & POLLNVAL) return PLATFORM_ERROR;
-        if (p.revents & Events) return 1;
-        if (p.revents & (POLLHUP | POLLERR)) return PLATFORM_GONE;
-        return 1;
-    }
-}
-
 bool Gone(int Err) {
     return Err == ECONNRESET || Err == EPIPE || Err == ENOTCONN || Err == ECONNABORTED ||
            Err == ETIMEDOUT || Err == EHOSTUNREACH || Err == ENETUNREACH;
+}
+
+ssize_t RecvSome(int Fd, unsigned char* Buffer, size_t Max) { return recv(Fd, Buffer, Max, 0); }
+
+ssize_t SendSome(int Fd, const unsigned char* Data, size_t Len) {
+    return send(Fd, Data, Len, MSG_NOSIGNAL);
 }
 
 // One connect attempt to one resolved address.
@@ -164,43 +149,11 @@ int SocketAccept(int ListenFd, int TimeoutMs) {
 }
 
 int SocketWrite(int Fd, const unsigned char* Data, size_t Len) {
-    size_t done = 0;
-    while (done < Len) {
-        ssize_t n = send(Fd, Data + done, Len - done, MSG_NOSIGNAL);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            int w = WaitFor(Fd, POLLOUT, NowMs() + WriteStallMs);
-            if (w == 1) continue;
-            return w == 0 ? PLATFORM_ERROR : w;
-        }
-        if (n < 0 && Gone(errno)) return PLATFORM_GONE;
-        return PLATFORM_ERROR;
-    }
-    return 0;
+    return posix::WriteAll(Fd, Data, Len, WriteStallMs, SendSome, Gone);
 }
 
 int SocketRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
-    if (Max == 0) return PLATFORM_ERROR;
-    long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
-    for (;;) {
-        int w = WaitFor(Fd, POLLIN, deadline);
-        if (w == 0 || w == PLATFORM_ERROR) return w;
-        ssize_t n = recv(Fd, Buffer, Max, 0);
-        if (n > 0) return static_cast<int>(n);
-        if (n == 0) return PLATFORM_GONE;
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (w == PLATFORM_GONE) return PLATFORM_GONE;
-            if (NowMs() >= deadline) return PLATFORM_TIMEOUT;
-            continue;
-        }
-        if (Gone(errno)) return PLATFORM_GONE;
-        return PLATFORM_ERROR;
-    }
+    return posix::ReadWithin(Fd, Buffer, Max, TimeoutMs, RecvSome, Gone);
 }
 
 void SocketClose(int Fd) {
