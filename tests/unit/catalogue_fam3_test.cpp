@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,23 @@ TEST(Fam3Tables, EveryRowAsPublished) {
         EXPECT_EQ(f.CommandSet[i].Opcion, nullptr) << "the command set has more rows";
         EXPECT_EQ(f.CommandSet[i].CodOper, 0);
         EXPECT_STREQ(f.CommandSet[i].Descripcion, "");
+    }
+}
+
+// Rows share forms and answer lists only where the family does: a list
+// shared by mistake relabels the answers of two commands at once.
+TEST(Fam3Tables, DistinctFormsAndAnswerLists) {
+    const size_t Esperado[][2] = {{41, 31}, {32, 26}, {23, 15}, {22, 7}, {7, 1}};
+    for (size_t i = 0; i < sizeof Familias / sizeof Familias[0]; i++) {
+        SCOPED_TRACE(Familias[i].Nombre);
+        std::set<const Formatos*> Forms;
+        std::set<const char* const*> Listas;
+        for (const COMMANDSET* c = Familias[i].CommandSet; c->Opcion != nullptr; ++c) {
+            if (c->Form != nullptr) Forms.insert(c->Form);
+            if (c->Respuestas != nullptr) Listas.insert(c->Respuestas);
+        }
+        EXPECT_EQ(Forms.size(), Esperado[i][0]);
+        EXPECT_EQ(Listas.size(), Esperado[i][1]);
     }
 }
 

@@ -274,6 +274,9 @@ static const char* const Resp_StatusRequest[] = {
 
 static const char* const Resp_Item[] = {"Monto acumulado del documento", nullptr};
 
+// The discount on the last item answers with the same running total as a sale.
+static const char* const Resp_LastItemDiscount[] = {"Monto acumulado del documento", nullptr};
+
 static const char* const Resp_Subtotal[] = {
     "Cantidad de items vendidos",
     "Monto total del documento",
@@ -311,6 +314,15 @@ static const char* const Resp_CloseDF[] = {"Número del documento fiscal recién
         "Cantidad de notas de débito emitidas", "Gran total de ventas"
 
 static const char* const Resp_DailyClose[] = {
+    "Número de cierre Z",
+    "Fecha del cierre",
+    "Hora del cierre",
+    CUERPO_Z,
+    "Número de secuencia de la cinta de auditoría",
+    nullptr};
+
+// A stored Z record read back: the same layout as the closing that made it.
+static const char* const Resp_GetDailyReport[] = {
     "Número de cierre Z",
     "Fecha del cierre",
     "Hora del cierre",
@@ -391,6 +403,12 @@ static const char* const Resp_AuditBlock[] = {
     "Datos del bloque",
     nullptr};
 
+static const char* const Resp_AuditNextBlock[] = {
+    "Cantidad de bloques",
+    "Número de bloque",
+    "Datos del bloque",
+    nullptr};
+
 static const char* const Resp_GetTapeSequence[] = {"Número de secuencia de la cinta", nullptr};
 
 static const char* const Resp_GetZByDocument[] = {
@@ -428,14 +446,14 @@ const COMMANDSET CommandSet[] = {
     {"2", 0x40, "Abrir documento fiscal", Open_Df, nullptr, nullptr},
     {"3", 0x41, "Texto fiscal", Print_Fiscal_Text, nullptr, nullptr},
     {"4", 0x42, "Venta de item", Print_Line_Item, nullptr, Resp_Item},
-    {"4a", 0xB3, "Descuento a último item", Last_Item_Discount, nullptr, Resp_Item},
+    {"4a", 0xB3, "Descuento a último item", Last_Item_Discount, nullptr, Resp_LastItemDiscount},
     {"5", 0x43, "Subtotal", Subtotal, nullptr, Resp_Subtotal},
     {"6", 0x44, "Pago/Cancel/Descuento", Total_Tender, nullptr, nullptr},
     {"7", 0x45, "Cerrar documento fiscal", Close_Df, nullptr, Resp_CloseDF},
     {"8", 0x39, "Cierre diario 'Z/X'", Daily_Close, nullptr, Resp_DailyClose},
     {"9", 0x3A, "Reporte diario por fechas", Daily_Close_By_Date, nullptr, Resp_DailyCloseByDate},
     {"a", 0x3B, "Reporte diario por zetas", Daily_Close_By_Z_Num, nullptr, nullptr},
-    {"b", 0x3C, "Reporte cierre Z individual", Get_Daily_Report, nullptr, Resp_DailyClose},
+    {"b", 0x3C, "Reporte cierre Z individual", Get_Daily_Report, nullptr, Resp_GetDailyReport},
     {"c", 0x48, "Abrir DNF", Open_Dnf, nullptr, nullptr},
     {"d", 0x49, "Impresión texto no fiscal", Print_Non_Fiscal_Text, nullptr, nullptr},
     {"e", 0x4A, "Cierre DNF", Close_Dnf, nullptr, Resp_CloseDNF},
@@ -469,7 +487,7 @@ const COMMANDSET CommandSet[] = {
     {"G", 0xA0, "Obtener clave pública", nullptr, nullptr, Resp_GetPublicKey},
     {"H", 0xA1, "Obtener rango de zetas por número", Get_Z_Range, nullptr, Resp_GetZRange},
     {"I", 0xA2, "Obtener primer bloque de auditoría", Get_Audit_First_Block, nullptr, Resp_AuditBlock},
-    {"J", 0xA3, "Obtener siguiente bloque de auditoría", nullptr, nullptr, Resp_AuditBlock},
+    {"J", 0xA3, "Obtener siguiente bloque de auditoría", nullptr, nullptr, Resp_AuditNextBlock},
     {"K", 0xA4, "Obtener número de secuencia de la cinta", nullptr, nullptr, Resp_GetTapeSequence},
     {"M", 0x3D, "Obtener número de Z según documento", Get_Z_By_Document, nullptr, Resp_GetZByDocument},
     {"N", 0x4D, "Iniciar impresión en Slip/Validador", Open_Slip, nullptr, nullptr},

@@ -250,6 +250,22 @@ static const char* const Resp_DailyClose[] = {
     "Monto total de IVA de notas de crédito",
     nullptr};
 
+// The report over a range of zetas sums them into the layout of one closing.
+static const char* const Resp_DailyCloseByZ[] = {
+    "Número de cierre Z",
+    "Fecha del cierre",
+    "Hora del cierre",
+    "Número de última factura",
+    "Número de última nota de crédito",
+    "Número de última nota de débito",
+    "Número de último documento no fiscal",
+    "Monto total de ventas",
+    "Monto total de IVA",
+    "Monto total exento",
+    "Monto total de notas de crédito",
+    "Monto total de IVA de notas de crédito",
+    nullptr};
+
 static const char* const Resp_DailyCloseByDate[] = {"Cantidad de reportes Z del período", nullptr};
 
 // The sums of one document type, rate by rate.
@@ -378,7 +394,7 @@ const COMMANDSET CommandSet[] = {
     {"8", 0x39, "Cierre diario 'Z'", nullptr, "\x1c" "Z", Resp_DailyClose},
     {"9", 0x39, "Cierre diario 'X'", Daily_Close_X, nullptr, Resp_DailyClose},
     {"a", 0x3A, "Reporte diario por fechas", Daily_Close_By_Date, nullptr, Resp_DailyCloseByDate},
-    {"b", 0x3B, "Reporte diario por zetas", Daily_Close_By_Z_Num, nullptr, Resp_DailyClose},
+    {"b", 0x3B, "Reporte diario por zetas", Daily_Close_By_Z_Num, nullptr, Resp_DailyCloseByZ},
     {"c", 0x3C, "Reporte cierre Z individual", Get_Daily_Report, nullptr, Resp_GetDailyReport},
     {"d", 0x48, "Abrir DNF", nullptr, nullptr, nullptr},
     {"e", 0x49, "Impresión texto no fiscal", Print_Non_Fiscal_Text, nullptr, nullptr},
