@@ -36,30 +36,10 @@ static void FillRest(char** field, int from, int nfields) {
         field[i] = EmptyField;
 }
 
-int split(char* s, char** field, int nfields) {
-    if (!field || nfields <= 0)
-        return 0;
-    int count = 0;
-    if (s) {
-        CutTrailing(s);
-        bool inField = false;
-        for (char* p = s; *p && count < nfields; p++) {
-            if (!inField) {
-                if (!isfs((unsigned char)*p)) {
-                    field[count++] = p;
-                    inField = true;
-                }
-            } else if (isfs((unsigned char)*p)) {
-                *p = 0;
-                inField = false;
-            }
-        }
-    }
-    FillRest(field, count, nfields);
-    return count;
-}
-
-int split2(char* s, char** field, int nfields) {
+// Leading and trailing separators never make fields. Between fields, a run
+// of separators is one break, or with EmptyFields every separator after the
+// first opens an empty field.
+static int SplitFields(char* s, char** field, int nfields, bool EmptyFields) {
     if (!field || nfields <= 0)
         return 0;
     int count = 0;
@@ -70,21 +50,24 @@ int split2(char* s, char** field, int nfields) {
             p++;
         bool inField = false;
         for (; *p && count < nfields; p++) {
-            if (!inField) {
+            if (inField) {
                 if (isfs((unsigned char)*p)) {
-                    // A separator right after another: an empty field.
                     *p = 0;
-                    field[count++] = p;
-                } else {
-                    field[count++] = p;
-                    inField = true;
+                    inField = false;
                 }
-            } else if (isfs((unsigned char)*p)) {
+            } else if (!isfs((unsigned char)*p)) {
+                field[count++] = p;
+                inField = true;
+            } else if (EmptyFields) {
                 *p = 0;
-                inField = false;
+                field[count++] = p;
             }
         }
     }
     FillRest(field, count, nfields);
     return count;
 }
+
+int split(char* s, char** field, int nfields) { return SplitFields(s, field, nfields, false); }
+
+int split2(char* s, char** field, int nfields) { return SplitFields(s, field, nfields, true); }
