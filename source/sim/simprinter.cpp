@@ -48,23 +48,27 @@ int CountNames(const char* const* Names) {
     return n;
 }
 
-}  // namespace
-
-std::string ClockDate(long Offset) {
+// The printer's clock: local time moved by Offset seconds (all zero if the
+// C library cannot convert it).
+std::tm LocalClock(long Offset) {
     std::time_t t = std::time(nullptr) + Offset;
     std::tm tmv{};
     std::tm* p = std::localtime(&t);
     if (p) tmv = *p;
+    return tmv;
+}
+
+}  // namespace
+
+std::string ClockDate(long Offset) {
+    std::tm tmv = LocalClock(Offset);
     char b[64];
     std::snprintf(b, sizeof b, "%02d%02d%02d", tmv.tm_year % 100, tmv.tm_mon + 1, tmv.tm_mday);
     return b;
 }
 
 std::string ClockTime(long Offset) {
-    std::time_t t = std::time(nullptr) + Offset;
-    std::tm tmv{};
-    std::tm* p = std::localtime(&t);
-    if (p) tmv = *p;
+    std::tm tmv = LocalClock(Offset);
     char b[64];
     std::snprintf(b, sizeof b, "%02d%02d%02d", tmv.tm_hour, tmv.tm_min, tmv.tm_sec);
     return b;
