@@ -43,6 +43,8 @@ bool LooksLikeAnswer(const char* Text) {
     return Text[4] == '\0' || Text[4] == 0x1C;
 }
 
+bool BeginsAsAnswer(const char* Text) { return LooksLikeAnswer(Text) && Text[4] == 0x1C; }
+
 // Answers left over from an earlier exchange (the tail of an answer longer
 // than the buffer) would be taken for the answer to the next request.
 void DropStaleBytes() {
@@ -112,7 +114,11 @@ int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
         }
         if (Rc < 0) return -16;
         Answer[Rc] = '\0';
-        if (!IsNotice(Answer)) break;
+        // A message that begins as an answer does (a status word and a
+        // separator) is the answer, whatever its fields hold: a header line
+        // read back may well contain the letters DC2, and no notice ever
+        // begins that way.
+        if (!IsNotice(Answer) || BeginsAsAnswer(Answer)) break;
         // A notice that reached us joined to the answer in one receive: the
         // answer is what follows the notice words.
         size_t Prefix = NoticePrefix(Answer);

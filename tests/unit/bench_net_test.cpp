@@ -315,9 +315,11 @@ TEST_F(NetClient, AnswersLongerThanTheBuffer) {
 }
 
 TEST_F(NetClient, NoticeJoinedToTheAnswer) {
-    // Notice words in front of an answer are split off it; text that only
-    // begins with those letters is a notice, as any text containing them.
-    const std::string Odd = "DC24" + FS + "0600";
+    // Notice words in front of an answer are split off it; other text with
+    // those letters is a notice, unless it begins as an answer does (status
+    // word and separator): then the letters are the answer's own.
+    const std::string Odd = "DC24";
+    const std::string Header = StatusAnswer + FS + "ADC2 DC4 S.A.";
     ScriptedServer Server([&](ScriptedServer& S) {
         S.Request();
         S.Say("DC2DC4" + StatusAnswer);
@@ -325,6 +327,8 @@ TEST_F(NetClient, NoticeJoinedToTheAnswer) {
         S.Say(Odd);
         Pause(80);
         S.Say(StatusAnswer);
+        S.Request();
+        S.Say(Header);
     });
     ASSERT_EQ(OpenConnection(Server.Port, "127.0.0.1"), 0);
     Console::Scripted::Clear();
@@ -336,6 +340,11 @@ TEST_F(NetClient, NoticeJoinedToTheAnswer) {
     EXPECT_EQ(SendPrinterCommand("*", Answer, sizeof Answer), 0);
     EXPECT_EQ(Answer, StatusAnswer);
     EXPECT_EQ(Screen(), Odd + " \n");
+    Console::Scripted::Clear();
+    SetNetTimeout(2000);
+    EXPECT_EQ(SendPrinterCommand("]", Answer, sizeof Answer), 0);
+    EXPECT_EQ(Answer, Header);
+    EXPECT_EQ(Screen(), "");
 }
 
 TEST_F(NetClient, ServerThatHangsUpOrFallsSilent) {
