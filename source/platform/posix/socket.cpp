@@ -42,6 +42,26 @@ ssize_t SendSome(int Fd, const unsigned char* Data, size_t Len) {
     return send(Fd, Data, Len, MSG_NOSIGNAL);
 }
 
+// Frames are small: each goes out at once.
+void NoDelay(int Fd) {
+    int one = 1;
+    setsockopt(Fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+// The IPv4 stream addresses of Host:Port, or nullptr when there are none.
+struct addrinfo* Resolve(const char* Host, int Port, int Flags) {
+    char service[16];
+    std::snprintf(service, sizeof service, "%d", Port);
+    struct addrinfo hints;
+    std::memset(&hints, 0, sizeof hints);
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = Flags;
+    struct addrinfo* found = nullptr;
+    if (getaddrinfo(Host, service, &hints, &found) != 0) return nullptr;
+    return found;
+}
+
 // One connect attempt to one resolved address.
 int ConnectOne(const struct addrinfo* A, long long Deadline) {
     int fd = socket(A->ai_family, A->ai_socktype, A->ai_protocol);
@@ -64,8 +84,7 @@ int ConnectOne(const struct addrinfo* A, long long Deadline) {
             return SOCKET_REFUSED;
         }
     }
-    int one = 1;  // frames are small: send each at once
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    NoDelay(fd);
     return fd;
 }
 
@@ -73,14 +92,8 @@ int ConnectOne(const struct addrinfo* A, long long Deadline) {
 
 int SocketConnect(const char* Host, int Port, int TimeoutMs) {
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return SOCKET_NO_HOST;
-    char service[16];
-    std::snprintf(service, sizeof service, "%d", Port);
-    struct addrinfo hints;
-    std::memset(&hints, 0, sizeof hints);
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    struct addrinfo* found = nullptr;
-    if (getaddrinfo(Host, service, &hints, &found) != 0 || found == nullptr) return SOCKET_NO_HOST;
+    struct addrinfo* found = Resolve(Host, Port, 0);
+    if (found == nullptr) return SOCKET_NO_HOST;
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     int result = SOCKET_REFUSED;
     for (struct addrinfo* a = found; a != nullptr; a = a->ai_next) {
@@ -94,15 +107,8 @@ int SocketConnect(const char* Host, int Port, int TimeoutMs) {
 int SocketListen(const char* Addr, int Port) {
     if (Port < 0 || Port > 65535) return PLATFORM_ERROR;
     const char* host = (Addr == nullptr || *Addr == 0) ? "127.0.0.1" : Addr;
-    char service[16];
-    std::snprintf(service, sizeof service, "%d", Port);
-    struct addrinfo hints;
-    std::memset(&hints, 0, sizeof hints);
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE;
-    struct addrinfo* found = nullptr;
-    if (getaddrinfo(host, service, &hints, &found) != 0 || found == nullptr) return PLATFORM_ERROR;
+    struct addrinfo* found = Resolve(host, Port, AI_PASSIVE);
+    if (found == nullptr) return PLATFORM_ERROR;
     int fd = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
     if (fd < 0) {
         freeaddrinfo(found);
@@ -136,8 +142,7 @@ int SocketAccept(int ListenFd, int TimeoutMs) {
         int fd = accept(ListenFd, nullptr, nullptr);
         if (fd >= 0) {
             NonBlocking(fd);
-            int one = 1;
-            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            NoDelay(fd);
             return fd;
         }
         if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED) {
