@@ -2,12 +2,12 @@
 // printer reports it is busy, recover from refused, corrupted and lost frames
 // by sending again with the same sequence byte (the printer answers a repeated
 // byte from memory, so nothing is ever executed twice).
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
 #include "link/linkstate.h"
 #include "link/trace.h"
+#include "platform/clock.h"
 #include "platform/serial.h"
 
 namespace korvalink {
@@ -29,10 +29,7 @@ enum Outcome {
     GOT_GONE           // the link vanished
 };
 
-long long NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
 
 // Time the line needs to carry Bytes at the link speed, 10 bits a byte: a
 // long frame at 1200 baud is still leaving the port when write() returns.

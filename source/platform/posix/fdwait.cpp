@@ -1,18 +1,15 @@
 #include "platform/posix/fdwait.h"
 
 #include <cerrno>
-#include <chrono>
 #include <poll.h>
 
+#include "platform/clock.h"
 #include "platform/serial.h"
 
 namespace platform {
 namespace posix {
 
-long long NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
 
 int WaitFor(int Fd, short Events, long long Deadline) {
     for (;;) {
