@@ -74,7 +74,7 @@ const char* get_first_file(const char* path) {
         Platform::CloseDirectory(d->dip);
         d->dip = nullptr;
     }
-    d->dip = Platform::OpenDirectory(path);
+    d->dip = Platform::OpenDirectory(Platform::LocalPath(path).c_str());
     if (!d->dip) return nullptr;
     return get_next_file();
 }
@@ -90,7 +90,7 @@ const char* get_next_file() {
 }
 
 bool isdir(const char* filename) {
-    return Platform::KindOfFile(filename) == Platform::DIRECTORY_FILE;
+    return Platform::KindOfFile(Platform::LocalPath(filename).c_str()) == Platform::DIRECTORY_FILE;
 }
 
 const char* basename(const char* fullpath) {

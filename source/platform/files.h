@@ -24,6 +24,12 @@ FileKind KindOfFile(const char* Path);
 // several alternatives separated by ';'.
 bool MatchWildcard(const char* Name, const char* Pattern);
 
+// The path as this platform names it. Sequence files written on Windows and
+// folders typed as the prompt's tip says (sub\) use backslashes: where Path
+// does not exist as written but does with its backslashes read as the
+// separator, that form is given; otherwise Path unchanged.
+std::string LocalPath(const char* Path);
+
 // The working directory, or "." when it cannot be read.
 std::string CurrentDirectory();
 

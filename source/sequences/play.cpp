@@ -289,7 +289,7 @@ bool RunAwk(const std::string& Script) {
     std::vector<std::string> Argv;
     Argv.push_back("awk");
     Argv.push_back("-f");
-    Argv.push_back(Script);
+    Argv.push_back(Platform::LocalPath(Script.c_str()));
     int Rc = Platform::RunToFile(Argv, AwkOutput, KeepWaitingForAwk, nullptr);
     switch (Rc) {
     case 0:
@@ -370,7 +370,9 @@ int doInternalCommand(char* s) {
 
 int PlayLevel(const char* Filename) {
     FILE* f = nullptr;
-    if (Platform::KindOfFile(Filename) != Platform::DIRECTORY_FILE) f = std::fopen(Filename, "rb");
+    const std::string Local = Platform::LocalPath(Filename);
+    if (Platform::KindOfFile(Local.c_str()) != Platform::DIRECTORY_FILE)
+        f = std::fopen(Local.c_str(), "rb");
     if (!f) {
         ShowLine("No se puede abrir el archivo %s\n", Filename);
         WaitKey(PressKey);
@@ -485,7 +487,7 @@ void PlaySequence() {
     std::string Name;
     if (!Console::ReadLine(Name, "Nombre del archivo a reproducir : ", Console::History::KeyHandler))
         return;
-    if (Platform::KindOfFile(Name.c_str()) == Platform::NO_FILE) {
+    if (Platform::KindOfFile(Platform::LocalPath(Name.c_str()).c_str()) == Platform::NO_FILE) {
         ShowLine("\n\nNo existe el archivo %s. Presione una tecla para continuar...\n", Name.c_str());
         Getch();
         return;

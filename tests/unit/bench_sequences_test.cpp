@@ -397,6 +397,19 @@ TEST_F(Sequences, TabCompletesTheFileName) {
     Console::Scripted::PushText("\r\r");
     PlaySequence();
     EXPECT_EQ(Sent(Console::Scripted::Output()), std::vector<std::string>({"7"}));
+
+    // Folders typed with a backslash, as the tip on the screen says, and
+    // names written that way in a file made on Windows.
+    mkdir("sub", 0755);
+    WriteFile("sub/dentro.seq", "..include otro.seq\n");
+    WriteFile("sub/otro.seq", "8\n");
+    WriteFile("otro.seq", "9\n");
+    WriteFile("sub/gen.awk", "BEGIN { print \"..include sub\\\\otro.seq\" }\n");
+    Shown = Play("sub\\d\t");
+    EXPECT_NE(Shown.find("sub\\dentro.seq"), std::string::npos) << Shown;
+    EXPECT_EQ(Sent(Shown), std::vector<std::string>({"8"})) << Shown;
+    Shown = PlayText("..include sub\\otro.seq\n..awk sub\\gen.awk\n");
+    EXPECT_EQ(Sent(Shown), std::vector<std::string>({"8", "8"})) << Shown;
 }
 
 TEST_F(Sequences, DirectoryWalk) {

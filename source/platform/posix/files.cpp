@@ -74,6 +74,17 @@ bool MatchWildcard(const char* Name, const char* Pattern) {
     }
 }
 
+std::string LocalPath(const char* Path) {
+    if (!Path) return std::string();
+    std::string Given(Path);
+    struct stat st;
+    if (Given.find('\\') == std::string::npos || stat(Path, &st) == 0) return Given;
+    std::string Slashed = Given;
+    for (char& c : Slashed)
+        if (c == '\\') c = '/';
+    return stat(Slashed.c_str(), &st) == 0 ? Slashed : Given;
+}
+
 std::string CurrentDirectory() {
     std::string Buffer(4096, '\0');
     for (int tries = 0; tries < 4; tries++) {
