@@ -257,9 +257,10 @@ bool doRep(char* s) {
 // others beside the including file (or in the working directory).
 std::string IncludePath(const char* Filename, const std::string& Name) {
     if (Name[0] == '/' || Name[0] == '\\') return Name;
-    char Folder[1024];
-    GetPathName(Filename, Folder, sizeof Folder);
-    std::string Base = Folder[0] ? std::string(Folder) : Platform::CurrentDirectory();
+    // As long as the name itself: a deep folder must not be cut short.
+    std::vector<char> Folder(std::strlen(Filename) + 1);
+    GetPathName(Filename, Folder.data(), static_cast<unsigned>(Folder.size()));
+    std::string Base = Folder[0] ? std::string(Folder.data()) : Platform::CurrentDirectory();
     return Base + "/" + Name;
 }
 

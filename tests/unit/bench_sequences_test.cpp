@@ -329,6 +329,17 @@ TEST_F(Sequences, IncludedNamesAreFoundBesideTheIncludingFile) {
     WriteFile("abs.txt", "..include " + Dir + "/sub/inc.txt\n");
     Shown = Play("abs.txt");
     EXPECT_EQ(Sent(Shown), std::vector<std::string>({"7"}));
+    // A folder deeper than a kilobyte of path.
+    std::string Deep = Dir;
+    for (int i = 0; i < 6; i++) {
+        Deep += "/" + std::string(200, static_cast<char>('a' + i));
+        ASSERT_EQ(mkdir(Deep.c_str(), 0755), 0);
+    }
+    WriteFile(Deep + "/seq.txt", "..include inc.txt\n");
+    WriteFile(Deep + "/inc.txt", "8\n");
+    Console::Scripted::Clear();
+    EXPECT_EQ(PlayLevel((Deep + "/seq.txt").c_str()), 0);
+    EXPECT_EQ(Sent(Console::Scripted::Output()), std::vector<std::string>({"8"}));
     // Lines of an included file are collected by an open loop.
     WriteFile("loop.txt", "..beginloop\n..include inc.txt\n..endloop 2\n");
     Shown = Play("loop.txt");
