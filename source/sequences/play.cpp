@@ -372,7 +372,9 @@ int doInternalCommand(char* s) {
 int PlayLevel(const char* Filename) {
     FILE* f = nullptr;
     const std::string Local = Platform::LocalPath(Filename);
-    if (Platform::KindOfFile(Local.c_str()) != Platform::DIRECTORY_FILE)
+    // Only a plain file: a pipe would wait for a writer forever and a device
+    // such as /dev/zero never ends its first line.
+    if (Platform::KindOfFile(Local.c_str()) == Platform::REGULAR_FILE)
         f = std::fopen(Local.c_str(), "rb");
     if (!f) {
         ShowLine("No se puede abrir el archivo %s\n", Filename);
@@ -427,11 +429,14 @@ void ProgramSequence() {
         ShowLine("El Archivo %s ya existe, desea sobre-escribirlo ? (s/n) ", Name.c_str());
         int Key = Getch();
         if (Key != 's' && Key != 'S') return;
-        // A folder is never removed: opening it below fails and says so.
-        if (Kind != Platform::DIRECTORY_FILE) std::remove(Name.c_str());
+        // Only a plain file is replaced: a folder, a device or a pipe is never
+        // removed, and opening it below fails and says so.
+        if (Kind == Platform::REGULAR_FILE) std::remove(Name.c_str());
     }
     ClearScreen();
-    FILE* f = Kind == Platform::DIRECTORY_FILE ? nullptr : std::fopen(Name.c_str(), "w");
+    FILE* f = Kind == Platform::NO_FILE || Kind == Platform::REGULAR_FILE
+                  ? std::fopen(Name.c_str(), "w")
+                  : nullptr;
     if (!f) {
         ShowLine("No se puede Abrir el Archivo \"%s\"\n", Name.c_str());
         WaitKey(PressKey);

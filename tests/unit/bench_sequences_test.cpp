@@ -165,6 +165,17 @@ TEST_F(Sequences, AnExistingRecordingIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_NE(Console::Scripted::Output().find(
                   "No se puede Abrir el Archivo \"no/such/folder/x.seq\"\n"),
               std::string::npos);
+    // A pipe (or a device) is never removed to make room for a recording.
+    ASSERT_EQ(mkfifo("tubo", 0644), 0);
+    Console::Scripted::Clear();
+    Console::Scripted::PushText("tubo\rs");
+    ProgramSequence();
+    EXPECT_EQ(Programming, 0);
+    struct stat st;
+    ASSERT_EQ(stat("tubo", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_NE(Console::Scripted::Output().find("No se puede Abrir el Archivo \"tubo\"\n"),
+              std::string::npos);
     // ESC at the name prompt reaches the command loop.
     Console::Scripted::PushText("\x1b");
     EXPECT_THROW(ProgramSequence(), ESCPressedException);
@@ -289,6 +300,10 @@ TEST_F(Sequences, MissingFilesAndCancelledPrompt) {
     mkdir("carpeta", 0755);
     Shown = Play("carpeta");
     EXPECT_NE(Shown.find("No se puede abrir el archivo carpeta\n"), std::string::npos);
+    // Only plain files are played: a device is refused, not read as an
+    // empty (or endless) sequence.
+    Shown = Play("/dev/null");
+    EXPECT_NE(Shown.find("No se puede abrir el archivo /dev/null\n"), std::string::npos) << Shown;
 
     Console::Scripted::Clear();
     Console::Scripted::PushText("seq\x1b");
