@@ -190,7 +190,7 @@ const COMMANDSET* Printer::FindRow(unsigned char Op, const Request& Req) const {
             break;
         }
     }
-    return Intercepted(Op, first);
+    return Laid(Req, Intercepted(Op, first));
 }
 
 // A model version may answer a command with another list than its family's
@@ -213,6 +213,38 @@ const COMMANDSET* Printer::Intercepted(unsigned char Op, const COMMANDSET* Row) 
 
 const char* const* Printer::AnswerNames(const COMMANDSET* Row) const {
     return Row ? Row->Respuestas : nullptr;
+}
+
+// Some answers are laid out by the request itself: the Venezuelan status
+// query by its kind (first field), the report by dates of Panama and
+// Venezuela by its third field ('C' asks for the figures). The bench reads
+// them with these lists, so the printer answers as many fields.
+static const char* const* RequestLayout(int Version, const Request& Req) {
+    char first = Req.Fields.empty() || Req.Fields[0].empty() ? 0 : Req.Fields[0][0];
+    if (EsImpresorVenezuela(Version) && Req.Opcode == 0x38) {
+        switch (first) {
+            case 'N': return VendaV100::Resp_Status_N;
+            case 'E': return VendaV100::Resp_Status_E;
+            case 'O': return VendaV100::Resp_Status_O;
+            case 'A': case 'B': case 'C': case 'D': case 'P': case 'Q': case 'R':
+                return VendaV100::Resp_Status_ABCDPQR;
+            case 'T': return VendaV100::Resp_Status_T;
+            default: return nullptr;
+        }
+    }
+    bool figures = Req.Opcode == 0x3A && Req.Fields.size() == 3 && !Req.Fields[2].empty() &&
+                   Req.Fields[2][0] == 'C';
+    if (figures && EsImpresorVenezuela(Version)) return VendaV100::Resp_DailyCloseByDate_C;
+    if (figures && EsImpresorPanama(Version)) return PalkeV100::Resp_DailyCloseByDate_C;
+    return nullptr;
+}
+
+const COMMANDSET* Printer::Laid(const Request& Req, const COMMANDSET* Row) const {
+    const char* const* names = Row ? RequestLayout(Version(), Req) : nullptr;
+    if (names == nullptr) return Row;
+    Relaid = *Row;
+    Relaid.Respuestas = names;
+    return &Relaid;
 }
 
 // The family table says how many fields a command answers; the simulator's
@@ -308,7 +340,8 @@ Answer Printer::Status(const Request& Req) {
         return A;
     }
     if (v == VER_GUL_HIX_FEN) {
-        A.Fields = {"0002", "0000"};
+        // Last B/C document, then the auxiliary status: in the fiscal day.
+        A.Fields = {"00000000", "0002"};
         return A;
     }
     if (Reference) {

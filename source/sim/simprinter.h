@@ -148,6 +148,7 @@ private:
     std::vector<std::vector<std::string>> Packets;
     size_t NextPacket = 0;
     mutable COMMANDSET Effective{};  // family row as interception adapts it
+    mutable COMMANDSET Relaid{};     // that row with the names the request lays out
 
     Request Station(const Request& Req) const;
     Answer Run(const Request& Req);
@@ -160,6 +161,7 @@ private:
     const COMMANDSET* FindRow(unsigned char Opcode, const Request& Req) const;
     const char* const* AnswerNames(const COMMANDSET* Row) const;
     const COMMANDSET* Intercepted(unsigned char Op, const COMMANDSET* Row) const;
+    const COMMANDSET* Laid(const Request& Req, const COMMANDSET* Row) const;
     void FitAnswer(Answer& A, const COMMANDSET* Row) const;
 
     // reference document flow (simfiscal.cpp)

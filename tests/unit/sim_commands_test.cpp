@@ -150,3 +150,54 @@ TEST(SimCommands, OpcodesWhoseMeaningDependsOnTheModel) {
 }
 
 }  // namespace
+
+#include "catalogue/families.h"
+
+namespace {
+
+std::string AnswerOf(int h, const std::string& Frame) {
+    EXPECT_EQ(MandaPaqueteFiscal(h, Frame.c_str()), 0) << Frame;
+    char buf[1024];
+    UltimaRespuesta(h, buf, sizeof buf);
+    return buf;
+}
+
+// Answers laid out by the request: as many fields as the list the bench's
+// detail view takes for that request.
+TEST(SimCommands, AnswersLaidOutByTheRequest) {
+    ProtocolMode(0);
+    struct Case {
+        const char* Key;
+        std::string Frame;
+        const char* const* Names;
+    } cases[] = {
+        {"lax", "8\x1cN", VendaV100::Resp_Status_N},
+        {"lax", "8\x1cT", VendaV100::Resp_Status_T},
+        {"lax", "8\x1c" "B", VendaV100::Resp_Status_ABCDPQR},
+        {"lax", ":\x1c" "250101\x1c" "250131\x1c" "C", VendaV100::Resp_DailyCloseByDate_C},
+        {"calv100", ":\x1c" "250101\x1c" "250131\x1c" "C", PalkeV100::Resp_DailyCloseByDate_C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " " + c.Frame);
+        SetModoEpson(1);
+        int h = OpenSimFiscal(c.Key);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(DataFields(AnswerOf(h, c.Frame).c_str()), Count(c.Names));
+        CloseComFiscal(h);
+    }
+    SetModoEpson(0);
+}
+
+// The second printer series answers the status with the last B/C document
+// and the auxiliary status, where the detail view reads them.
+TEST(SimCommands, SeriesStatusPutsTheAuxiliaryStatusInItsPlace) {
+    ProtocolMode(0);
+    SetModoEpson(0);
+    int h = OpenSimFiscal("fen");
+    ASSERT_GE(h, 0);
+    std::string a = AnswerOf(h, "*");
+    EXPECT_EQ(a.substr(a.size() - 14), "\x1c" "00000000\x1c" "0002");
+    CloseComFiscal(h);
+}
+
+}  // namespace
