@@ -190,6 +190,9 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const
         ShowLine("Error enviando el comando a %s:%d\n", IPServer, PortServer);
         CloseConnection();
         ConnectionEstablished = false;
+        // The menu is drawn over the screen at once: without a key wait the
+        // failure would never be seen. A playback goes on unattended.
+        if (!Playing) WaitKey("\nPresione una tecla para continuar...");
         return Rc;
     }
 

@@ -161,9 +161,10 @@ TEST(PrintServer, ServerGoneThenBackAtTheNextCommand) {
     ASSERT_EQ((*Srv)->Wait(3000), 0) << (*Srv)->Output();
     EXPECT_NE((*Srv)->Output().find("korva-server: fin"), std::string::npos);
     Srv.reset();
-    // The failure is told and the menu comes back without a key.
+    // The failure is told, and stays on the screen until a key is pressed.
     ASSERT_TRUE(b.Line("1", "Error enviando el comando a 127.0.0.1:" + Port)) << b.Since();
-    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+    ASSERT_TRUE(b->WaitFor("Presione una tecla para continuar...")) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
 
     Srv.reset(StartServer({"-p", "sim:kal", "-l", "127.0.0.1:" + Port}));
     ASSERT_EQ(Srv->Port(), Port) << (*Srv)->Output();
