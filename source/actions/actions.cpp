@@ -3,6 +3,7 @@
 // the default.
 #include "actions/actions.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -119,4 +120,14 @@ int ActionHora(unsigned char, char* Buffer) {
     std::tm t = HoraLocal();
     return PedirConDefault(Buffer, "\nPresione <enter> o ingrese una nueva hora \nen el formato HHMMSS ...\n",
                            "Hora (%s) : ", TextoHora(t));
+}
+
+long LeerNumero(const char* Texto) {
+    while (*Texto == ' ' || *Texto == '\t') Texto++;
+    bool Negativo = false;
+    if (*Texto == '-' || *Texto == '+') Negativo = (*Texto++ == '-');
+    long Valor = 0;
+    for (; *Texto >= '0' && *Texto <= '9'; Texto++)
+        if (Valor < INT_MAX) Valor = Valor * 10 + (*Texto - '0');
+    return Negativo ? -Valor : Valor;
 }

@@ -27,5 +27,9 @@ void SetActionBufferEnd(const char* End);
 // command as ESC does (ESCPressedException): nothing is sent.
 int ActionWrite(char* Buffer, const char* Data, int Len);
 
+// A menu choice read like atoi would, but without its overflow: a long run of
+// digits only has to stay out of range, not wrap into it.
+long LeerNumero(const char* Texto);
+
 // Individual configuration dialogs (item lists per family and model) are
 // declared in actions/config.h.

@@ -1,6 +1,5 @@
 // The slip configuration dialog of the Chilean audit family: the classic
 // configuration engine with its own four items.
-#include <climits>
 #include <string>
 
 #include "actions/actions.h"
@@ -23,17 +22,6 @@ const ITEM_SLIP ItemsSlip[] = {
     {"'3' - Espacio entre caracteres\n", '3', "Ingrese un número entre 0 y 127"},
     {"'4' - Interlineado : ", '4', "Ingrese un número entre 0 y 255"},
     {nullptr, 0, nullptr}};
-
-// Leading digits, as atoi reads them, without its overflow.
-long LeerNumero(const char* Texto) {
-    while (*Texto == ' ' || *Texto == '\t') Texto++;
-    bool Negativo = false;
-    if (*Texto == '-' || *Texto == '+') Negativo = (*Texto++ == '-');
-    long Valor = 0;
-    for (; *Texto >= '0' && *Texto <= '9'; Texto++)
-        if (Valor < INT_MAX) Valor = Valor * 10 + (*Texto - '0');
-    return Negativo ? -Valor : Valor;
-}
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 // live in config_classic.cpp, config_regional.cpp and config_zenta.cpp.
 #include "actions/config.h"
 
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,18 +13,6 @@
 namespace {
 
 const char FS = 0x1C;
-
-// The menu choice is read like atoi would, but without its overflow: a long
-// run of digits only has to stay out of range, not wrap into it.
-long LeerNumero(const char* Texto) {
-    while (*Texto == ' ' || *Texto == '\t') Texto++;
-    bool Negativo = false;
-    if (*Texto == '-' || *Texto == '+') Negativo = (*Texto++ == '-');
-    long Valor = 0;
-    for (; *Texto >= '0' && *Texto <= '9'; Texto++)
-        if (Valor < INT_MAX) Valor = Valor * 10 + (*Texto - '0');
-    return Negativo ? -Valor : Valor;
-}
 
 // Asks with Prompt until the answer names one of 1..Maximo, silently: the
 // menu is still on the screen above.

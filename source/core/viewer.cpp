@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "catalogue/families.h"
+#include "catalogue/families/vendav100.h"
 #include "catalogue/zenta.h"
 #include "core/korva.h"
 #include "core/utils.h"
@@ -97,18 +98,6 @@ char PrimerCaracterDelComando(const char* Comando) {
     return Comando[2];
 }
 
-const char* const* RespuestasStatusVenezuela(char Consulta) {
-    switch (Consulta) {
-        case 'N': return VendaV100::Resp_Status_N;
-        case 'E': return VendaV100::Resp_Status_E;
-        case 'O': return VendaV100::Resp_Status_O;
-        case 'A': case 'B': case 'C': case 'D': case 'P': case 'Q': case 'R':
-            return VendaV100::Resp_Status_ABCDPQR;
-        case 'T': return VendaV100::Resp_Status_T;
-        default: return nullptr;
-    }
-}
-
 // The report by dates asked for its figures: opcode and exactly three fields,
 // the third one beginning with 'C'. Split on a copy: "$" repeats the frame.
 bool EsReportePorFechasConCifras(const char* Comando, const char* Seps) {
@@ -142,7 +131,7 @@ const char* const* ElegirRespuestas(int Version, unsigned char CodOper, const ch
         return Respuestas;
     }
     if (EsImpresorVenezuela(Version) && CodOper == OP_STATUS_VE)
-        return RespuestasStatusVenezuela(PrimerCaracterDelComando(Comando));
+        return VendaV100::RespuestasStatus(PrimerCaracterDelComando(Comando));
     if (CodOper == OP_POR_FECHAS && EsImpresorVenezuela(Version))
         return EsReportePorFechasConCifras(Comando, Seps) ? VendaV100::Resp_DailyCloseByDate_C
                                                            : Respuestas;

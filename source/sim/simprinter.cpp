@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "catalogue/families.h"
+#include "catalogue/families/vendav100.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
 #include "platform/terminal.h"
@@ -221,17 +222,8 @@ const char* const* Printer::AnswerNames(const COMMANDSET* Row) const {
 // them with these lists, so the printer answers as many fields.
 static const char* const* RequestLayout(int Version, const Request& Req) {
     char first = Req.Fields.empty() || Req.Fields[0].empty() ? 0 : Req.Fields[0][0];
-    if (EsImpresorVenezuela(Version) && Req.Opcode == 0x38) {
-        switch (first) {
-            case 'N': return VendaV100::Resp_Status_N;
-            case 'E': return VendaV100::Resp_Status_E;
-            case 'O': return VendaV100::Resp_Status_O;
-            case 'A': case 'B': case 'C': case 'D': case 'P': case 'Q': case 'R':
-                return VendaV100::Resp_Status_ABCDPQR;
-            case 'T': return VendaV100::Resp_Status_T;
-            default: return nullptr;
-        }
-    }
+    if (EsImpresorVenezuela(Version) && Req.Opcode == 0x38)
+        return VendaV100::RespuestasStatus(first);
     bool figures = Req.Opcode == 0x3A && Req.Fields.size() == 3 && !Req.Fields[2].empty() &&
                    Req.Fields[2][0] == 'C';
     if (figures && EsImpresorVenezuela(Version)) return VendaV100::Resp_DailyCloseByDate_C;

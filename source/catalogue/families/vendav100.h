@@ -15,6 +15,10 @@ int ActionProgText(unsigned char CodOper, char* Buffer);
 int ActionInitEprom(unsigned char CodOper, char* Buffer);
 int ActionKillEprom(unsigned char CodOper, char* Buffer);
 
+// Answer names of the status request (0x38) for its query kind (the first
+// character of the request's field), or nullptr for a kind it does not know.
+const char* const* RespuestasStatus(char Consulta);
+
 // Decommissioning (0xB1): one row, filled by ActionKillEprom.
 extern const Formatos KillEprom[];
 

@@ -2,6 +2,7 @@
 // and StAux_IF, the printer state of the Venezuelan status answer, keyed by
 // the decimal number the printer sends.
 #include "catalogue/families.h"
+#include "catalogue/families/vendav100.h"
 
 namespace VendaV100 {
 
@@ -174,5 +175,17 @@ const char* const Resp_DailyCloseByDate_C[] = {
     "Cantidad de documentos no fiscales",
     nullptr,
 };
+
+const char* const* RespuestasStatus(char Consulta) {
+    switch (Consulta) {
+        case 'N': return Resp_Status_N;
+        case 'E': return Resp_Status_E;
+        case 'O': return Resp_Status_O;
+        case 'A': case 'B': case 'C': case 'D': case 'P': case 'Q': case 'R':
+            return Resp_Status_ABCDPQR;
+        case 'T': return Resp_Status_T;
+        default: return nullptr;
+    }
+}
 
 }  // namespace VendaV100
