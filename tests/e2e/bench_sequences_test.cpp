@@ -2,6 +2,8 @@
 // pseudo-terminal, recording commands with R, ending with S, and playing
 // files back with S, the simulated printer answering.
 #include <gtest/gtest.h>
+
+#include "test_files.h"
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -35,24 +37,6 @@ struct Scratch {
         if (system(Command.c_str()) != 0) ADD_FAILURE() << Command;
     }
 };
-
-std::string ReadFile(const std::string& Path) {
-    std::ifstream f(Path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string& Path, const std::string& Text) {
-    std::ofstream f(Path, std::ios::binary);
-    f << Text;
-}
-
-size_t Count(const std::string& Text, const std::string& What) {
-    size_t n = 0;
-    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1)) n++;
-    return n;
-}
 
 class Bench {
 public:

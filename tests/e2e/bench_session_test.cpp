@@ -2,6 +2,8 @@
 // pseudo-terminal, talking to the simulated printer in-process, over a pty
 // served by korva-sim, and over TCP to korva-sim as a converter.
 #include <gtest/gtest.h>
+
+#include "test_files.h"
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,13 +36,6 @@ std::string MakeScratchDir() {
     char Template[] = "/tmp/korva_bench_XXXXXX";
     const char* Dir = mkdtemp(Template);
     return Dir ? Dir : "/tmp";
-}
-
-std::string ReadFile(const std::string& Path) {
-    std::ifstream f(Path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 class Bench {

@@ -1,6 +1,8 @@
 // Recording and replaying command sequences against the simulated printer,
 // in a scratch folder, with the real awk for the awk step.
 #include <gtest/gtest.h>
+
+#include "test_files.h"
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,24 +26,6 @@
 namespace {
 
 const std::string FS = "\x1c";
-
-std::string ReadFile(const std::string& Path) {
-    std::ifstream f(Path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string& Path, const std::string& Text) {
-    std::ofstream f(Path, std::ios::binary);
-    f << Text;
-}
-
-size_t Count(const std::string& Text, const std::string& What) {
-    size_t n = 0;
-    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1)) n++;
-    return n;
-}
 
 // The frames the sending step showed, in order.
 std::vector<std::string> Sent(const std::string& Shown) {

@@ -1,6 +1,8 @@
 // History recall and Tab completion, through the key handler and through the
 // line editor on the scripted console, with files in a scratch folder.
 #include <gtest/gtest.h>
+
+#include "test_files.h"
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,18 +20,6 @@ namespace {
 
 using Console::History::KeyHandler;
 using Console::History::Parameters;
-
-std::string ReadFile(const std::string& Path) {
-    std::ifstream f(Path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string& Path, const std::string& Text) {
-    std::ofstream f(Path, std::ios::binary);
-    f << Text;
-}
 
 class History : public ::testing::Test {
 protected:
