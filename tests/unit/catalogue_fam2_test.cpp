@@ -579,6 +579,63 @@ TEST(FamilyCommandSets, FormsCallTheirDialogs) {
     }
 }
 
+// The shared text and date dialogs, row by row. The city printers (Gavi,
+// Lumo) ask for double width on every printed text, the stamped-paper text
+// included, and for deletion or attributes on programmed lines; the Brino line
+// (Brino, Dorka, Ornu) takes its texts as typed. A row missing from a list
+// must carry none of these dialogs.
+TEST(FamilyCommandSets, SharedDialogsSitOnTheirRowsOnly) {
+    struct Caso {
+        const char* Opcion;
+        int Row;
+        FieldAction Accion;
+        const char* Msg;
+    };
+    const FieldAction Compartidas[] = {ActionText, ActionRichText, ActionProgText, ActionFecha,
+                                       ActionHora};
+    const std::vector<Caso> PorFamilia[] = {
+        {{"z", 0, ActionFecha, ""}, {"z", 1, ActionHora, ""}},    // Brino
+        {{"s", 0, ActionFecha, ""}, {"s", 1, ActionHora, ""}},    // Dorka
+        {{"v", 0, ActionFecha, ""}, {"v", 1, ActionHora, ""}},    // Ornu
+        {{"3", 0, ActionText, "Texto Fiscal : "},                 // Gavi
+         {"5", 1, ActionText, "Texto : "},
+         {"e", 0, ActionText, "Texto No Fiscal : "},
+         {"s", 1, ActionProgText, "Texto de Línea : "},
+         {"t", 1, ActionProgText, "Texto de Línea : "},
+         {"v", 0, ActionFecha, ""},
+         {"v", 1, ActionHora, ""}},
+        {{"3", 0, ActionText, "Texto Fiscal : "},                 // Lumo
+         {"5", 1, ActionText, "Texto : "},
+         {"e", 0, ActionText, "Texto No Fiscal : "},
+         {"o", 1, ActionProgText, "Texto de Línea : "},
+         {"q", 0, ActionFecha, ""},
+         {"q", 1, ActionHora, ""},
+         {"s", 1, ActionProgText, "Texto de Línea : "}},
+        {{"bc", 0, ActionFecha, ""}, {"bc", 1, ActionHora, ""}},  // Zenta
+    };
+    for (size_t f = 0; f < 6; f++) {
+        SCOPED_TRACE(Familias[f].Nombre);
+        const std::vector<Caso>& Lista = PorFamilia[f];
+        for (const Caso& k : Lista) {
+            SCOPED_TRACE(std::string(k.Opcion) + " row " + std::to_string(k.Row));
+            const COMMANDSET* c = Fila(Familias[f].CommandSet, k.Opcion);
+            ASSERT_NE(nullptr, c);
+            ASSERT_LT(k.Row, Filas(c->Form));
+            EXPECT_EQ(k.Accion, c->Form[k.Row].Action);
+            EXPECT_STREQ(k.Msg, c->Form[k.Row].Msg);
+        }
+        for (const COMMANDSET* c = Familias[f].CommandSet; c->Opcion != nullptr; ++c)
+            for (int i = 0; i < Filas(c->Form); i++) {
+                bool Compartida = false;
+                for (FieldAction a : Compartidas) Compartida |= c->Form[i].Action == a;
+                if (!Compartida) continue;
+                bool Listada = false;
+                for (const Caso& k : Lista) Listada |= std::strcmp(k.Opcion, c->Opcion) == 0 && k.Row == i;
+                EXPECT_TRUE(Listada) << c->Opcion << " row " << i << " " << c->Form[i].Msg;
+            }
+    }
+}
+
 TEST(FamilyMenus, PagesHeadersAndPagingLines) {
     for (const Familia& f : Familias) {
         SCOPED_TRACE(f.Nombre);

@@ -24,8 +24,11 @@ static const Formatos Open_Df[] = {
      nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
+// Texts go to these printers as typed: they take no attribute byte (double
+// width, centred, bold) and no deletion mark in front of a text, so the
+// text rows ask no such questions.
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Texto Fiscal : ", nullptr, nullptr},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -134,7 +137,7 @@ static const Formatos Total_Tender[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Texto No Fiscal : ", nullptr, nullptr},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -208,12 +211,12 @@ static const Formatos Set_Customer_Data[] = {
 
 static const Formatos Set_Fantasy_Name[] = {
     {"Línea ( 1~2 ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Header_Trailer[] = {
     {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos SetRemitNumLine[] = {

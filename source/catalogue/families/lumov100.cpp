@@ -34,7 +34,7 @@ static const Formatos Print_Line_Item_5[] = {
 
 static const Formatos Print_Stamped_Text[] = {
     {"Número de línea del papel timbrado : ", nullptr, nullptr},
-    {"Texto a imprimir : ", nullptr, nullptr},
+    {"Texto : ", nullptr, ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
