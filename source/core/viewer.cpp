@@ -31,6 +31,7 @@ const char ANTERIOR_CANCELADO[] = "<El documento anterior fue cancelado>\n";
 
 const unsigned char OP_STATUS = 0x2A;      // '*'
 const unsigned char OP_STATUS_VE = 0x38;   // '8'
+const unsigned char OP_STATUS_CL = 0x53;   // 'S'
 const unsigned char OP_POR_FECHAS = 0x3A;  // ':'
 const unsigned char OP_CLAVE_PA = 0xA0;
 const unsigned char OP_LEER_CONFIG = 0xAE;
@@ -270,6 +271,12 @@ void ExplicarDocumento(int Version, const char* Campo, const char* LineaAnterior
     ShowLine("Actualmente no hay un documento abierto\n");
 }
 
+// The Chilean printers ask for their status with 'S', not '*': that answer
+// carries the state character their table explains.
+bool EsChileno(int Version) {
+    return Version == VER_SIL || Version == VER_TAM || Version == VER_RUX;
+}
+
 // The printers with a single status table send a state character.
 void ExplicarCaracterDeEstado(int Version, char** Campos) {
     ShowLine("\n\nSignificado del estado auxiliar: \n\n");
@@ -289,7 +296,7 @@ void ExplicarEstadoVenezuela(char** Campos) {
 
 void ExplicarStatus(int Version, unsigned char CodOper, char** Campos) {
     bool latino = EsImpresorVenezuela(Version) || EsImpresorPanama(Version);
-    if (Version == VER_SIL || Version == VER_TAM || Version == VER_RUX || Version == VER_PIM) {
+    if (EsChileno(Version) || Version == VER_PIM) {
         ExplicarCaracterDeEstado(Version, Campos);
     } else if (EsImpresorVenezuela(Version) && CodOper == OP_STATUS_VE) {
         ExplicarEstadoVenezuela(Campos);
@@ -330,7 +337,8 @@ void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const*
     ListarCampos(Campos, NCampos, nombres);
 
     bool latino = EsImpresorVenezuela(Version) || EsImpresorPanama(Version);
-    bool explicar = CodOper == OP_STATUS || (latino && CodOper == OP_STATUS_VE);
+    bool explicar = CodOper == OP_STATUS || (latino && CodOper == OP_STATUS_VE) ||
+                    (EsChileno(Version) && CodOper == OP_STATUS_CL);
     if (!explicar) {
         if (!latino && EsImpresorArgentina(Version) &&
             (CodOper == OP_LEER_CONFIG || CodOper == OP_CAPACIDADES))

@@ -247,6 +247,17 @@ TEST_F(Viewer, StatusMeaningsPerFamily) {
          "\n\nSignificado del estado auxiliar: \n\nImpresor en jornada fiscal.\n"},
         {"Chile: unknown character", VER_SIL, Frame('*'), {"0000", "0000", "x", "Q"},
          "\n\nSignificado del estado auxiliar: \n\n"},
+        // The Chilean printers' own status request is 'S'.
+        {"Chile 'S', rux", VER_RUX, Frame('S'), {"0000", "0600", "00000012", "J", "3"},
+         "\n\nSignificado del estado auxiliar: \n\nImpresor en jornada fiscal.\n"},
+        {"Chile 'S', rux with an error pending", VER_RUX, Frame('S'), {"0000", "8000", "0", "S"},
+         "\n\nSignificado del estado auxiliar: \n\nImpresor bloqueado.\n"},
+        {"Chile 'S', sil", VER_SIL, Frame('S'), {"0000", "0000", "1", "U"},
+         "\n\nSignificado del estado auxiliar: \n\nImpresor no inicializado.\n"},
+        {"Chile 'S', tam", VER_TAM, Frame('S'), {"0000", "0000", "1", "B"},
+         "\n\nSignificado del estado auxiliar: \n\nImpresor dado de baja.\n"},
+        {"Chile 'S', unknown character", VER_TAM, Frame('S'), {"0000", "0000", "1", "0000"},
+         "\n\nSignificado del estado auxiliar: \n\n"},
     };
     for (const auto& c : cases) {
         std::string out = View(c.version, c.frame, Answer(c.answer));
@@ -267,6 +278,26 @@ TEST_F(Viewer, SecondGenerationStatusGoesToItsOwnAnalysis) {
     EXPECT_NE(out.find("[0021]"), std::string::npos) << out;
     EXPECT_NE(out.find("[3]"), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - std::strlen(kWait)), kWait);
+}
+
+// 'S' is the status request of the Chilean printers only: elsewhere it is
+// another command (the second generation cancels an item with it), and the
+// Chilean printers' other commands carry no state to explain.
+TEST_F(Viewer, StateCharacterOnlyAfterTheChileanStatusRequest) {
+    const struct {
+        const char* what;
+        int version;
+        std::string frame;
+    } cases[] = {
+        {"second generation 'S'", VER_JEXV100, Frame('S', {"1"})},
+        {"reference family 'S'", VER_KAL, Frame('S')},
+        {"Chile, open document", VER_RUX, Frame('F', {"F", "T", "0"})},
+        {"Chile, close", VER_SIL, Frame('G', {"1"})},
+    };
+    for (const auto& c : cases) {
+        std::string out = View(c.version, c.frame, Answer({"0000", "0000", "1", "J"}));
+        EXPECT_EQ(out, Line("Primero", "1") + Line("Estado auxiliar", "J") + kWait) << c.what;
+    }
 }
 
 TEST_F(Viewer, NoMeaningsForOtherCommandsOfPanamaAndVenezuela) {
