@@ -55,8 +55,14 @@ void KeepAlive(int Caracter, int Port);
 bool IsIPAddress(const char* text);
 void done();
 // Reads the command line into the state above (options, $NAME values, the -p
-// text); answers 0, or -1 when the usage text is due.
+// text); answers 0, -1 when the usage text is due, or -2 when a value was
+// refused (the reason is on the screen).
 int ReadOptions(int argc, char* argv[]);
+// "ADDR:PORT" with a whole dotted IPv4 address: 1 and its parts, -1 when the
+// address is one but the port is not 1 to 65535, 0 for any other text.
+int SplitAddressPort(const char* Text, std::string& Address, int& Port);
+// Whether -m was given, even with an empty name.
+extern int ModeloGiven;
 // Whether ReadOptions saw -b, and the speed it asked for (-1 when absent).
 extern long NewBaudRequested;
 // Sets the link description of the menu header: the host of a converter or
@@ -88,6 +94,12 @@ int BuildFrame(unsigned char Oper, const Formatos* Form, const char* ExtraInfo,
 // The key hook of the "Comando : " prompt: pages the menu.
 Console::RetValues KeyHandler(Console::KeyClass kc, std::string& Line);
 void SaveCmd(const char* Cmd);
+// The command file (-s) can be written: otherwise "Error abriendo ..." and
+// the program ends with status 1, as a failed write would end it later.
+void CheckCommandsFile();
+// Creates cmdtime.log for -t; when it cannot be created, says so and ends
+// the program with status 1.
+void OpenTimeLog();
 void LogTime(unsigned long elapsed, const char* cmd);
 void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const* Respuestas);
 

@@ -33,6 +33,7 @@ int CmdRecibido = 0;
 // that could not be created is not tried again.
 FILE* TimeLog = nullptr;
 bool TimeLogTried = false;
+const char TimeLogName[] = "cmdtime.log";
 
 const char FS = 0x1C;
 
@@ -270,13 +271,31 @@ void SendLastCommand() {
     }
 }
 
+namespace {
+
+[[noreturn]] void OpenFailure(const char* Path) {
+    std::printf("Error abriendo %s, errno %d\n", Path, errno);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+}  // namespace
+
+void CheckCommandsFile() {
+    FILE* f = std::fopen(CommandsFile, "ab");
+    if (!f) OpenFailure(CommandsFile);
+    std::fclose(f);
+}
+
+void OpenTimeLog() {
+    if (TimeLog) return;
+    TimeLog = std::fopen(TimeLogName, "wb");
+    if (!TimeLog) OpenFailure(TimeLogName);
+}
+
 void SaveCmd(const char* Cmd) {
     FILE* f = std::fopen(CommandsFile, "ab");
-    if (!f) {
-        std::printf("Error abriendo %s, errno %d\n", CommandsFile, errno);
-        std::fflush(stdout);
-        std::exit(1);
-    }
+    if (!f) OpenFailure(CommandsFile);
     std::time_t Now = std::time(nullptr);
     std::tm* t = std::localtime(&Now);
     std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s\r\n", t->tm_mday, t->tm_mon + 1, t->tm_hour,
@@ -285,11 +304,10 @@ void SaveCmd(const char* Cmd) {
 }
 
 void LogTime(unsigned long elapsed, const char* cmd) {
-    if (!TimeLogTried) {
-        TimeLogTried = true;
-        TimeLog = std::fopen("cmdtime.log", "wb");
-        if (!TimeLog) return;
-    }
+    // Normally created at start-up; a run that did not (the unit tests) gets
+    // it at the first timed command, and one that cannot is not tried again.
+    if (!TimeLog && !TimeLogTried) TimeLog = std::fopen(TimeLogName, "wb");
+    TimeLogTried = true;
     if (TimeLog) {
         std::fprintf(TimeLog, "%-8ld msec [%s]\r\n", static_cast<long>(elapsed), cmd);
         std::fflush(TimeLog);
