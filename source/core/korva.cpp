@@ -406,7 +406,12 @@ void FISdebug(const char* format, ...) {
 void KeepAlive(int Caracter, int Port) {
     (void)Port;
     if (!KeepAliveEnabled) return;
-    if (ESCPressed() && DiscoveringModel) std::exit(1);
+    if (ESCPressed()) {
+        if (DiscoveringModel) std::exit(1);
+        // A busy printer may keep the link waiting for long: ESC gives up
+        // the wait (the command may still be carried out by the printer).
+        korvalink::AbandonExchange();
+    }
     if (Caracter == 0x14) ShowLine("DC4 ");
     if (Caracter == 0x12) ShowLine("DC2 ");
     KeepAliveCounter++;

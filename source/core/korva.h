@@ -80,6 +80,12 @@ void MakeCommand(unsigned char Oper, const Formatos* Form, const char* ExtraInfo
 
 // ---- sending and the answer viewer ------------------------------------------
 int SendFiscalCommand(const char* Command, const char* const* Respuestas);
+// A converter or print-server link is open, or opened again now ("Conectando
+// con ..."): false when it cannot be. Other links are always ready.
+bool LinkReady();
+// Closes a converter or print-server link that failed, so that the next
+// exchange opens a new one.
+void DropLink();
 int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const* Respuestas);
 void CheckStatus(const char* Answer);
 void SendLastCommand();
@@ -108,8 +114,11 @@ int CheckController();
 int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador);
 void ChangeBauds(int Version);
 void KillEprom(int Version);
-void SendACK();
+// Sends ACK; answers the library's result (a failure is shown, with a key).
+int SendACK();
 void NewProtocol();
+// Whether NewProtocol left the new protocol on.
+bool NewProtocolOn();
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer);
 void CommandHeader(const char* Descripcion, unsigned char CodOper);
