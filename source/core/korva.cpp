@@ -162,6 +162,14 @@ bool StartsWithSim(const char* Text) {
     return std::strncmp(Text, SimPrefix, n) == 0 && (Text[n] == '\0' || Text[n] == ':');
 }
 
+// A text option into its field, or the reason it is refused.
+int TakeText(char* Field, size_t Size, int Option, const char* Text) {
+    if (CopyField(Field, Size, Text)) return 0;
+    char Why[48];
+    std::snprintf(Why, sizeof Why, "más de %u caracteres", static_cast<unsigned>(Size - 1));
+    return Refused(Why, Option, Text);
+}
+
 // The -p text: an address (with or without its port) selects the converter
 // link, "sim[:KEY]" the simulated printer, a path a serial device, anything
 // else a COM number. Answers 0, or -2 after saying why the text is refused.
@@ -185,8 +193,7 @@ int TakePortText(const char* Text) {
         NetworkMode = 1;
         return 0;
     }
-    if (!CopyField(PortName, sizeof PortName, Text))
-        return Refused("más de 511 caracteres", 'p', Text);
+    if (TakeText(PortName, sizeof PortName, 'p', Text) < 0) return -2;
     ComPort = std::atoi(PortName);
     SerialMode = 1;
     SimMode = 0;
@@ -200,14 +207,6 @@ int TakePortText(const char* Text) {
         DeviceMode = 1;
     }
     return 0;
-}
-
-// A text option into its field, or the reason it is refused.
-int TakeText(char* Field, size_t Size, int Option, const char* Text) {
-    if (CopyField(Field, Size, Text)) return 0;
-    char Why[48];
-    std::snprintf(Why, sizeof Why, "más de %u caracteres", static_cast<unsigned>(Size - 1));
-    return Refused(Why, Option, Text);
 }
 
 [[noreturn]] void ConnectFailure(int Result) {
