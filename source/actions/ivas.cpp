@@ -6,6 +6,7 @@
 
 #include "core/korva.h"
 #include "core/utils.h"
+#include "link/korvalink.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct Totals {
     double NC = 0;
     double DF_Printer = 0;
     double NC_Printer = 0;
+    bool DF_PrinterReceived = false;  // the packet '5' arrived
 };
 
 const char* Title(int Code) {
@@ -63,7 +65,10 @@ void Accumulate(int Code, Totals& t) {
         case '2': t.DF += Amount(4); break;
         case '3': t.NC += Amount(4) + Amount(5) + Amount(6) + Amount(7); break;
         case '4': t.NC += Amount(4); break;
-        case '5': t.DF_Printer = Amount(3); break;
+        case '5':
+            t.DF_Printer = Amount(3);
+            t.DF_PrinterReceived = true;
+            break;
         case '6': t.NC_Printer = Amount(3); break;
         default: break;  // descriptions of perceptions: shown, not added
     }
@@ -93,12 +98,13 @@ void ShowAdjustment(double Adjustment) {
 }
 
 void ShowTotals(const Totals& t) {
+    // An adjustment means something only against a total the printer
+    // actually reported: a report cut short has none to compare with.
     if (dneq(t.DF, 0)) {
         ShowLine("\nTotal DF Calculado  : %12.2f\n", t.DF);
-        if (dneq(t.DF - t.DF_Printer, 0)) ShowAdjustment(t.DF_Printer - t.DF);
+        if (t.DF_PrinterReceived && dneq(t.DF - t.DF_Printer, 0))
+            ShowAdjustment(t.DF_Printer - t.DF);
     }
-    // A credit note's adjustment means something only against a total the
-    // printer actually reported.
     if (dneq(t.NC, 0)) {
         ShowLine("\nTotal NC Calculado  : %12.2f\n", t.NC);
         if (dneq(t.NC_Printer, 0) && dneq(t.NC - t.NC_Printer, 0))
@@ -106,13 +112,31 @@ void ShowTotals(const Totals& t) {
     }
 }
 
+// One packet request over the link in use: through the print server, or
+// through the link library (a converter link closed by an earlier failure is
+// opened again first, as for any command). A link that failed is closed, so
+// that the next command opens it again.
+int RequestPacket(const char* Command) {
+    Answer[0] = 0;
+    if (!LinkReady()) return -1;
+    if (NetClientMode) {
+        int Rc = SendPrinterCommand(Command, Answer, sizeof Answer);
+        if (Rc < 0) DropLink();
+        return Rc;
+    }
+    unsigned short Fiscal = 0, Printer = 0;
+    int Rc = EnviarComando(CommHandler, Command, &Fiscal, &Printer, Answer);
+    if (Rc < 0 && Rc != KL_STATPRN && Rc != KL_ABANDONED) DropLink();
+    return Rc;
+}
+
 }  // namespace
 
 void PedirIvas() {
-    unsigned short Fiscal = 0, Printer = 0;
-    Answer[0] = 0;
-    if (EnviarComando(CommHandler, FirstPacket, &Fiscal, &Printer, Answer) < 0) {
+    if (RequestPacket(FirstPacket) < 0) {
         ShowLine("Error pidiendo ivas al controlador\n");
+        // The menu is drawn right after: the message must wait for a key.
+        WaitKey("\nPresione una tecla para continuar...\n");
         return;
     }
 
@@ -134,7 +158,7 @@ void PedirIvas() {
         // A printer that never sends the end packet would keep us here for
         // good: ESC leaves with the totals gathered so far.
         if (ESCPressed()) break;
-        if (EnviarComando(CommHandler, NextPacket, &Fiscal, &Printer, Answer) < 0) {
+        if (RequestPacket(NextPacket) < 0) {
             ShowLine("Error enviando el comando\n");
             break;
         }

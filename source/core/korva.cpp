@@ -48,6 +48,7 @@ int Playing = 0;
 long NewBaudRequested = -1;
 int SimMode = 0;
 int DeviceMode = 0;
+int ModeloGiven = 0;
 
 namespace {
 
@@ -60,7 +61,7 @@ const char Usage1[] =
     "   Uso : %s -k -c ipaddr [-r port] [opciones...]\n\n"
     "   -k        ..... envia los comandos a un servidor de red\n"
     "   -c ipaddr ..... nombre o direccion de IP del servidor\n"
-    "   -r port   ..... port del servidor de red (default: 1600)\n\n"
+    "   -r port   ..... port del servidor de red (default: 20000)\n\n"
     "Funcionando en comunicacion con un conversor Ethernet-Serie\n\n"
     "   -e        ..... envia los comandos a un conversor Ethernet-Serie\n"
     "   -c ipaddr ..... nombre o direccion de IP del conversor\n"
@@ -80,6 +81,12 @@ const char UsageCommonOptions[] =
 // The -p text of the in-process simulated printer, alone or as "sim:KEY".
 const char SimPrefix[] = "sim";
 
+// The longest dotted IPv4 address, "255.255.255.255".
+const size_t MaxAddressText = 15;
+
+// The port given with the address in -p ADDR:PORT, -1 when none was.
+int PortFromAddress = -1;
+
 // The program path as typed, for the usage text.
 const char* ProgramPath = "korva";
 
@@ -93,13 +100,36 @@ char SimKey[100] = "";
 // when it opened or was not asked for.
 int LogOpenError = 0;
 
-// Copies an option text into a fixed field, cutting what does not fit: the
-// fields are the bench's own and a longer text cannot name anything useful.
-void CopyField(char* Field, size_t Size, const char* Text) {
-    size_t n = 0;
-    if (Text)
-        for (; n + 1 < Size && Text[n] != '\0'; n++) Field[n] = Text[n];
+// Copies an option text into a fixed field; a text that does not fit is
+// refused, since a cut path or host names something else than was typed.
+bool CopyField(char* Field, size_t Size, const char* Text) {
+    size_t n = Text ? std::strlen(Text) : 0;
+    if (n >= Size) return false;
+    if (n) std::memcpy(Field, Text, n);
     Field[n] = '\0';
+    return true;
+}
+
+const char PortRange[] = "el port TCP va de 1 a 65535";
+
+// Says which option was refused and why; the caller ends the run.
+int Refused(const char* Why, int Option, const char* Text) {
+    ShowLine("Valor inválido para -%c: %s (%s)\n", Option, Text, Why);
+    return -2;
+}
+
+// A TCP port typed in full: decimal digits only, 1 to 65535.
+bool PortNumber(const char* Text, int* Port) {
+    if (!Text || !*Text) return false;
+    long v = 0;
+    for (const char* c = Text; *c; c++) {
+        if (*c < '0' || *c > '9') return false;
+        v = v * 10 + (*c - '0');
+        if (v > 65535) return false;
+    }
+    if (v == 0) return false;
+    *Port = static_cast<int>(v);
+    return true;
 }
 
 // $NAME stands for the value of the environment variable NAME when it is set.
@@ -132,15 +162,38 @@ bool StartsWithSim(const char* Text) {
     return std::strncmp(Text, SimPrefix, n) == 0 && (Text[n] == '\0' || Text[n] == ':');
 }
 
-// The -p text: an address selects the converter link, "sim[:KEY]" the
-// simulated printer, a path a serial device, anything else a COM number.
-void TakePortText(const char* Text) {
+// A text option into its field, or the reason it is refused.
+int TakeText(char* Field, size_t Size, int Option, const char* Text) {
+    if (CopyField(Field, Size, Text)) return 0;
+    char Why[48];
+    std::snprintf(Why, sizeof Why, "más de %u caracteres", static_cast<unsigned>(Size - 1));
+    return Refused(Why, Option, Text);
+}
+
+// The -p text: an address (with or without its port) selects the converter
+// link, "sim[:KEY]" the simulated printer, a path a serial device, anything
+// else a COM number. Answers 0, or -2 after saying why the text is refused.
+int TakePortText(const char* Text) {
+    std::string Address;
+    int Port = 0;
+    int Kind = SplitAddressPort(Text, Address, Port);
+    if (Kind < 0) return Refused(PortRange, 'p', Text);
+    if (Kind > 0) {
+        CopyField(IPServer, sizeof IPServer, Address.c_str());
+        PortFromAddress = Port;
+        NetworkMode = 1;
+        return 0;
+    }
     if (IsIPAddress(Text)) {
+        // Only the first 15 characters are examined: a longer text would be
+        // used whole as the host, which is not the address that was checked.
+        if (std::strlen(Text) > MaxAddressText)
+            return Refused("una dirección IP tiene a lo sumo 15 caracteres", 'p', Text);
         CopyField(IPServer, sizeof IPServer, Text);
         NetworkMode = 1;
-        return;
+        return 0;
     }
-    CopyField(PortName, sizeof PortName, Text);
+    if (TakeText(PortName, sizeof PortName, 'p', Text) < 0) return -2;
     ComPort = std::atoi(PortName);
     SerialMode = 1;
     SimMode = 0;
@@ -148,10 +201,12 @@ void TakePortText(const char* Text) {
     if (StartsWithSim(PortName)) {
         SimMode = 1;
         const char* Key = PortName + std::strlen(SimPrefix);
-        CopyField(SimKey, sizeof SimKey, *Key == ':' ? Key + 1 : "");
+        if (!CopyField(SimKey, sizeof SimKey, *Key == ':' ? Key + 1 : ""))
+            return Refused("modelo de más de 99 caracteres", 'p', Text);
     } else if (PortName[0] == '/') {
         DeviceMode = 1;
     }
+    return 0;
 }
 
 [[noreturn]] void ConnectFailure(int Result) {
@@ -207,7 +262,7 @@ void EstablishModel() {
     DiscoveringModel = 1;
     Programming = 0;
     Playing = 0;
-    if (Modelo[0] != '\0') {
+    if (ModeloGiven) {
         BaudRate = 9600;
         Version = GetVersionCF(Modelo);
         if (Version < 0) {
@@ -226,35 +281,61 @@ void EstablishModel() {
 
 int ReadOptions(int argc, char* argv[]) {
     iniopt();
+    PortFromAddress = -1;
+    ModeloGiven = 0;
     int Option;
     while ((Option = getopt(argc, argv, "vup:b:l:m:s:kr:c:etz")) != -1) {
         const char* Argument = ExpandArgument(optarg);
+        int Rc = 0;
         switch (Option) {
-            case 'p': TakePortText(Argument); break;
+            case 'p': Rc = TakePortText(Argument); break;
             case 'b': NewBaudRequested = std::atol(Argument); break;
             case 'l':
                 LogFileEnabled = 1;
-                CopyField(LogFile, sizeof LogFile, Argument);
-                errno = 0;
-                LogOpenError = SetFileLog(LogFile) < 0 ? (errno ? errno : EIO) : 0;
+                Rc = TakeText(LogFile, sizeof LogFile, Option, Argument);
+                if (Rc == 0) {
+                    errno = 0;
+                    LogOpenError = SetFileLog(LogFile) < 0 ? (errno ? errno : EIO) : 0;
+                }
                 break;
-            case 'm': CopyField(Modelo, sizeof Modelo, Argument); break;
+            case 'm':
+                // An empty name is a name too: it is looked up, not taken
+                // for the absence of -m (which would detect instead).
+                ModeloGiven = 1;
+                Rc = TakeText(Modelo, sizeof Modelo, Option, Argument);
+                break;
             case 's':
                 SaveCommands = 1;
-                CopyField(CommandsFile, sizeof CommandsFile, Argument);
+                Rc = TakeText(CommandsFile, sizeof CommandsFile, Option, Argument);
                 break;
             case 'k': NetClientMode = 1; break;
-            case 'r': PortServer = std::atoi(Argument); break;
-            case 'c': CopyField(IPServer, sizeof IPServer, Argument); break;
+            case 'r':
+                if (!PortNumber(Argument, &PortServer))
+                    Rc = Refused(PortRange, Option, Argument);
+                break;
+            case 'c': Rc = TakeText(IPServer, sizeof IPServer, Option, Argument); break;
             case 'e': NetworkMode = 1; break;
             case 't': TimeMeasurement = 1; break;
             case 'v': Verbose = 1; break;
             case 'z': UtilizarProtocoloEpson = 1; break;
             default: return -1;  // -u, an unknown option, a missing argument
         }
+        if (Rc < 0) return Rc;
     }
+    // The port written with the address is the one meant, wherever -r stands.
+    if (PortFromAddress > 0) PortServer = PortFromAddress;
     if (UtilizarProtocoloEpson) SetModoEpson(1);
     return 0;
+}
+
+int SplitAddressPort(const char* Text, std::string& Address, int& Port) {
+    const char* Colon = Text ? std::strrchr(Text, ':') : nullptr;
+    if (!Colon) return 0;
+    std::string Host(Text, static_cast<size_t>(Colon - Text));
+    if (Host.size() > MaxAddressText || !IsIPAddress(Host.c_str())) return 0;
+    if (!PortNumber(Colon + 1, &Port)) return -1;
+    Address = Host;
+    return 1;
 }
 
 bool IsIPAddress(const char* text) {
@@ -324,7 +405,12 @@ void FISdebug(const char* format, ...) {
 void KeepAlive(int Caracter, int Port) {
     (void)Port;
     if (!KeepAliveEnabled) return;
-    if (ESCPressed() && DiscoveringModel) std::exit(1);
+    if (ESCPressed()) {
+        if (DiscoveringModel) std::exit(1);
+        // A busy printer may keep the link waiting for long: ESC gives up
+        // the wait (the command may still be carried out by the printer).
+        korvalink::AbandonExchange();
+    }
     if (Caracter == 0x14) ShowLine("DC4 ");
     if (Caracter == 0x12) ShowLine("DC2 ");
     KeepAliveCounter++;
@@ -350,7 +436,12 @@ void SetCommParams() {
 
 int KorvaMain(int argc, char* argv[]) {
     if (argc > 0 && argv[0]) ProgramPath = argv[0];
-    if (ReadOptions(argc, argv) < 0) usage(ProgramPath);
+    int Options = ReadOptions(argc, argv);
+    if (Options == -2) {
+        Console::FlushOutput();
+        std::exit(1);
+    }
+    if (Options < 0) usage(ProgramPath);
     if (!NetClientMode && !SerialMode && !NetworkMode) usage(ProgramPath);
     // The debug log is written to only while the model is detected, so with
     // -m a log that cannot be opened would go missing without a word: it is
@@ -360,6 +451,10 @@ int KorvaMain(int argc, char* argv[]) {
         std::fflush(stdout);
         std::exit(1);
     }
+    // The command file and the timing log would otherwise fail only at the
+    // first command, ending the session in the middle or losing the times.
+    if (SaveCommands) CheckCommandsFile();
+    if (TimeMeasurement) OpenTimeLog();
 
     // The terminal is restored and the link closed on every way out, also
     // when the link cannot be opened or a signal arrives while it opens.

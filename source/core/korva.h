@@ -55,8 +55,14 @@ void KeepAlive(int Caracter, int Port);
 bool IsIPAddress(const char* text);
 void done();
 // Reads the command line into the state above (options, $NAME values, the -p
-// text); answers 0, or -1 when the usage text is due.
+// text); answers 0, -1 when the usage text is due, or -2 when a value was
+// refused (the reason is on the screen).
 int ReadOptions(int argc, char* argv[]);
+// "ADDR:PORT" with a whole dotted IPv4 address: 1 and its parts, -1 when the
+// address is one but the port is not 1 to 65535, 0 for any other text.
+int SplitAddressPort(const char* Text, std::string& Address, int& Port);
+// Whether -m was given, even with an empty name.
+extern int ModeloGiven;
 // Whether ReadOptions saw -b, and the speed it asked for (-1 when absent).
 extern long NewBaudRequested;
 // Sets the link description of the menu header: the host of a converter or
@@ -74,6 +80,12 @@ void MakeCommand(unsigned char Oper, const Formatos* Form, const char* ExtraInfo
 
 // ---- sending and the answer viewer ------------------------------------------
 int SendFiscalCommand(const char* Command, const char* const* Respuestas);
+// A converter or print-server link is open, or opened again now ("Conectando
+// con ..."): false when it cannot be. Other links are always ready.
+bool LinkReady();
+// Closes a converter or print-server link that failed, so that the next
+// exchange opens a new one.
+void DropLink();
 int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const* Respuestas);
 void CheckStatus(const char* Answer);
 void SendLastCommand();
@@ -88,6 +100,12 @@ int BuildFrame(unsigned char Oper, const Formatos* Form, const char* ExtraInfo,
 // The key hook of the "Comando : " prompt: pages the menu.
 Console::RetValues KeyHandler(Console::KeyClass kc, std::string& Line);
 void SaveCmd(const char* Cmd);
+// The command file (-s) can be written: otherwise "Error abriendo ..." and
+// the program ends with status 1, as a failed write would end it later.
+void CheckCommandsFile();
+// Creates cmdtime.log for -t; when it cannot be created, says so and ends
+// the program with status 1.
+void OpenTimeLog();
 void LogTime(unsigned long elapsed, const char* cmd);
 void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const* Respuestas);
 
@@ -96,8 +114,11 @@ int CheckController();
 int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador);
 void ChangeBauds(int Version);
 void KillEprom(int Version);
-void SendACK();
+// Sends ACK; answers the library's result (a failure is shown, with a key).
+int SendACK();
 void NewProtocol();
+// Whether NewProtocol left the new protocol on.
+bool NewProtocolOn();
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer);
 void CommandHeader(const char* Descripcion, unsigned char CodOper);

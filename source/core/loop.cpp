@@ -18,10 +18,26 @@ namespace {
 
 const unsigned MaxKey = 10;  // a typed command key is cut to this length
 
+// The row under every menu page, above the prompt's.
+const int RecordingRow = 23;
+const int PromptRow = 24;
+
+// The menu page, and under it, while a sequence is being recorded, where the
+// commands go: recording sends nothing, so without this line the session
+// would look as if the commands were lost.
+void DrawMenu() {
+    PrintMenu(Version, Page, NPages, CommParams.c_str());
+    const char* File = RecordingFile();
+    if (!File) return;
+    Console::GotoXY(1, RecordingRow);
+    ShowLine("Grabando secuencia en %s (S termina la grabación)", File);
+    Console::GotoXY(1, PromptRow);
+}
+
 void ShowPage(int NewPage) {
     if (NewPage == Page) return;
     Page = NewPage;
-    PrintMenu(Version, Page, NPages, CommParams.c_str());
+    DrawMenu();
 }
 
 bool Always(int) { return true; }
@@ -49,9 +65,21 @@ void DoPlaySequence() {
     ShowLine("Reproducir Secuencia\n");
     PlaySequence();
 }
+// The one-line results below would be drawn over by the menu at once: each
+// waits for a key.
+const char PressKey[] = "\nPresione una tecla para continuar...";
+
 void DoACK() {
     ShowLine("Enviar ACK al controlador\n");
-    SendACK();
+    // A converter link closed by a failed command is opened again first.
+    if (!LinkReady()) {
+        ShowLine("Error de comunicación con el impresor !\n");
+        WaitKey(PressKey);
+        return;
+    }
+    if (SendACK() < 0) return;  // the failure was shown and waited for
+    ShowLine("ACK enviado.\n");
+    WaitKey(PressKey);
 }
 void DoIvas() {
     ShowLine("\n\nDetalle de IVAs del último documento\n");
@@ -67,6 +95,8 @@ void DoChangeBauds() {
 void DoNewProtocol() {
     ShowLine("Nuevo Protocolo\n");
     NewProtocol();
+    ShowLine(NewProtocolOn() ? "Nuevo protocolo activado\n" : "Nuevo protocolo desactivado\n");
+    WaitKey(PressKey);
 }
 
 struct INTERNO {
@@ -158,6 +188,6 @@ void CommandLoop() {
         char BufCmd[MaxKey + 1];
         std::snprintf(BufCmd, sizeof BufCmd, "%s", Line.c_str());
         RunLine(BufCmd);
-        PrintMenu(Version, Page, NPages, CommParams.c_str());
+        DrawMenu();
     }
 }

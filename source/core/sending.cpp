@@ -12,6 +12,7 @@
 #include "core/korva.h"
 #include "core/utils.h"
 #include "link/korvalink.h"
+#include "net/ipclient.h"
 #include "sequences/play.h"
 
 char FiscalAnswer[1024];
@@ -33,6 +34,7 @@ int CmdRecibido = 0;
 // that could not be created is not tried again.
 FILE* TimeLog = nullptr;
 bool TimeLogTried = false;
+const char TimeLogName[] = "cmdtime.log";
 
 const char FS = 0x1C;
 
@@ -88,7 +90,8 @@ bool PollStatprn(int& Result) {
     ShowLine("\n");
     if (!Playing) {
         ClearScreen();
-        ShowLine("\n\nComando  : [%s]", STATPRN);
+        // The answer that follows goes on a line of its own.
+        ShowLine("\n\nComando  : [%s]\n", STATPRN);
     }
     return true;
 }
@@ -128,13 +131,27 @@ void CommunicationError() {
 // opened again before the next command, and the user is told.
 int LinkFailure(int Result) {
     if (KeepAliveCounter != 0) ShowLine("\n");
-    if (NetworkMode) {
-        CloseComFiscal(CommHandler);
-        CommHandler = -1;
-        ConnectionEstablished = false;
-    }
+    DropLink();
     CommunicationError();
     return Result;
+}
+
+// ESC while the printer was busy: the wait is given up, not the command,
+// which the printer may still carry out.
+int Abandoned() {
+    ShowLine("\nEspera abandonada: el impresor todavía puede completar el comando.\n");
+    if (!Playing) WaitKey(PressKey);
+    return -1;
+}
+
+// A failed exchange with the print server: the dead connection is closed, so
+// the next command opens a new one, and the message stays on the screen
+// until a key (the menu would be drawn over it at once). A playback goes on
+// unattended.
+int ServerFailure(int Rc) {
+    DropLink();
+    if (!Playing) WaitKey(PressKey);
+    return Rc;
 }
 
 bool Answered(int Result) { return Result == 0 || Result == KL_STATPRN; }
@@ -149,6 +166,21 @@ int ExchangeTimed(const char* Command) {
 
 }  // namespace
 
+bool LinkReady() {
+    if (!NetClientMode && !NetworkMode) return true;
+    return ConnectionEstablished || Reconnect();
+}
+
+void DropLink() {
+    if (NetClientMode) {
+        CloseConnection();
+    } else if (NetworkMode && CommHandler != -1) {
+        CloseComFiscal(CommHandler);
+        CommHandler = -1;
+    }
+    if (NetClientMode || NetworkMode) ConnectionEstablished = false;
+}
+
 int SendFiscalCommand(const char* Command, const char* const* Respuestas) {
     if (ESCPressed()) return -1;
     if (SaveCommands) SaveCmd(Command);
@@ -159,16 +191,18 @@ int SendFiscalCommand(const char* Command, const char* const* Respuestas) {
     }
     ShowLine("\nComando  : [%s]\n", Command);
 
-    if ((NetClientMode || NetworkMode) && !ConnectionEstablished && !Reconnect()) {
+    if (!LinkReady()) {
         CommunicationError();
         return -1;
     }
     if (NetClientMode) return SendNet(Command, FiscalAnswer, sizeof FiscalAnswer, Respuestas);
 
     int Result = ExchangeTimed(Command);
+    if (Result == KL_ABANDONED) return Abandoned();
     if (!Answered(Result)) return LinkFailure(Result);
     if (Result == KL_STATPRN && static_cast<unsigned char>(Command[0]) != 0xA1) {
         if (!PollStatprn(Result)) return -1;
+        if (Result == KL_ABANDONED) return Abandoned();
         // A poll that got no answer leaves only the busy printer's old
         // answer to show: the link failed and is reported as such.
         if (!Answered(Result)) return LinkFailure(Result);
@@ -186,14 +220,15 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const
     unsigned long Start = TimeMeasurement ? MarkTime() : 0;
     int Rc = SendPrinterCommand(Command, Answer, SizeAnswer);
     if (TimeMeasurement) LogTime(ElapsedMillisecs(Start), Command);
+    if (Rc == NET_ABANDONED) {
+        // The server will still send the abandoned command's answer: only a
+        // new connection is sure not to take it for the next one's.
+        DropLink();
+        return Abandoned();
+    }
     if (Rc < 0) {
         ShowLine("Error enviando el comando a %s:%d\n", IPServer, PortServer);
-        CloseConnection();
-        ConnectionEstablished = false;
-        // The menu is drawn over the screen at once: without a key wait the
-        // failure would never be seen. A playback goes on unattended.
-        if (!Playing) WaitKey("\nPresione una tecla para continuar...");
-        return Rc;
+        return ServerFailure(Rc);
     }
 
     if (std::strstr(Answer, "~STATPRN~")) {
@@ -204,9 +239,13 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const
             if (!WaitBeforePoll(Automatic)) return -1;
             ShowLine("\n");
             int Poll = SendPrinterCommand(STATPRN, Answer, SizeAnswer);
+            if (Poll == NET_ABANDONED) {
+                DropLink();
+                return Abandoned();
+            }
             if (Poll < 0) {
                 ShowLine("Error enviando el comando a %s (port %d)\n", IPServer, PortServer);
-                return Poll;
+                return ServerFailure(Poll);
             }
             ClearScreen();
             ShowLine("\n\nComando  : [%s]", STATPRN);
@@ -270,13 +309,31 @@ void SendLastCommand() {
     }
 }
 
+namespace {
+
+[[noreturn]] void OpenFailure(const char* Path) {
+    std::printf("Error abriendo %s, errno %d\n", Path, errno);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+}  // namespace
+
+void CheckCommandsFile() {
+    FILE* f = std::fopen(CommandsFile, "ab");
+    if (!f) OpenFailure(CommandsFile);
+    std::fclose(f);
+}
+
+void OpenTimeLog() {
+    if (TimeLog) return;
+    TimeLog = std::fopen(TimeLogName, "wb");
+    if (!TimeLog) OpenFailure(TimeLogName);
+}
+
 void SaveCmd(const char* Cmd) {
     FILE* f = std::fopen(CommandsFile, "ab");
-    if (!f) {
-        std::printf("Error abriendo %s, errno %d\n", CommandsFile, errno);
-        std::fflush(stdout);
-        std::exit(1);
-    }
+    if (!f) OpenFailure(CommandsFile);
     std::time_t Now = std::time(nullptr);
     std::tm* t = std::localtime(&Now);
     std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s\r\n", t->tm_mday, t->tm_mon + 1, t->tm_hour,
@@ -285,11 +342,10 @@ void SaveCmd(const char* Cmd) {
 }
 
 void LogTime(unsigned long elapsed, const char* cmd) {
-    if (!TimeLogTried) {
-        TimeLogTried = true;
-        TimeLog = std::fopen("cmdtime.log", "wb");
-        if (!TimeLog) return;
-    }
+    // Normally created at start-up; a run that did not (the unit tests) gets
+    // it at the first timed command, and one that cannot is not tried again.
+    if (!TimeLog && !TimeLogTried) TimeLog = std::fopen(TimeLogName, "wb");
+    TimeLogTried = true;
     if (TimeLog) {
         std::fprintf(TimeLog, "%-8ld msec [%s]\r\n", static_cast<long>(elapsed), cmd);
         std::fflush(TimeLog);

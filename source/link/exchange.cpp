@@ -19,7 +19,11 @@ namespace {
 const size_t MaxBody = (MaxFrameBytes - 16) / 2;
 const int MaxDrainReads = 64;
 
+// Set by AbandonExchange from inside the keep-alive handler.
+bool AbandonAsked = false;
+
 enum Outcome {
+    GOT_ABANDONED,     // the keep-alive handler gave up the wait
     GOT_ANSWER,        // stored; Class tells result or STATPRN
     GOT_OTHER_VARIANT, // the printer answered in the other variant
     GOT_NAK,           // the printer refused our frame
@@ -176,6 +180,12 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
                 // The handler may have closed the link (exit on ESC).
                 L = FindLink(Handle);
                 if (L == nullptr) return GOT_GONE;
+                if (AbandonAsked) {
+                    AbandonAsked = false;
+                    L->Reader.Reset();
+                    TraceEvent(Handle, "wait abandoned");
+                    return GOT_ABANDONED;
+                }
                 waiting = NowMs() + t.KeepAlive;
                 break;
             }
@@ -246,6 +256,8 @@ int Exchange(int Handle, const std::string& Frame, unsigned char Seq) {
         if (w != KL_OK) return w;
         int cls = 'R';
         switch (Await(Handle, Seq, out.size(), &cls)) {
+        case GOT_ABANDONED:
+            return KL_ABANDONED;
         case GOT_ANSWER:
             return cls == 'S' ? KL_STATPRN : KL_OK;
         case GOT_OTHER_VARIANT:
@@ -274,6 +286,8 @@ int Exchange(int Handle, const std::string& Frame, unsigned char Seq) {
 
 }  // namespace
 
+void AbandonExchange() { AbandonAsked = true; }
+
 }  // namespace korvalink
 
 using namespace korvalink;
@@ -289,6 +303,8 @@ int MandaPaqueteFiscal(int Handle, const char* Command) {
     unsigned char seq = s.Epson ? (L->Seq | SeqVariantBit) : L->Seq;
     std::string frame = BuildFrame(s.Protocol ? SOH : STX, seq, std::string(Command, len));
     L->Sent = seq;
+    // Only a handler called during this exchange may abandon it.
+    AbandonAsked = false;
     DrainStale(Handle, *L);
     return Finish(Handle, Exchange(Handle, frame, seq));
 }

@@ -18,12 +18,14 @@ enum {
     KL_STATPRN = -9,         // answered, printer busy or in error: poll with STATPRN
     KL_ERR_TOO_LONG = -10,   // the frame does not fit the protocol
     KL_ERR_NO_ANSWER = -11,  // nothing has been answered yet on this link
+    KL_ABANDONED = -12,      // the keep-alive handler gave up the wait (AbandonExchange)
     KL_OTHER_VARIANT = -14   // the printer answered in the other protocol variant
 };
 
 // Called from inside MandaPaqueteFiscal, on the caller's thread, for each
 // DC2/DC4 the busy printer sends: the byte, and the COM number
-// (OpenComFiscal), the TCP port (OpenTcpFiscal) or 0. It may close the link.
+// (OpenComFiscal), the TCP port (OpenTcpFiscal) or 0. It may close the link,
+// or give up the wait with korvalink::AbandonExchange.
 typedef void (*KeepAliveHandlerFn)(int Caracter, int Port);
 
 // Opening and closing
@@ -65,6 +67,12 @@ public:
 
 // The peer is deleted when the link closes, or at once when it cannot open.
 int OpenPeerFiscal(LinkPeer* Peer);
+
+// Called from the keep-alive handler: the exchange in progress stops waiting
+// as soon as the handler returns and answers KL_ABANDONED. The printer may
+// still complete the command; its late answer carries that exchange's
+// sequence byte, so the next exchange never takes it for its own.
+void AbandonExchange();
 
 // Time-outs in milliseconds (settings, with defaults fit for a real printer:
 // 1000, 300, 5000). Values of 0 or less leave that setting as it was.

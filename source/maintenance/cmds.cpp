@@ -73,19 +73,23 @@ void KillEprom(int Version) {
     }
 }
 
-void SendACK() {
+int SendACK() {
     // No open link (a converter that failed, the print server, which relays
     // whole commands only) cannot take the byte: say so instead of nothing.
-    if (EnviarByte(CommHandler, 6) < 0) {
+    int Result = EnviarByte(CommHandler, 6);
+    if (Result < 0) {
         ShowLine("Error de comunicación con el impresor !\n");
         WaitKey("\nPresione una tecla para continuar...");
     }
+    return Result;
 }
 
 void NewProtocol() {
     FlagNewProtocol ^= 0xFF;
     ProtocolMode(FlagNewProtocol);
 }
+
+bool NewProtocolOn() { return FlagNewProtocol != 0; }
 
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer) {

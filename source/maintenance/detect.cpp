@@ -248,7 +248,15 @@ int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
         ShowLine("\nComando  : [%s]\n", Command);
         // An unanswered request must not show the answer of an earlier one.
         FiscalAnswer[0] = 0;
-        Send(Command);
+        int Sent = Send(Command);
+        if (Sent != 0 && Sent != KL_STATPRN) {
+            // Nothing says the printer switched: the port stays at the speed
+            // the printer is known to use, or every later command would fail.
+            ShowLine("Error de comunicación con el impresor !\n");
+            ShowLine("La velocidad local sigue en %ld baudios.\n", BaudRate);
+            DropLink();
+            return Sent;
+        }
         int Enviado = 0, Recibido = 0, Comando = 0;
         ObtenerNumeroDePaquetes(CommHandler, &Enviado, &Recibido, &Comando);
         ShowLine("Respuesta: [%c%c%s]\n\n", Comando, FS, FiscalAnswer);

@@ -132,6 +132,11 @@ int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
         }
         ShowLine("%s ", Answer);
         NoticeShown = true;
+        // A printer may stay busy for long: the technician can stop waiting.
+        if (ESCPressed()) {
+            ShowLine("\n");
+            return NET_ABANDONED;
+        }
     }
     if (NoticeShown) ShowLine("\n");
     return 0;

@@ -26,8 +26,8 @@ const char PrintServerUsage[] =
     "impresor fiscal conectado en 'puerto'.\n"
     "\n"
     "  -p puerto  ..... COM serie (numero), ruta de un dispositivo, sim[:modelo]\n"
-    "                   (impresor simulado) o direccion IP de un conversor\n"
-    "                   Ethernet-Serie\n"
+    "                   (impresor simulado) o direccion IP[:port] de un\n"
+    "                   conversor Ethernet-Serie\n"
     "  -r port    ..... port TCP del conversor Ethernet-Serie (default: 20000)\n"
     "  -b bauds   ..... velocidad de la comunicacion con el impresor\n"
     "  -l dir:port..... direccion y port donde atiende (default: 127.0.0.1:20000)\n"
@@ -230,6 +230,9 @@ void Serve(const PrintServerOptions& O, int& Printer, volatile std::sig_atomic_t
 }  // namespace
 
 int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
+    // The port written with the converter's address (-p ADDR:PORT) is the
+    // one meant, wherever -r stands.
+    int PortInAddress = 0;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         const char* Next = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -261,8 +264,12 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         i++;
         bool Ok = true;
         if (a == "-p") {
-            O.Printer = Next;
-            Ok = !O.Printer.empty();
+            std::string Address;
+            int Port = 0;
+            int Kind = SplitAddressPort(Next, Address, Port);
+            O.Printer = Kind > 0 ? Address : Next;
+            if (Kind > 0) PortInAddress = Port;
+            Ok = !O.Printer.empty() && Kind >= 0;
         } else if (a == "-r") {
             Ok = Number(Next, 1, 65535, &v);
             if (Ok) O.ConverterPort = static_cast<int>(v);
@@ -283,6 +290,7 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         std::fprintf(stderr, "korva-server: indique el impresor con -p\n");
         return 1;
     }
+    if (PortInAddress > 0) O.ConverterPort = PortInAddress;
     if (!IsSim(O.Printer) && O.Printer[0] != '/' && !IsIPAddress(O.Printer.c_str()) &&
         std::atoi(O.Printer.c_str()) <= 0) {
         std::fprintf(stderr, "korva-server: puerto invalido: %s\n", O.Printer.c_str());

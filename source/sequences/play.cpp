@@ -474,6 +474,8 @@ void ShowTips() {
 
 }  // namespace
 
+const char* RecordingFile() { return Programming && fh ? RecordingName.c_str() : nullptr; }
+
 void PlaySequence() {
     RecurseLevel = 1;
     AwkLevels = 0;

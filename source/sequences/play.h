@@ -5,6 +5,8 @@
 void ProgramSequence();
 // Internal command "S": ends a recording, or replays a sequence file.
 void PlaySequence();
+// The file a recording goes to, or nullptr when none is being recorded.
+const char* RecordingFile();
 // Adds one frame to the sequence being recorded.
 void AddSequenceLine(const char* Command);
 

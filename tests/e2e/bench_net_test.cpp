@@ -203,6 +203,71 @@ TEST(PrintServer, CommandLineMistakes) {
     }
 }
 
+// "##" goes through the server like any command: the server logs each VAT
+// packet request it relays.
+TEST(PrintServer, VatReportThroughTheServer) {
+    std::unique_ptr<Served> Srv(StartServer({"-p", "sim:kal", "-l", "127.0.0.1:0", "-v"}));
+    Bench b(Srv->Port());
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.All();
+    ASSERT_TRUE(b.Line("##", PressKey)) << b.Since();
+    EXPECT_EQ(b.Since().find("Error pidiendo ivas"), std::string::npos) << b.Since();
+    EXPECT_TRUE((*Srv)->WaitFor("comando   [p]", 3000)) << (*Srv)->Output();
+    ASSERT_TRUE(b.ToMenu(" "));
+    EXPECT_TRUE(b.Quit());
+}
+
+// Printer and server trouble in the middle of a command: ESC gives up a
+// busy printer's wait, a poll that fails is told until a key; either way the
+// dead connection is closed and the next command opens a new one.
+TEST(PrintServer, AbandonedOrFailedExchangesReconnectAtTheNextCommand) {
+    Served Printer({Sim, "-m", "kal", "--pty"});
+    ASSERT_EQ(Printer.FirstLine().rfind("/dev/", 0), 0u) << Printer->Output();
+    std::unique_ptr<Served> Srv(
+        StartServer({"-p", Printer.FirstLine(), "-l", "127.0.0.1:0", "-n"}));
+    std::string Port = Srv->Port();
+    Bench b(Port);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.All();
+
+    Printer->Send("ocupado 4000\n");
+    ASSERT_TRUE(Printer->WaitFor("korva-sim: ocupado", 3000));
+    ASSERT_TRUE(b.Line("1", "DC")) << b.Since();
+    ASSERT_TRUE(b.Key("\x1b", "Espera abandonada: el impresor todavía puede completar el comando."))
+        << b.Since();
+    ASSERT_TRUE(b->WaitFor(PressKey)) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
+    ASSERT_TRUE(b.Line("1", "Presione 'D'", 15000)) << b.Since();
+    EXPECT_NE(b.Since().find("Conectando con 127.0.0.1:" + Port + " ..."), std::string::npos)
+        << b.Since();
+    // Its own answer: a status request's, with the fiscal word of one.
+    EXPECT_NE(b.Since().find("Respuesta: [0000" + FS + "0200" + FS), std::string::npos)
+        << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
+
+    // Out of paper; the server goes away before the poll.
+    Printer->Send("sinpapel\n");
+    ASSERT_TRUE(Printer->WaitFor("korva-sim: sinpapel", 3000));
+    ASSERT_TRUE(b.Line("h", "~STATPRN~]")) << b.Since();
+    ASSERT_TRUE(b->WaitFor("Printer Status")) << b.Since();
+    (*Srv)->Signal(SIGTERM);
+    ASSERT_EQ((*Srv)->Wait(5000), 0) << (*Srv)->Output();
+    Srv.reset();
+    ASSERT_TRUE(b.Key("x", "Error enviando el comando a 127.0.0.1 (port " + Port + ")"))
+        << b.Since();
+    ASSERT_TRUE(b->WaitFor(PressKey)) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
+    Printer->Send("conpapel\n");
+    ASSERT_TRUE(Printer->WaitFor("korva-sim: conpapel", 3000));
+    Srv.reset(StartServer({"-p", Printer.FirstLine(), "-l", "127.0.0.1:" + Port, "-n"}));
+    ASSERT_EQ(Srv->Port(), Port) << (*Srv)->Output();
+    ASSERT_TRUE(b.Line("1", "Respuesta: [", 15000)) << b.Since();
+    EXPECT_NE(b.Since().find("Conectando con 127.0.0.1:" + Port + " ..."), std::string::npos)
+        << b.Since();
+    // The printer still keeps the X closing for its poll: leave it.
+    ASSERT_TRUE(b->WaitFor("reintentar en forma manual...")) << b.Since();
+    ASSERT_TRUE(b.ToMenu("\x1b"));
+    EXPECT_TRUE(b.Quit());
+}
+
 // Clients that send garbage, flood or vanish do not stop the next one.
 TEST(PrintServer, SurvivesBadClients) {
     std::unique_ptr<Served> Srv(StartServer({"-p", "sim:kal", "-l", "127.0.0.1:0"}));

@@ -1,5 +1,5 @@
 // The real korva binary against korva-sim as an Ethernet-serial converter
-// whose printer fails in the middle of a command.
+// whose printer fails, goes away or stays busy in the middle of a command.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,6 +62,97 @@ TEST(BenchQaLinks, APollLostOnTheConverterIsAnErrorAndTheLinkComesBack) {
     ASSERT_TRUE(b.WaitFor(Menu) && b.WaitFor(Prompt));
     b.Type({"\x1b"}, 60);
     EXPECT_EQ(b.Wait(5000), 0);
+}
+
+// A korva session on korva-sim as a converter, named as ADDR:PORT.
+class ConverterSession {
+public:
+    ConverterSession(const std::string& Model, const std::vector<std::string>& SimArgs) {
+        std::vector<std::string> Args = {"-m", Model};
+        Args.insert(Args.end(), SimArgs.begin(), SimArgs.end());
+        Port = StartSim(Sim, Args);
+        b.reset(new PtyProcess({Bin + "/korva", "-p", "127.0.0.1:" + Port, "-m", Model}));
+    }
+    // Types keys (a line when Enter is among them) and waits for Until.
+    bool Type(const std::vector<std::string>& Keys, const std::string& Until, int Ms = 5000) {
+        b->Mark();
+        b->Type(Keys, 40);
+        return b->WaitFor(Until, Ms);
+    }
+    bool ToMenu(const std::string& Key) { return Type({Key}, Menu) && b->WaitFor(Prompt); }
+    bool Order(const std::string& Text) {
+        Sim->Send(Text + "\n");
+        return Sim->WaitFor("korva-sim: " + Text.substr(0, Text.find(' ')), 3000);
+    }
+    std::string Since() const { return StripAnsi(b->Since()); }
+    std::unique_ptr<PtyProcess> Sim, b;
+    std::string Port;
+};
+
+TEST(BenchQaLinks, VatReportOpensADroppedConverterLinkAgain) {
+    ConverterSession s("kal", {});
+    ASSERT_FALSE(s.Port.empty());
+    ASSERT_TRUE(s.b->WaitFor(Prompt)) << StripAnsi(s.b->Output());
+    ASSERT_TRUE(s.Type({"1", "\r"}, "Presione 'D'")) << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+
+    ASSERT_TRUE(s.Order("desconectar"));
+    // The failure stays on the screen until a key.
+    ASSERT_TRUE(s.Type({"##", "\r"}, "Error pidiendo ivas al controlador", 20000)) << s.Since();
+    ASSERT_TRUE(s.b->WaitFor(PressKey)) << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+    // The next "##" opens the link again and gets the report.
+    ASSERT_TRUE(s.Type({"##", "\r"}, PressKey, 20000)) << s.Since();
+    EXPECT_NE(s.Since().find("Conectando con 127.0.0.1:" + s.Port + " ..."), std::string::npos)
+        << s.Since();
+    EXPECT_EQ(s.Since().find("Error"), std::string::npos) << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+    s.b->Type({"\x1b"}, 60);
+    EXPECT_EQ(s.b->Wait(5000), 0);
+}
+
+TEST(BenchQaLinks, EscGivesUpABusyPrinterAndTheNextCommandGetsItsOwnAnswer) {
+    ConverterSession s("kal", {});
+    ASSERT_FALSE(s.Port.empty());
+    ASSERT_TRUE(s.b->WaitFor(Prompt)) << StripAnsi(s.b->Output());
+    ASSERT_TRUE(s.Order("ocupado 4000"));
+    // An X closing, left while the printer works on it.
+    ASSERT_TRUE(s.Type({"h", "\r"}, "DC")) << s.Since();
+    ASSERT_TRUE(s.Type({"\x1b"}, "Espera abandonada: el impresor todavía puede completar el comando."))
+        << s.Since();
+    ASSERT_TRUE(s.b->WaitFor(PressKey)) << s.Since();
+    EXPECT_EQ(s.Since().find("Error"), std::string::npos) << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+    // The status request waits for the printer, then shows its own answer
+    // (it echoes '*'), not the late answer of the X closing.
+    ASSERT_TRUE(s.Type({"1", "\r"}, "Presione 'D'", 20000)) << s.Since();
+    EXPECT_NE(s.Since().find("Respuesta: [*\u221f"), std::string::npos) << s.Since();
+    EXPECT_EQ(s.Since().find("Conectando"), std::string::npos) << "the link stayed open";
+    ASSERT_TRUE(s.ToMenu(" "));
+    s.b->Type({"\x1b"}, 60);
+    EXPECT_EQ(s.b->Wait(5000), 0);
+}
+
+TEST(BenchQaLinks, TheAnswerAfterStatprnPollsHasALineOfItsOwn) {
+    ConverterSession s("moxv201", {});
+    ASSERT_FALSE(s.Port.empty());
+    ASSERT_TRUE(s.b->WaitFor(Prompt)) << StripAnsi(s.b->Output());
+    ASSERT_TRUE(s.Order("sinpapel"));
+    // Opening a non-fiscal document: a printing command that takes no time,
+    // so no keep-alive line end comes before the answer.
+    ASSERT_TRUE(s.Type({"d", "\r"}, "(s/n)")) << s.Since();
+    ASSERT_TRUE(s.Type({"n", "\r"}, "reintentar en forma manual...")) << s.Since();
+    ASSERT_TRUE(s.Order("conpapel"));
+    ASSERT_TRUE(s.Type({"x"}, PressKey, 20000)) << s.Since();
+    const std::string A1 = "\u00ed";
+    std::string Shown = s.Since();
+    size_t Last = Shown.rfind("Comando  : [" + A1 + "]");
+    ASSERT_NE(Last, std::string::npos) << Shown;
+    EXPECT_EQ(Shown.find("\nRespuesta: [" + A1, Last), Shown.find("Respuesta", Last) - 1) << Shown;
+    EXPECT_EQ(Shown.find(A1 + "]Respuesta"), std::string::npos) << Shown;
+    ASSERT_TRUE(s.ToMenu(" "));
+    s.b->Type({"\x1b"}, 60);
+    EXPECT_EQ(s.b->Wait(5000), 0);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the command line that cannot be written.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +35,50 @@ TEST(BenchQaStartup, AnUnwritableDebugLogEndsTheRunWithOrWithoutAModel) {
         EXPECT_EQ(Shown.find("Comando :"), std::string::npos) << c.Name;
         EXPECT_TRUE(p.TerminalIsCanonical()) << c.Name;
     }
+}
+
+// What the command line names is checked before the link is opened: the
+// converter at 127.0.0.1:1 refuses every connection, so a run that reached
+// the link would end with "ERROR" instead. An empty model name is looked up
+// (and not found) rather than taken for no -m, which would detect.
+TEST(BenchQaStartup, CommandLineMistakesEndTheRunWithTheirMessage) {
+    char Template[] = "/tmp/korva_startup_XXXXXX";
+    std::string Dir = mkdtemp(Template);
+    // A folder where the timing log would go: it cannot be created.
+    ASSERT_EQ(mkdir((Dir + "/cmdtime.log").c_str(), 0755), 0);
+    const struct {
+        const char* Name;
+        std::vector<std::string> Args;
+        const char* Shown;
+    } Cases[] = {
+        {"command file", {"-p", "127.0.0.1:1", "-m", "kal", "-s", "/nonexistent/dir/cmds.txt"},
+         "Error abriendo /nonexistent/dir/cmds.txt, errno 2"},
+        {"timing log", {"-p", "127.0.0.1:1", "-m", "kal", "-t"},
+         "Error abriendo cmdtime.log, errno 21"},
+        {"port past 65535", {"-p", "127.0.0.1", "-m", "kal", "-r", "70000"},
+         "Valor inválido para -r: 70000"},
+        {"empty model", {"-p", "sim", "-m", ""}, "Modelo \"\" NO reconocido"},
+    };
+    for (const auto& c : Cases) {
+        std::vector<std::string> Args = {Korva};
+        Args.insert(Args.end(), c.Args.begin(), c.Args.end());
+        PtyProcess p(Args, 80, 25, {}, Dir);
+        EXPECT_EQ(p.Wait(20000), 1) << c.Name;
+        std::string Shown = StripAnsi(p.Output());
+        EXPECT_NE(Shown.find(c.Shown), std::string::npos) << c.Name << ": " << Shown;
+        EXPECT_EQ(Shown.find("ERROR"), std::string::npos) << c.Name << ": " << Shown;
+        EXPECT_EQ(Shown.find("Buscando"), std::string::npos) << c.Name << ": " << Shown;
+    }
+    rmdir((Dir + "/cmdtime.log").c_str());
+    rmdir(Dir.c_str());
+}
+
+// The usage text names the port the bench really uses without -r.
+TEST(BenchQaStartup, UsageShowsTheDefaultServerPort) {
+    PtyProcess p({Korva, "-u"}, 80, 200);
+    EXPECT_EQ(p.Wait(5000), 1);
+    std::string Shown = StripAnsi(p.Output());
+    EXPECT_NE(Shown.find("port del servidor de red (default: 20000)"), std::string::npos) << Shown;
 }
 
 }  // namespace

@@ -265,11 +265,11 @@ TEST(BenchSession, CommandFileAndTimingLog) {
     EXPECT_FALSE(ReadFile(Log).empty());
 }
 
+// Found at start-up, not in the middle of the session at the first command.
 TEST(BenchSession, AnUnwritableCommandFileEndsTheRun) {
     Bench b({"-p", "sim", "-m", "kal", "-s", "/nonexistent/dir/comandos.txt"});
-    ASSERT_TRUE(b->WaitFor(Prompt));
-    b->Type({"1", "\r"}, 10);
-    EXPECT_EQ(b->Wait(3000), 1);
+    EXPECT_EQ(b->Wait(5000), 1);
+    EXPECT_EQ(b.All().find(Prompt), std::string::npos) << b.All();
     EXPECT_NE(b.All().find("Error abriendo /nonexistent/dir/comandos.txt, errno "),
               std::string::npos);
     EXPECT_TRUE(b->TerminalIsCanonical());
@@ -427,6 +427,49 @@ TEST(BenchLinks, StatprnPollsWhilePaperIsOut) {
     ASSERT_TRUE(b.ToMenu(" "));
     b->Type({"\x1b"}, 60);
     EXPECT_EQ(b->Wait(3000), 0);
+}
+
+// While commands are recorded the menu says so on the row under it, on
+// every page, until S ends the recording; T and U say what they did and keep
+// it on the screen until a key.
+TEST(BenchSession, RecordingAndOneLineResultsStayOnTheScreen) {
+    std::string Dir = MakeScratchDir();
+    Bench b({"-p", "sim:moxv201", "-m", "moxv201"}, Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.All();
+    const std::string Row23 = "\x1b[23;1H";
+    const std::string Recording = "Grabando secuencia en seq.txt (S termina la grabación)";
+
+    ASSERT_TRUE(b.Line("R", "Nombre del archivo a grabar : ")) << b.Since();
+    ASSERT_TRUE(b.Line("seq.txt", Recording)) << b.Since();
+    EXPECT_NE(b->Since().find(Row23 + Recording), std::string::npos) << b->Since();
+    ASSERT_TRUE(b.Line("1", Recording)) << b.Since();
+    EXPECT_NE(b.Since().find("Programming Sequence"), std::string::npos) << b.Since();
+    ASSERT_TRUE(b.Key(PageDown, Recording)) << b.Since();
+    ASSERT_TRUE(b.Line("S", "Secuencia programada.")) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
+    EXPECT_EQ(b.Since().find("Grabando"), std::string::npos) << b.Since();
+    EXPECT_EQ(ReadFile(Dir + "/seq.txt"), "*\n");
+
+    // The start-up switched the new protocol on: U turns it off, then on.
+    const struct {
+        const char* Key;
+        const char* Shown;
+    } Results[] = {
+        {"T", "ACK enviado."},
+        {"U", "Nuevo protocolo desactivado"},
+        {"U", "Nuevo protocolo activado"},
+    };
+    for (const auto& r : Results) {
+        ASSERT_TRUE(b.Line(r.Key, r.Shown)) << r.Shown << b.Since();
+        ASSERT_TRUE(b->WaitFor(PressKey)) << b.Since();
+        b->Mark();
+        EXPECT_FALSE(b->WaitFor(Menu, 300)) << "the menu waits for a key";
+        ASSERT_TRUE(b.ToMenu(" "));
+    }
+    b->Type({"\x1b"}, 60);
+    EXPECT_EQ(b->Wait(3000), 0);
+    std::remove((Dir + "/seq.txt").c_str());
+    rmdir(Dir.c_str());
 }
 
 }  // namespace

@@ -540,6 +540,24 @@ TEST_F(SpeedChange, NothingHappensWithoutAValidAnswer) {
     }
 }
 
+// A printer that never answered the change may still run at the old speed:
+// the port stays there, and no stale answer is shown for it.
+TEST_F(SpeedChange, AnUnansweredChangeKeepsThePort) {
+    Open("kal");
+    Sim->Disconnect();
+    Console::Scripted::PushText("19200\r ");
+    ChangeBauds(VER_KAL);
+    const std::string out = Console::Scripted::Output();
+    EXPECT_NE(out.find("Error de comunicación con el impresor !\n"
+                       "La velocidad local sigue en 9600 baudios.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Respuesta"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Cambiando velocidad local"), std::string::npos) << out;
+    EXPECT_EQ(BaudRate, 9600);
+    EXPECT_EQ(Console::Scripted::Pending(), 0u);
+}
+
 TEST_F(SpeedChange, RefusedOverThePrintServer) {
     Open("kal");
     NetClientMode = 1;
@@ -686,6 +704,8 @@ TEST_F(VatReport, TheLoopEndsOnOddAnswersWithTheTotalsSoFar) {
         std::string out = Report();
         std::string tail = std::string(c.Shown) + "\nTotal DF Calculado  :       121.00\n";
         EXPECT_NE(out.find("100.00 \n" + tail), std::string::npos) << out;
+        // No printer total arrived: there is nothing to adjust against.
+        EXPECT_EQ(out.find("Ajuste"), std::string::npos) << out;
         EXPECT_EQ(Console::Scripted::Pending(), 0u);
         CloseComFiscal(CommHandler);
         CommHandler = -1;
@@ -696,8 +716,10 @@ TEST_F(VatReport, NoAnswerToTheFirstRequest) {
     Packets({});
     Console::Scripted::PushText(" ");
     PedirIvas();
-    EXPECT_EQ(Console::Scripted::Output(), "Error pidiendo ivas al controlador\n");
-    EXPECT_EQ(Console::Scripted::Pending(), 1u) << "no key is waited for";
+    // The menu would be drawn over the message at once: it waits for a key.
+    EXPECT_EQ(Console::Scripted::Output(), "Error pidiendo ivas al controlador\n" +
+                                               std::string(KeyPrompt));
+    EXPECT_EQ(Console::Scripted::Pending(), 0u);
 }
 
 // One ticket on the simulated printer, two rates and a perception, read back.

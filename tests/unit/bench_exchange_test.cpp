@@ -87,6 +87,37 @@ TEST_F(Exchange, StatprnItselfIsNotPolled) {
     EXPECT_EQ(Console::Scripted::ClearCount(), 0u);  // no poll redraws
 }
 
+// A printer busy for long: ESC while it sends DC2/DC4 gives up the wait with
+// a message and a key, and the next command gets its own answer, not the
+// late one of the abandoned command.
+TEST_F(Exchange, EscDuringABusyWaitAbandonsItAndTheNextCommandGoesOn) {
+    korvasim::Wire* Wire = Open("kal");
+    SetKeepAliveHandler(KeepAlive);
+    Wire->Busy(1500);
+    // The key sending takes before it starts, the ESC the keep-alive reads,
+    // the key under the message.
+    Console::Scripted::PushText("x\x1b ");
+    EXPECT_EQ(SendFiscalCommand("\x7F", nullptr), -1);
+    std::string Shown = Console::Scripted::Output();
+    EXPECT_NE(Shown.find("Espera abandonada: el impresor todavía puede completar el comando.\n"
+                         "\nPresione una tecla para continuar..."),
+              std::string::npos)
+        << Shown;
+    EXPECT_EQ(Shown.find("Respuesta"), std::string::npos) << Shown;
+    EXPECT_EQ(Console::Scripted::Pending(), 0u);
+
+    // The status request is answered as itself, after the late answer.
+    char Answer[1024];
+    unsigned short Fiscal = 0, Printer = 0;
+    ASSERT_EQ(EnviarComando(CommHandler, "*", &Fiscal, &Printer, Answer), 0);
+    int Sent = 0, Received = 0, Command = 0;
+    ObtenerNumeroDePaquetes(CommHandler, &Sent, &Received, &Command);
+    EXPECT_EQ(Command, '*');
+    EXPECT_EQ(Sent, Received);
+    EXPECT_EQ(Wire->Executed(), 2u) << "the abandoned command ran once, the new one once";
+    SetKeepAliveHandler(nullptr);
+}
+
 TEST_F(Exchange, APendingEscSendsNothing) {
     Open("kal");
     Console::Scripted::PushText("\x1b");

@@ -435,6 +435,36 @@ TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
     }
 }
 
+// -p ADDR:PORT names a converter and its port, as in korva; the other
+// printer texts are kept as typed.
+TEST(PrintServerOptionsTest, ConverterAddressWithItsPort) {
+    struct Case {
+        std::vector<const char*> Args;
+        int Parsed;
+        const char* Printer;
+        int Port;
+    } Cases[] = {
+        {{"-p", "127.0.0.1:9100"}, 0, "127.0.0.1", 9100},
+        {{"-p", "127.0.0.1:9100", "-r", "1"}, 0, "127.0.0.1", 9100},
+        {{"-p", "192.168.0.20", "-r", "9100"}, 0, "192.168.0.20", 9100},
+        {{"-p", "sim:kal"}, 0, "sim:kal", 20000},
+        {{"-p", "127.0.0.1:0"}, 1, "", 0},
+        {{"-p", "127.0.0.1:70000"}, 1, "", 0},
+    };
+    for (const Case& c : Cases) {
+        std::vector<char*> argv = {const_cast<char*>("korva-server")};
+        for (const char* a : c.Args) argv.push_back(const_cast<char*>(a));
+        PrintServerOptions O;
+        testing::internal::CaptureStderr();
+        int Parsed = ParsePrintServerOptions(static_cast<int>(argv.size()), argv.data(), O);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Parsed, c.Parsed) << c.Args[1];
+        if (Parsed != 0) continue;
+        EXPECT_EQ(O.Printer, c.Printer);
+        EXPECT_EQ(O.ConverterPort, c.Port) << c.Args[1];
+    }
+}
+
 // korva-server's loop on a thread of its own, in front of a simulated
 // printer the test can bring faults on.
 class RelayTest : public NetClient {

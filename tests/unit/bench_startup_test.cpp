@@ -79,9 +79,8 @@ TEST(ReadOptions, PortTextChoosesTheLink) {
     EXPECT_EQ(SerialMode, 1);
     EXPECT_EQ(ComPort, 0);
 
-    ASSERT_EQ(Read({"-p", "192.168.100.1005"}), 0);
-    EXPECT_EQ(NetworkMode, 1);
-    EXPECT_STREQ(IPServer, "192.168.100.1005");
+    // An address only in its first 15 characters is refused (see below).
+    EXPECT_EQ(Read({"-p", "192.168.100.1005"}), -2);
 
     ASSERT_EQ(Read({"-p", "sim:lem"}), 0);
     EXPECT_EQ(SimMode, 1);
@@ -128,12 +127,77 @@ TEST(ReadOptions, DollarNamesTakeTheEnvironment) {
     EXPECT_STREQ(CommandsFile, "$KORVA_TEST_UNSET");
 }
 
-TEST(ReadOptions, LongTextsAreCutToTheirFields) {
-    std::string Long(700, 'x');
-    ASSERT_EQ(Read({"-m", Long, "-p", Long, "-c", Long}), 0);
-    EXPECT_EQ(std::string(Modelo), Long.substr(0, 99));
-    EXPECT_EQ(std::string(PortName), Long.substr(0, 511));
-    EXPECT_EQ(std::string(IPServer), Long.substr(0, 99));
+// A value that the bench would otherwise cut or wrap is refused: the run
+// must not talk to another host, write another file or use another port
+// than the one typed.
+TEST(ReadOptions, ValuesThatWouldBeCutAreRefused) {
+    const std::string Long100(100, 'x');
+    const std::string Long512(512, 'x');
+    const struct {
+        std::vector<std::string> Args;
+        const char* Shown;
+    } Cases[] = {
+        {{"-l", Long100}, "Valor inválido para -l: "},
+        {{"-s", Long100}, "Valor inválido para -s: "},
+        {{"-m", Long100}, "Valor inválido para -m: "},
+        {{"-c", Long100}, "Valor inválido para -c: "},
+        {{"-p", Long512}, "Valor inválido para -p: "},
+        {{"-p", "sim:" + Long100}, "Valor inválido para -p: "},
+        {{"-p", "192.168.100.1005"}, "Valor inválido para -p: 192.168.100.1005 (una dirección"},
+        {{"-p", "127.0.0.1:70000"}, "Valor inválido para -p: 127.0.0.1:70000 (el port TCP va"},
+        {{"-p", "127.0.0.1:"}, "Valor inválido para -p: 127.0.0.1: (el port TCP va"},
+        {{"-p", "127.0.0.1:0"}, "Valor inválido para -p: 127.0.0.1:0 "},
+        {{"-r", "70000"}, "Valor inválido para -r: 70000 (el port TCP va de 1 a 65535)"},
+        {{"-r", "0"}, "Valor inválido para -r: 0 "},
+        {{"-r", "-1"}, "Valor inválido para -r: -1 "},
+        {{"-r", "20000x"}, "Valor inválido para -r: 20000x "},
+    };
+    for (const auto& c : Cases) {
+        Console::Scripted::Begin();
+        EXPECT_EQ(Read(c.Args), -2) << c.Args[1];
+        std::string Shown = Console::Scripted::Output();
+        Console::Scripted::End();
+        EXPECT_EQ(Shown.rfind(c.Shown, 0), 0u) << Shown;
+    }
+    // The longest texts that fit are taken whole.
+    ASSERT_EQ(Read({"-m", Long100.substr(1), "-p", Long512.substr(1), "-c", Long100.substr(1)}), 0);
+    EXPECT_EQ(std::string(Modelo), Long100.substr(1));
+    EXPECT_EQ(std::string(PortName), Long512.substr(1));
+    EXPECT_EQ(std::string(IPServer), Long100.substr(1));
+}
+
+// -p ADDR:PORT names the converter and its port; the port written with the
+// address wins over -r wherever it stands. Texts that are not an address
+// with a port keep their old meaning.
+TEST(ReadOptions, AddressWithPortNamesTheConverter) {
+    const struct {
+        std::vector<std::string> Args;
+        int Network, Sim;
+        const char* Host;
+        int Port;
+    } Cases[] = {
+        {{"-p", "127.0.0.1:9100"}, 1, 0, "127.0.0.1", 9100},
+        {{"-p", "192.168.0.10:20000", "-r", "1600"}, 1, 0, "192.168.0.10", 20000},
+        {{"-r", "1600", "-p", "10.0.0.1:65535"}, 1, 0, "10.0.0.1", 65535},
+        {{"-p", "127.0.0.1", "-r", "9100"}, 1, 0, "127.0.0.1", 9100},
+        {{"-p", "sim:kal"}, 0, 1, "", 20000},
+        {{"-p", "/dev/pts/3:1"}, 0, 0, "", 20000},
+    };
+    for (const auto& c : Cases) {
+        ASSERT_EQ(Read(c.Args), 0) << c.Args[1];
+        EXPECT_EQ(NetworkMode, c.Network) << c.Args[1];
+        EXPECT_EQ(SimMode, c.Sim) << c.Args[1];
+        EXPECT_STREQ(IPServer, c.Host) << c.Args[1];
+        EXPECT_EQ(PortServer, c.Port) << c.Args[1];
+    }
+}
+
+TEST(ReadOptions, AnEmptyModelIsStillAModel) {
+    ASSERT_EQ(Read({"-p", "sim"}), 0);
+    EXPECT_EQ(ModeloGiven, 0);
+    ASSERT_EQ(Read({"-p", "sim", "-m", ""}), 0);
+    EXPECT_EQ(ModeloGiven, 1);
+    EXPECT_STREQ(Modelo, "");
 }
 
 TEST(FISdebug, AppendsStampedLinesAndEchoesWhenVerbose) {
