@@ -124,8 +124,9 @@ bool IsSim(const std::string& Text) {
 // request in line and a buffer of one frame.
 const int MaxClients = 16;
 // A client in line is told every so often that the printer is busy, so
-// that a long line never reaches the bench's 15 s answer time-out.
-const long long WaitNoticeMs = 5000;
+// that a long line never reaches the bench's 15 s answer time-out, even when
+// the exchange in course goes silent for the link's longest waits.
+const long long WaitNoticeMs = 3000;
 // The notice a client in line gets: the one the busy printer itself gives.
 const char WaitNotice[] = "DC2";
 // A printer switches to a new speed only after its answer has left.
@@ -139,7 +140,7 @@ struct Client {
     unsigned long Id = 0;   // tells a newcomer from the one that had the place
     std::string Who;        // address:port, for the log
     std::string In;         // bytes not yet sent to the printer: the request in line
-    long long Since = 0;    // when its first byte came: its place in the line
+    unsigned long long Ticket = 0;  // its place in the line: taken by its first byte
     long long LastNotice = 0;
     long long NextWaitNotice = 0;
 };
@@ -151,6 +152,7 @@ struct Server {
     volatile std::sig_atomic_t* Stop = nullptr;
     Client Clients[MaxClients];
     unsigned long LastId = 0;
+    unsigned long long LastTicket = 0;
     // The client whose request the printer runs (-1: none), and which one
     // it was: it may leave, and another take its place, meanwhile.
     int Current = -1;
@@ -216,21 +218,18 @@ void Accept() {
 // line join it: a frame the network cut in two is whole again by its turn.
 void ReadFrom(Client& c) {
     unsigned char Buffer[MaxRequest + 1];
-    for (;;) {
-        size_t Room = sizeof Buffer - c.In.size();
-        int n = platform::SocketRead(c.Fd, Buffer, Room, 0);
-        if (n == platform::PLATFORM_TIMEOUT) return;
-        if (n < 0) return Drop(c, nullptr);
-        long long Now = NowMs();
-        if (c.In.empty()) {
-            c.Since = Now;
-            c.NextWaitNotice = Now + WaitNoticeMs;
-        }
-        c.In.append(reinterpret_cast<char*>(Buffer), static_cast<size_t>(n));
-        if (c.In.size() > static_cast<size_t>(MaxRequest)) {
-            c.In.clear();
-            return Drop(c, "pedido de mas de 1023 bytes");
-        }
+    int n = platform::SocketReceiveNow(c.Fd, Buffer, sizeof Buffer - c.In.size());
+    if (n == 0) return;
+    if (n < 0) return Drop(c, nullptr);
+    long long Now = NowMs();
+    if (c.In.empty()) {
+        c.Ticket = ++Srv->LastTicket;
+        c.NextWaitNotice = Now + WaitNoticeMs;
+    }
+    c.In.append(reinterpret_cast<char*>(Buffer), static_cast<size_t>(n));
+    if (c.In.size() > static_cast<size_t>(MaxRequest)) {
+        c.In.clear();
+        Drop(c, "pedido de mas de 1023 bytes");
     }
 }
 
@@ -282,7 +281,7 @@ int NextInLine() {
     int Next = -1;
     for (int i = 0; i < MaxClients; i++) {
         const Client& c = Srv->Clients[i];
-        if (InLine(c) && (Next < 0 || c.Since < Srv->Clients[Next].Since)) Next = i;
+        if (InLine(c) && (Next < 0 || c.Ticket < Srv->Clients[Next].Ticket)) Next = i;
     }
     return Next;
 }
@@ -354,7 +353,7 @@ bool Execute(const std::string& Request, std::string& Answer) {
 // the model, otherwise that of any model that changes speed.
 bool IsSpeedOpcode(unsigned char Op) {
     if (Srv->Version > 0) return Op == korvasim::SpeedOpcode(Srv->Version);
-    for (const MODELO* m = Modelos; m->strModel != nullptr; m++)
+    for (const MODELO* m = Modelos; m->Version != 0; m++)
         if (m->ManejaCambioVelocidad && Op == korvasim::SpeedOpcode(m->Version)) return true;
     return false;
 }

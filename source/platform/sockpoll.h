@@ -13,6 +13,11 @@ namespace platform {
 // PLATFORM_ERROR.
 int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs);
 
+// Receives what is there, without waiting: the count (1 to Max), 0 when
+// nothing is there, PLATFORM_GONE for a peer that closed or reset, or
+// PLATFORM_ERROR.
+int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max);
+
 // Sends what the socket takes at once, without waiting: the count taken
 // (fewer than Len, even 0, when its buffer is full), PLATFORM_GONE for a
 // peer that left, or PLATFORM_ERROR.

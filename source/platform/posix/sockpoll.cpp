@@ -29,6 +29,18 @@ int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs) {
     return n;
 }
 
+int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max) {
+    for (;;) {
+        ssize_t n = recv(Fd, Buffer, Max, MSG_DONTWAIT);
+        if (n > 0) return static_cast<int>(n);
+        if (n == 0) return PLATFORM_GONE;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+        if (errno == ECONNRESET || errno == ENOTCONN || errno == ETIMEDOUT) return PLATFORM_GONE;
+        return PLATFORM_ERROR;
+    }
+}
+
 int SocketSendNow(int Fd, const unsigned char* Data, size_t Len) {
     for (;;) {
         ssize_t n = send(Fd, Data, Len, MSG_NOSIGNAL | MSG_DONTWAIT);

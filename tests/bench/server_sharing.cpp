@@ -1,0 +1,121 @@
+// korva-server shared by several clients: 8 clients each send 1,000 status
+// requests through the real korva-server to the real korva-sim (unpaced, on
+// TCP), against the same 8,000 requests sent one after another on a direct
+// link to the same simulator. Figures: exchanges per second both ways and
+// their ratio; the longest wait of any request against one direct exchange
+// times the number of clients (what a fair line costs at most).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/korvalink.h"
+#include "platform/socket.h"
+#include "pty_harness.h"
+
+namespace {
+
+const std::string Bin = KORVA_BIN_DIR;
+const int Clients = 8;
+const int Requests = 1000;
+
+typedef std::chrono::steady_clock Clock;
+
+double Seconds(Clock::time_point From) {
+    return std::chrono::duration<double>(Clock::now() - From).count();
+}
+
+// A program whose first output line says where to reach it: its port.
+int StartedPort(PtyProcess& p) {
+    if (!p.WaitFor("\n", 5000)) return -1;
+    std::string s = StripAnsi(p.Output());
+    s = s.substr(0, s.find_first_of("\r\n"));
+    return std::atoi(s.substr(s.find_last_of(':') + 1).c_str());
+}
+
+// Exchanges per second on a direct link; -1 when one failed.
+double Direct(int SimPort) {
+    int h = OpenTcpFiscal("127.0.0.1", SimPort, 5000, 0);
+    if (h < 0) return -1;
+    char Answer[1024];
+    Clock::time_point Start = Clock::now();
+    for (int i = 0; i < Clients * Requests; i++) {
+        if (MandaPaqueteFiscal(h, "*") != KL_OK) return -1;
+        UltimaRespuesta(h, Answer, sizeof Answer);
+    }
+    double Rate = Clients * Requests / Seconds(Start);
+    CloseComFiscal(h);
+    return Rate;
+}
+
+// One client as the bench is one: a request, then messages until the
+// answer (notices contain DC2 or DC4). The longest wait in seconds, or -1.
+double OneClient(int Port, std::atomic<int>* Ready) {
+    int fd = platform::SocketConnect("127.0.0.1", Port, 5000);
+    if (fd < 0) return -1;
+    // Everybody starts together, so that the line is full from the start.
+    Ready->fetch_add(1);
+    while (Ready->load() < Clients) std::this_thread::yield();
+    double Longest = 0;
+    unsigned char Buffer[1024];
+    for (int i = 0; i < Requests && Longest >= 0; i++) {
+        Clock::time_point Sent = Clock::now();
+        if (platform::SocketWrite(fd, reinterpret_cast<const unsigned char*>("*"), 1) != 0)
+            Longest = -1;
+        for (;;) {
+            int n = platform::SocketRead(fd, Buffer, sizeof Buffer, 15000);
+            if (n <= 0) {
+                Longest = -1;
+                break;
+            }
+            if (Buffer[0] != 'D') break;
+        }
+        if (Longest >= 0) Longest = std::max(Longest, Seconds(Sent));
+    }
+    platform::SocketClose(fd);
+    return Longest;
+}
+
+void BM_SharedServer(benchmark::State& State) {
+    PtyProcess Sim({Bin + "/korva-sim", "-m", "kal", "--tcp", "127.0.0.1:0"});
+    int SimPort = StartedPort(Sim);
+    if (SimPort <= 0) return State.SkipWithError("korva-sim did not start");
+    for (auto _ : State) {
+        double DirectRate = Direct(SimPort);
+        if (DirectRate <= 0) return State.SkipWithError("direct exchange failed");
+
+        PtyProcess Server({Bin + "/korva-server", "-p", "127.0.0.1", "-r",
+                           std::to_string(SimPort), "-l", "127.0.0.1:0"});
+        int Port = StartedPort(Server);
+        if (Port <= 0) return State.SkipWithError("korva-server did not start");
+        std::atomic<int> Ready{0};
+        std::vector<double> Longest(Clients);
+        std::vector<std::thread> Threads;
+        Clock::time_point Start = Clock::now();
+        for (int c = 0; c < Clients; c++)
+            Threads.emplace_back([&, c] { Longest[c] = OneClient(Port, &Ready); });
+        for (std::thread& t : Threads) t.join();
+        double ServerRate = Clients * Requests / Seconds(Start);
+        double Worst = *std::max_element(Longest.begin(), Longest.end());
+        if (*std::min_element(Longest.begin(), Longest.end()) < 0)
+            return State.SkipWithError("a client failed");
+
+        double Bound = Clients / DirectRate;  // one exchange times the clients
+        State.counters["direct_per_s"] = DirectRate;
+        State.counters["server_per_s"] = ServerRate;
+        State.counters["server_vs_direct"] = ServerRate / DirectRate;
+        State.counters["longest_wait_ms"] = Worst * 1000;
+        State.counters["exchange_x_clients_ms"] = Bound * 1000;
+        State.counters["longest_wait_vs_bound"] = Worst / Bound;
+    }
+}
+BENCHMARK(BM_SharedServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
