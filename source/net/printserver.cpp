@@ -16,8 +16,8 @@
 #include "core/korva.h"
 #include "link/korvalink.h"
 #include "net/socket.h"
-#include "platform/sockpoll.h"
 #include "platform/socket.h"
+#include "platform/sockpoll.h"
 #include "sim/sim.h"
 #include "sim/simprinter.h"
 
@@ -136,11 +136,11 @@ const int ProbeFirstByteMs = 300;
 const char StatusRequest[] = {0x2A, 0};
 
 struct Client {
-    int Fd = -1;            // -1: the place is free
-    unsigned long Id = 0;   // tells a newcomer from the one that had the place
-    std::string Who;        // address:port, for the log
-    std::string In;         // bytes not yet sent to the printer: the request in line
-    unsigned long long Ticket = 0;  // its place in the line: taken by its first byte
+    int Fd = -1;                    // -1: the place is free
+    unsigned long Id = 0;           // tells a newcomer from the one that had the place
+    std::string Who;                // address:port, for the log
+    std::string In;                 // bytes not yet sent to the printer: the request in line
+    unsigned long long Ticket = 0;  // its place in the line, taken by its first byte
     long long LastNotice = 0;
     long long NextWaitNotice = 0;
 };
@@ -149,7 +149,6 @@ struct Server {
     const PrintServerOptions* O = nullptr;
     int Listener = -1;
     int Printer = -1;
-    volatile std::sig_atomic_t* Stop = nullptr;
     Client Clients[MaxClients];
     unsigned long LastId = 0;
     unsigned long long LastTicket = 0;
@@ -168,7 +167,8 @@ bool LogTraffic = false;
 bool InLine(const Client& c) { return c.Fd >= 0 && !c.In.empty(); }
 
 bool IsCurrent(int i) {
-    return Srv->Current == i && Srv->Clients[i].Fd >= 0 && Srv->Clients[i].Id == Srv->CurrentId;
+    return i >= 0 && Srv->Current == i && Srv->Clients[i].Fd >= 0 &&
+           Srv->Clients[i].Id == Srv->CurrentId;
 }
 
 // Closes a client's connection. What it had in line is never executed.
@@ -535,7 +535,6 @@ int RunPrintServer(const PrintServerOptions& O, int ListenFd, int Printer,
     S.O = &O;
     S.Listener = ListenFd;
     S.Printer = Printer;
-    S.Stop = Stop;
     if (O.Baud > 0) S.Baud = O.Baud;
     // Only a simulated printer's model is known here.
     if (IsSim(O.Printer))

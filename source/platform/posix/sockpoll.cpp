@@ -57,7 +57,8 @@ void SocketPeerName(int Fd, char* Text, size_t Size) {
     socklen_t Len = sizeof a;
     char Address[INET_ADDRSTRLEN];
     if (getpeername(Fd, reinterpret_cast<struct sockaddr*>(&a), &Len) != 0 ||
-        a.sin_family != AF_INET || inet_ntop(AF_INET, &a.sin_addr, Address, sizeof Address) == nullptr) {
+        a.sin_family != AF_INET ||
+        inet_ntop(AF_INET, &a.sin_addr, Address, sizeof Address) == nullptr) {
         std::snprintf(Text, Size, "?");
         return;
     }
