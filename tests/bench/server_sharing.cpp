@@ -167,7 +167,13 @@ void BM_SharedServer(benchmark::State& State) {
         State.counters["sim_cpu_us_served"] = SimCpuServed * PerExchangeUs;
     }
 }
-BENCHMARK(BM_SharedServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Repeated, as the figures of one run follow whatever else the machine does.
+BENCHMARK(BM_SharedServer)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
