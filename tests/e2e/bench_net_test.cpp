@@ -375,11 +375,14 @@ TEST(PrintServerSharing, RequestOfAClientThatLeftIsNeverExecuted) {
     B.Close();
     EXPECT_EQ(A.Answer().rfind("0000" + NetFS, 0), 0u);
     ASSERT_TRUE(P.LogShows("pedido descartado sin enviar [9<FS>X]")) << P.Log();
-    // Nothing else goes to the printer: the next request is A's own.
+    // Not later either: not before A's next request, nor once A has left.
     ASSERT_TRUE(A.Send("*"));
     EXPECT_EQ(A.Answer().rfind("0000" + NetFS, 0), 0u);
     A.Close();
-    ASSERT_TRUE(P.LogShows("desconectado"));
+    RawClient C(P.Srv->Port());
+    ASSERT_TRUE(C.Send("\x7f"));
+    EXPECT_NE(C.Answer().find("KALF"), std::string::npos);
+    ASSERT_TRUE(P.LogShows("comando   [<7F>]"));
     EXPECT_EQ(P.Log().find("comando   [9"), std::string::npos) << P.Log();
 }
 
