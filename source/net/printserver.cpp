@@ -17,7 +17,6 @@
 #include "link/korvalink.h"
 #include "net/socket.h"
 #include "platform/socket.h"
-#include "platform/sockpoll.h"
 #include "sim/sim.h"
 #include "sim/simprinter.h"
 
