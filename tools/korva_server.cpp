@@ -1,5 +1,5 @@
 // korva-server: the network print server that korva -k talks to. It owns one
-// printer link and serves one client at a time until SIGINT or SIGTERM.
+// printer link and shares it among several clients until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdio>
 #include <string>

@@ -1,6 +1,8 @@
 // The print server's work: the printer link, the clients, the relay of each
-// request. Everything runs on one thread; the keep-alive handler forwards
-// the printer's busy bytes to the client from inside the link's exchange.
+// request. Everything runs on one thread around one poll of every socket:
+// requests wait in line in the order they came, and the printer runs one at
+// a time. The keep-alive handler forwards the printer's busy bytes to the
+// client being served, and hears the others, from inside the link's exchange.
 #include "net/printserver.h"
 
 #include <chrono>
@@ -8,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
+#include <string>
 
 #include "catalogue/modelos.h"
 #include "core/korva.h"
@@ -16,6 +18,7 @@
 #include "net/socket.h"
 #include "platform/socket.h"
 #include "sim/sim.h"
+#include "sim/simprinter.h"
 
 const char StatprnMarker[] = "~STATPRN~";
 
@@ -39,9 +42,6 @@ const char PrintServerUsage[] =
 
 namespace {
 
-// Bytes a request may still be growing by: a frame sent in one piece
-// arrives within this gap.
-const int RequestGapMs = 20;
 // How often waits look at the stop flag.
 const int StopCheckMs = 200;
 // An answer right behind a notice could reach the client in the same
@@ -117,56 +117,183 @@ bool IsSim(const std::string& Text) {
     return Text == "sim" || Text.compare(0, 4, "sim:") == 0;
 }
 
-// ---- the client being served ---------------------------------------------
+// ---- the clients and their line ------------------------------------------
 
-int Client = -1;
-bool ClientGone = false;
-long long LastNotice = 0;
+// Clients served at once; one more is refused. Each holds at most one
+// request in line and a buffer of one frame.
+const int MaxClients = 16;
+// A client in line is told every so often that the printer is busy, so
+// that a long line never reaches the bench's 15 s answer time-out, even when
+// the exchange in course goes silent for the link's longest waits.
+const long long WaitNoticeMs = 3000;
+// The notice a client in line gets: the one the busy printer itself gives.
+const char WaitNotice[] = "DC2";
+// A printer switches to a new speed only after its answer has left.
+const long long SpeedSettleMs = 1000;
+// A printer at the speed tried answers a status request well within this.
+const int ProbeFirstByteMs = 300;
+const char StatusRequest[] = {0x2A, 0};
+
+struct Client {
+    int Fd = -1;                    // -1: the place is free
+    unsigned long Id = 0;           // tells a newcomer from the one that had the place
+    std::string Who;                // address:port, for the log
+    std::string In;                 // bytes not yet sent to the printer: the request in line
+    unsigned long long Ticket = 0;  // its place in the line, taken by its first byte
+    long long LastNotice = 0;
+    long long NextWaitNotice = 0;
+};
+
+struct Server {
+    const PrintServerOptions* O = nullptr;
+    int Listener = -1;
+    int Printer = -1;
+    Client Clients[MaxClients];
+    unsigned long LastId = 0;
+    unsigned long long LastTicket = 0;
+    // The client whose request the printer runs (-1: none), and which one
+    // it was: it may leave, and another take its place, meanwhile.
+    int Current = -1;
+    unsigned long CurrentId = 0;
+    long Baud = 9600;  // the line speed the link is at
+    int Version = 0;   // the model, when the server knows it
+};
+
+// The keep-alive handler has no context of its own; one server per process.
+Server* Srv = nullptr;
 bool LogTraffic = false;
 
-void Send(const char* Data, size_t Len) {
-    if (ClientGone) return;
-    if (platform::SocketWrite(Client, reinterpret_cast<const unsigned char*>(Data), Len) != 0)
-        ClientGone = true;
+bool InLine(const Client& c) { return c.Fd >= 0 && !c.In.empty(); }
+
+bool IsCurrent(int i) {
+    return i >= 0 && Srv->Current == i && Srv->Clients[i].Fd >= 0 &&
+           Srv->Clients[i].Id == Srv->CurrentId;
 }
 
-// Each busy byte of the printer becomes one notice in its own send.
+// Closes a client's connection. What it had in line is never executed.
+void Drop(Client& c, const char* Why) {
+    if (c.Fd < 0) return;
+    if (!c.In.empty())
+        Log("cliente %s: pedido descartado sin enviar [%s]", c.Who.c_str(),
+            Printable(c.In.data(), c.In.size()).c_str());
+    platform::SocketClose(c.Fd);
+    if (Why != nullptr)
+        Log("cliente %s desconectado: %s", c.Who.c_str(), Why);
+    else
+        Log("cliente %s desconectado", c.Who.c_str());
+    c = Client();
+}
+
+// One message in one send. A client that does not take it at once is not
+// reading its answers, and is not waited for.
+bool SendTo(Client& c, const char* Data, size_t Len) {
+    if (c.Fd < 0) return false;
+    int n = platform::SocketSendNow(c.Fd, reinterpret_cast<const unsigned char*>(Data), Len);
+    if (n == static_cast<int>(Len)) return true;
+    Drop(c, n >= 0 ? "no lee las respuestas" : nullptr);
+    return false;
+}
+
+void Accept() {
+    // Nothing waiting to be taken answers at once.
+    int s = platform::SocketAccept(Srv->Listener, 0);
+    if (s < 0) return;
+    char Peer[64];
+    platform::SocketPeerName(s, Peer, sizeof Peer);
+    for (Client& c : Srv->Clients) {
+        if (c.Fd >= 0) continue;
+        SockKeepAlive(static_cast<uSOCKET>(s), KeepAliveIdleSeconds);
+        c.Fd = s;
+        c.Id = ++Srv->LastId;
+        c.Who = Peer;
+        Log("cliente %s conectado", Peer);
+        return;
+    }
+    platform::SocketClose(s);
+    Log("cliente %s rechazado: ya se atienden %d clientes", Peer, MaxClients);
+}
+
+// Takes what the client sent. Bytes that come while its request waits in
+// line join it: a frame the network cut in two is whole again by its turn.
+void ReadFrom(Client& c) {
+    unsigned char Buffer[MaxRequest + 1];
+    int n = platform::SocketReceiveNow(c.Fd, Buffer, sizeof Buffer - c.In.size());
+    if (n == 0) return;
+    if (n < 0) return Drop(c, nullptr);
+    long long Now = NowMs();
+    if (c.In.empty()) {
+        c.Ticket = ++Srv->LastTicket;
+        c.NextWaitNotice = Now + WaitNoticeMs;
+    }
+    c.In.append(reinterpret_cast<char*>(Buffer), static_cast<size_t>(n));
+    if (c.In.size() > static_cast<size_t>(MaxRequest)) {
+        c.In.clear();
+        Drop(c, "pedido de mas de 1023 bytes");
+    }
+}
+
+void TellWaiting() {
+    long long Now = NowMs();
+    for (int i = 0; i < MaxClients; i++) {
+        Client& c = Srv->Clients[i];
+        if (!InLine(c) || IsCurrent(i) || Now < c.NextWaitNotice) continue;
+        if (!SendTo(c, WaitNotice, std::strlen(WaitNotice))) continue;
+        c.LastNotice = Now;
+        c.NextWaitNotice = Now + WaitNoticeMs;
+    }
+}
+
+// Hears every client: new ones, requests, and those that left. Waits up
+// to TimeoutMs for something to happen.
+void Pump(int TimeoutMs) {
+    int Fds[MaxClients + 1];
+    bool Ready[MaxClients + 1];
+    int Who[MaxClients + 1];
+    int n = 0;
+    Fds[n] = Srv->Listener;
+    Who[n++] = -1;
+    for (int i = 0; i < MaxClients; i++) {
+        if (Srv->Clients[i].Fd < 0) continue;
+        Fds[n] = Srv->Clients[i].Fd;
+        Who[n++] = i;
+    }
+    if (platform::SocketsReadable(Fds, Ready, n, TimeoutMs) > 0) {
+        for (int k = 0; k < n; k++) {
+            if (!Ready[k]) continue;
+            if (Who[k] < 0)
+                Accept();
+            else
+                ReadFrom(Srv->Clients[Who[k]]);
+        }
+    }
+    TellWaiting();
+}
+
+// Keeps hearing the clients until the time given, without serving.
+void PumpUntil(long long When) {
+    for (long long Left = When - NowMs(); Left > 0; Left = When - NowMs())
+        Pump(static_cast<int>(Left));
+}
+
+// The client first in line: the oldest request, or -1.
+int NextInLine() {
+    int Next = -1;
+    for (int i = 0; i < MaxClients; i++) {
+        const Client& c = Srv->Clients[i];
+        if (InLine(c) && (Next < 0 || c.Ticket < Srv->Clients[Next].Ticket)) Next = i;
+    }
+    return Next;
+}
+
+// Each busy byte of the printer becomes one notice in its own send, to the
+// client whose request it is working on. Meanwhile the others are heard.
 void ForwardKeepAlive(int Caracter, int) {
     const char* Notice = Caracter == 0x12 ? "DC2" : Caracter == 0x14 ? "DC4" : nullptr;
-    if (Notice == nullptr) return;
-    Send(Notice, 3);
-    LastNotice = NowMs();
-}
-
-enum RequestResult { REQUEST_OK, REQUEST_GONE, REQUEST_BAD, REQUEST_STOP };
-
-// One request: the bytes of one send of the client, up to the first NUL.
-RequestResult ReadRequest(char* Request, volatile std::sig_atomic_t* Stop) {
-    unsigned char Buffer[MaxRequest + 2];
-    int Got;
-    for (;;) {
-        if (*Stop) return REQUEST_STOP;
-        Got = platform::SocketRead(Client, Buffer, sizeof Buffer, StopCheckMs);
-        if (Got > 0) break;
-        if (Got != platform::PLATFORM_TIMEOUT) return REQUEST_GONE;
+    if (Notice != nullptr && IsCurrent(Srv->Current)) {
+        Client& c = Srv->Clients[Srv->Current];
+        if (SendTo(c, Notice, 3)) c.LastNotice = NowMs();
     }
-    size_t Len = static_cast<size_t>(Got);
-    while (Len < sizeof Buffer) {
-        int More = platform::SocketRead(Client, Buffer + Len, sizeof Buffer - Len, RequestGapMs);
-        if (More <= 0) break;
-        Len += static_cast<size_t>(More);
-    }
-    if (Len > static_cast<size_t>(MaxRequest)) {
-        Log("pedido de mas de %d bytes: cliente desconectado", MaxRequest);
-        return REQUEST_BAD;
-    }
-    std::memcpy(Request, Buffer, Len);
-    Request[Len] = '\0';
-    if (Request[0] == '\0') {
-        Log("pedido vacio: cliente desconectado");
-        return REQUEST_BAD;
-    }
-    return REQUEST_OK;
+    Pump(0);
 }
 
 // A link that failed this way is gone and is opened again before the next
@@ -175,55 +302,132 @@ bool LinkLost(int Rc) {
     return Rc == KL_ERR_HANDLE || Rc == KL_ERR_WRITE || Rc == KL_ERR_GONE;
 }
 
-// Relays one request: true when the client got its answer.
-bool Relay(const PrintServerOptions& O, int& Printer, const char* Request) {
-    if (Printer < 0) {
-        Printer = OpenPrinterLink(O);
-        if (Printer < 0) {
-            Log("no se pudo abrir el impresor en %s (error %d)", O.Printer.c_str(), Printer);
-            return false;
-        }
-        Log("impresor abierto de nuevo en %s", O.Printer.c_str());
+bool PrinterOpen() {
+    if (Srv->Printer >= 0) return true;
+    const PrintServerOptions& O = *Srv->O;
+    int h = OpenPrinterLink(O);
+    if (h < 0) {
+        Log("no se pudo abrir el impresor en %s (error %d)", O.Printer.c_str(), h);
+        return false;
     }
-    if (LogTraffic) Log("comando   [%s]", Printable(Request, std::strlen(Request)).c_str());
-    LastNotice = 0;
+    // The printer kept the speed a client moved it to.
+    long Opened = O.Baud > 0 ? O.Baud : 9600;
+    if (Srv->Baud != Opened && CambiarVelocidad(h, Srv->Baud) != KL_OK) Srv->Baud = Opened;
+    Srv->Printer = h;
+    Log("impresor abierto de nuevo en %s", O.Printer.c_str());
+    return true;
+}
+
+// Runs one request on the printer: the answer for the client (with the
+// STATPRN marker when due), or false when there is none to give.
+bool Execute(const std::string& Request, std::string& Answer) {
+    if (!PrinterOpen()) return false;
     SetKeepAliveHandler(ForwardKeepAlive);
-    int Rc = MandaPaqueteFiscal(Printer, Request);
+    int Rc = MandaPaqueteFiscal(Srv->Printer, Request.c_str());
     SetKeepAliveHandler(nullptr);
     if (Rc != KL_OK && Rc != KL_STATPRN) {
         Log("el impresor no respondio al comando (error %d)", Rc);
         if (LinkLost(Rc)) {
-            CloseComFiscal(Printer);
-            Printer = -1;
+            CloseComFiscal(Srv->Printer);
+            Srv->Printer = -1;
         }
         return false;
     }
     // The answer and its marker fit the client's 1024-byte buffer.
-    char Answer[MaxRequest + 1];
-    int Room = static_cast<int>(sizeof Answer);
+    char Text[MaxRequest + 1];
+    int Room = static_cast<int>(sizeof Text);
     if (Rc == KL_STATPRN) Room -= static_cast<int>(std::strlen(StatprnMarker)) + 1;
-    if (UltimaRespuesta(Printer, Answer, Room) < 0 || Answer[0] == '\0') {
+    if (UltimaRespuesta(Srv->Printer, Text, Room) < 0 || Text[0] == '\0') {
         Log("el impresor no dio respuesta al comando");
         return false;
     }
-    if (Rc == KL_STATPRN) {
-        size_t n = std::strlen(Answer);
-        Answer[n] = 0x1C;
-        std::strcpy(Answer + n + 1, StatprnMarker);
-    }
-    long long Wait = LastNotice + NoticeGapMs - NowMs();
-    if (LastNotice != 0 && Wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(Wait));
-    if (LogTraffic) Log("respuesta [%s]", Printable(Answer, std::strlen(Answer)).c_str());
-    Send(Answer, std::strlen(Answer));
-    return !ClientGone;
+    Answer = Text;
+    if (Rc == KL_STATPRN) Answer += std::string(1, '\x1c') + StatprnMarker;
+    return true;
 }
 
-void Serve(const PrintServerOptions& O, int& Printer, volatile std::sig_atomic_t* Stop) {
-    char Request[MaxRequest + 1];
-    for (;;) {
-        RequestResult r = ReadRequest(Request, Stop);
-        if (r != REQUEST_OK) return;
-        if (!Relay(O, Printer, Request)) return;
+// ---- the line speed --------------------------------------------------------
+
+// Opcodes that change the line speed: the model's own when the server knows
+// the model, otherwise that of any model that changes speed.
+bool IsSpeedOpcode(unsigned char Op) {
+    if (Srv->Version > 0) return Op == korvasim::SpeedOpcode(Srv->Version);
+    for (const MODELO* m = Modelos; m->Version != 0; m++)
+        if (m->ManejaCambioVelocidad && Op == korvasim::SpeedOpcode(m->Version)) return true;
+    return false;
+}
+
+// The new speed a request asks for, as the bench builds it (the opcode and
+// one field with a speed the printers know), or 0 for any other request.
+long SpeedAsked(const std::string& Request) {
+    if (Request.size() < 3 || Request[1] != 0x1C) return 0;
+    if (!IsSpeedOpcode(static_cast<unsigned char>(Request[0]))) return 0;
+    long Baud = 0;
+    if (!Number(Request.c_str() + 2, 1, 4000000, &Baud) || !korvasim::KnownSpeed(Baud)) return 0;
+    return Baud;
+}
+
+bool PrinterAnswers() {
+    korvalink::Timeouts Saved = korvalink::GetTimeouts();
+    korvalink::Timeouts Probe = Saved;
+    if (Probe.FirstByte > ProbeFirstByteMs) Probe.FirstByte = ProbeFirstByteMs;
+    korvalink::SetTimeouts(Probe);
+    int SavedRetries = SetCommandRetries(1);
+    SetKeepAliveHandler(ForwardKeepAlive);
+    int Rc = MandaPaqueteFiscal(Srv->Printer, StatusRequest);
+    SetKeepAliveHandler(nullptr);
+    SetCommandRetries(SavedRetries);
+    korvalink::SetTimeouts(Saved);
+    return Rc == KL_OK || Rc == KL_STATPRN;
+}
+
+// After a speed change the printer answered, the server's side of the line
+// follows it, as the bench does; a status request at the new speed tells
+// whether the printer really moved. If not, the line goes back, so that
+// one wrong guess never leaves the server deaf.
+void FollowSpeed(long Baud) {
+    if (Baud == Srv->Baud || Srv->Printer < 0) return;
+    PumpUntil(NowMs() + SpeedSettleMs);
+    if (Srv->Printer < 0) return;
+    if (CambiarVelocidad(Srv->Printer, Baud) == KL_OK && PrinterAnswers()) {
+        Log("velocidad del impresor cambiada a %ld baudios", Baud);
+        Srv->Baud = Baud;
+        return;
+    }
+    CambiarVelocidad(Srv->Printer, Srv->Baud);
+    Log("el impresor no responde a %ld baudios: sigue a %ld", Baud, Srv->Baud);
+}
+
+// ---- serving -----------------------------------------------------------------
+
+// Sends the first request in line to the printer and its answer to its
+// client. Its client is still connected: every client was heard just now.
+void Serve(int i) {
+    Client& c = Srv->Clients[i];
+    std::string Request = c.In.substr(0, c.In.find('\0'));
+    c.In.clear();
+    if (Request.empty()) return Drop(c, "pedido vacio");
+    Srv->Current = i;
+    Srv->CurrentId = c.Id;
+    if (LogTraffic)
+        Log("comando   [%s] de %s", Printable(Request.data(), Request.size()).c_str(),
+            c.Who.c_str());
+    std::string Answer;
+    bool Answered = Execute(Request, Answer);
+    if (!Answered) {
+        // No answer to give: the bench learns it from the closed connection.
+        if (IsCurrent(i)) Drop(c, "sin respuesta del impresor");
+    } else if (IsCurrent(i)) {
+        // An answer right behind a notice could reach the client in the same
+        // receive, where it would be taken for a notice and lost.
+        if (c.LastNotice != 0) PumpUntil(c.LastNotice + NoticeGapMs);
+        if (LogTraffic) Log("respuesta [%s]", Printable(Answer.data(), Answer.size()).c_str());
+        if (IsCurrent(i)) SendTo(c, Answer.data(), Answer.size());
+    }
+    Srv->Current = -1;
+    if (Answered) {
+        long Baud = SpeedAsked(Request);
+        if (Baud != 0) FollowSpeed(Baud);
     }
 }
 
@@ -334,29 +538,24 @@ int OpenPrinterLink(const PrintServerOptions& O) {
 
 int RunPrintServer(const PrintServerOptions& O, int ListenFd, int Printer,
                    volatile std::sig_atomic_t* Stop) {
+    Server S;
+    S.O = &O;
+    S.Listener = ListenFd;
+    S.Printer = Printer;
+    if (O.Baud > 0) S.Baud = O.Baud;
+    // Only a simulated printer's model is known here.
+    if (IsSim(O.Printer))
+        S.Version = GetVersionCF(O.Printer.size() > 4 ? O.Printer.c_str() + 4 : "kal");
+    if (S.Version < 0) S.Version = 0;
+    Srv = &S;
     LogTraffic = O.Verbose;
     while (!*Stop) {
-        INADDR Address = 0;
-        uPORT Port = 0;
-        int c = SockAccept(static_cast<uSOCKET>(ListenFd), &Address, &Port, StopCheckMs);
-        if (c == SOCK_ERR_TIMEOUT) continue;
-        if (c < 0) {
-            // A connection that vanished before it was taken, or no
-            // descriptor left: wait a little rather than spin.
-            std::this_thread::sleep_for(std::chrono::milliseconds(StopCheckMs));
-            continue;
-        }
-        SetBlockingMode(static_cast<uSOCKET>(c), 0);
-        SockKeepAlive(static_cast<uSOCKET>(c), KeepAliveIdleSeconds);
-        std::string Who = std::string(GetIPAsc(Address)) + ":" + std::to_string(Port);
-        Log("cliente %s conectado", Who.c_str());
-        Client = c;
-        ClientGone = false;
-        Serve(O, Printer, Stop);
-        platform::SocketClose(c);
-        Client = -1;
-        Log("cliente %s desconectado", Who.c_str());
+        Pump(NextInLine() >= 0 ? 0 : StopCheckMs);
+        int Next = NextInLine();
+        if (Next >= 0 && !*Stop) Serve(Next);
     }
-    if (Printer >= 0) CloseComFiscal(Printer);
+    for (Client& c : S.Clients) Drop(c, nullptr);
+    if (S.Printer >= 0) CloseComFiscal(S.Printer);
+    Srv = nullptr;
     return 0;
 }

@@ -1,8 +1,9 @@
 // The print server: owns one printer link and relays the bench's requests
-// (korva -k) to it, one client at a time. A request is a command frame as
-// the bench builds it; the server answers with the printer's answer text,
-// sends "DC2"/"DC4" notices while the printer is busy, and ends an answer
-// that needs STATPRN polls with the field "~STATPRN~".
+// (korva -k) to it, for several clients at once, one request at a time in
+// the order they came. A request is a command frame as the bench builds it;
+// the server answers with the printer's answer text, sends "DC2"/"DC4"
+// notices while the printer is busy, and ends an answer that needs STATPRN
+// polls with the field "~STATPRN~".
 #pragma once
 #include <csignal>
 #include <string>
@@ -30,7 +31,7 @@ int OpenPrinterLink(const PrintServerOptions& O);
 
 // Serves clients on the listening socket until *Stop is set. Printer is an
 // open link handle; the server may open it again after the link was lost.
-// Answers 0.
+// Requests still in line at the stop are not executed. Answers 0.
 int RunPrintServer(const PrintServerOptions& O, int ListenFd, int Printer,
                    volatile std::sig_atomic_t* Stop);
 

@@ -35,6 +35,24 @@ int SocketRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
 
 void SocketClose(int Fd);
 
+// Waits up to TimeoutMs (0: only looks) until one of the Count sockets is
+// readable: data, a connection to accept, or a peer that closed or reset.
+// Ready[i] tells which. Answers how many are ready, 0 on time-out, or
+// PLATFORM_ERROR. A server on one thread hears every client this way.
+int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs);
+
+// Receives what is there, without waiting: the count (1 to Max), 0 when
+// nothing is there, PLATFORM_GONE or PLATFORM_ERROR.
+int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max);
+
+// Sends what the socket takes at once, without waiting, so that a peer that
+// does not read cannot hold the caller: the count taken (fewer than Len,
+// even 0, when its buffer is full), PLATFORM_GONE or PLATFORM_ERROR.
+int SocketSendNow(int Fd, const unsigned char* Data, size_t Len);
+
+// The peer of a connected socket as address:port ("?" when unknown).
+void SocketPeerName(int Fd, char* Text, size_t Size);
+
 // A connected pair of stream sockets (tests, in-process plumbing): 0 with
 // both descriptors filled, or PLATFORM_ERROR.
 int SocketPair(int Fds[2]);

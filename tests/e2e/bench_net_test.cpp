@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/socket.h"
@@ -305,6 +307,224 @@ TEST(PrintServer, SurvivesBadClients) {
     ASSERT_TRUE(b.ToMenu(" "));
     EXPECT_TRUE(b.Quit());
     EXPECT_TRUE((*Srv)->Running()) << (*Srv)->Output();
+}
+
+// ---- several clients share one server ----------------------------------------
+
+// A client that speaks the exchange on a raw socket, as a point-of-sale
+// program would: a request, then messages until the answer.
+class RawClient {
+public:
+    explicit RawClient(const std::string& Port)
+        : Fd(platform::SocketConnect("127.0.0.1", std::stoi(Port), 3000)) {}
+    ~RawClient() { Close(); }
+    bool Connected() const { return Fd >= 0; }
+    bool Send(const std::string& Bytes) {
+        return platform::SocketWrite(Fd, reinterpret_cast<const unsigned char*>(Bytes.data()),
+                                     Bytes.size()) == 0;
+    }
+    // The next message ("" when the connection closed or nothing came).
+    std::string Message(int Ms = 8000) {
+        unsigned char Buffer[1024];
+        int n = platform::SocketRead(Fd, Buffer, sizeof Buffer, Ms);
+        return n > 0 ? std::string(reinterpret_cast<char*>(Buffer), n) : "";
+    }
+    // The answer to the request sent; the notices before it in Notices.
+    std::string Answer(int Ms = 8000) {
+        for (;;) {
+            std::string m = Message(Ms);
+            if (m.find("DC2") == std::string::npos && m.find("DC4") == std::string::npos)
+                return m;
+            Notices.push_back(m);
+        }
+    }
+    void Close() {
+        platform::SocketClose(Fd);
+        Fd = -1;
+    }
+    std::vector<std::string> Notices;
+
+private:
+    int Fd;
+};
+
+const std::string NetFS = "\x1c";
+
+// A simulated printer on a pseudo-terminal (so that it can be kept busy)
+// behind a korva-server that logs every request.
+struct SharedPrinter {
+    explicit SharedPrinter(const std::string& Model = "kal",
+                           const std::vector<std::string>& Extra = {})
+        : Printer({Sim, "-m", Model, "--pty"}) {
+        std::vector<std::string> Args = {"-p", Printer.FirstLine(), "-l", "127.0.0.1:0", "-v"};
+        Args.insert(Args.end(), Extra.begin(), Extra.end());
+        Srv.reset(StartServer(Args));
+    }
+    // An order to the simulator, once it confirmed it.
+    bool Order(const std::string& Text) {
+        Printer->Send(Text + "\n");
+        return Printer->WaitFor("korva-sim: " + Text.substr(0, Text.find(' ')), 3000);
+    }
+    std::string Log() { return StripAnsi((*Srv)->Output()); }
+    bool LogShows(const std::string& Text, int Ms = 5000) { return (*Srv)->WaitFor(Text, Ms); }
+    Served Printer;
+    std::unique_ptr<Served> Srv;
+};
+
+TEST(PrintServerSharing, BenchesShareOneServer) {
+    for (int Count : {2, 3}) {
+        SharedPrinter P;
+        ASSERT_FALSE(P.Srv->FirstLine().empty()) << P.Log();
+        std::vector<std::unique_ptr<Bench>> Benches;
+        for (int i = 0; i < Count; i++) {
+            Benches.emplace_back(new Bench(P.Srv->Port()));
+            ASSERT_TRUE((*Benches.back())->WaitFor(Prompt, 8000)) << Benches.back()->All();
+        }
+        // The printer is busy with the first bench's request while the
+        // others ask: they wait in line and each gets its own answer.
+        ASSERT_TRUE(P.Order("ocupado 1200"));
+        for (auto& b : Benches) {
+            (*b)->Mark();
+            (*b)->Type({"1", "\r"}, 10);
+        }
+        for (auto& b : Benches) {
+            ASSERT_TRUE((*b)->WaitFor("Presione 'D'", 10000)) << Count << b->Since();
+            EXPECT_NE(b->Since().find("Respuesta: [0000" + FS + "0200" + FS), std::string::npos)
+                << b->Since();
+            EXPECT_EQ(b->Since().find("Error"), std::string::npos) << b->Since();
+        }
+        // The busy printer's notices went to the bench it worked for.
+        int Notified = 0;
+        for (auto& b : Benches) Notified += b->Since().find("DC") != std::string::npos;
+        EXPECT_EQ(Notified, 1) << Count;
+        for (auto& b : Benches) {
+            ASSERT_TRUE(b->ToMenu(" "));
+            EXPECT_TRUE(b->Quit());
+        }
+    }
+}
+
+// Each answer, and each notice of its exchange, goes to the client that
+// asked; a client in line is told now and then that the printer is busy,
+// so its wait never reaches the bench's answer time-out.
+TEST(PrintServerSharing, AnswersGoToTheirOwnClient) {
+    SharedPrinter P;
+    RawClient A(P.Srv->Port()), B(P.Srv->Port());
+    ASSERT_TRUE(A.Connected() && B.Connected());
+    ASSERT_TRUE(P.LogShows("conectado"));
+    ASSERT_TRUE(P.Order("ocupado 4000"));
+    ASSERT_TRUE(A.Send("*"));
+    ASSERT_TRUE(P.LogShows("comando   [*]"));
+    ASSERT_TRUE(B.Send("\x7f"));
+    std::string Status = A.Answer();
+    std::string Version = B.Answer();
+    EXPECT_EQ(Status.rfind("0000" + NetFS + "0200" + NetFS, 0), 0u) << Status;
+    EXPECT_EQ(Status.find("KALF"), std::string::npos) << Status;
+    EXPECT_NE(Version.find("KALF"), std::string::npos) << Version;
+    EXPECT_GE(A.Notices.size(), 5u) << "the busy printer's notices";
+    ASSERT_FALSE(B.Notices.empty()) << "the client in line was told";
+    EXPECT_LE(B.Notices.size(), 2u) << "only its own notices";
+    for (const std::string& n : B.Notices) EXPECT_EQ(n, "DC2");
+    std::string Log = P.Log();
+    EXPECT_LT(Log.find("comando   [*]"), Log.find("comando   [<7F>]")) << Log;
+}
+
+TEST(PrintServerSharing, RequestOfAClientThatLeftIsNeverExecuted) {
+    SharedPrinter P;
+    RawClient A(P.Srv->Port()), B(P.Srv->Port());
+    ASSERT_TRUE(A.Connected() && B.Connected());
+    ASSERT_TRUE(P.Order("ocupado 2000"));
+    ASSERT_TRUE(A.Send("*"));
+    ASSERT_TRUE(P.LogShows("comando   [*]"));
+    ASSERT_TRUE(B.Send("9" + NetFS + "X"));
+    B.Close();
+    EXPECT_EQ(A.Answer().rfind("0000" + NetFS, 0), 0u);
+    ASSERT_TRUE(P.LogShows("pedido descartado sin enviar [9<FS>X]")) << P.Log();
+    // Not later either: not before A's next request, nor once A has left.
+    ASSERT_TRUE(A.Send("*"));
+    EXPECT_EQ(A.Answer().rfind("0000" + NetFS, 0), 0u);
+    A.Close();
+    RawClient C(P.Srv->Port());
+    ASSERT_TRUE(C.Send("\x7f"));
+    EXPECT_NE(C.Answer().find("KALF"), std::string::npos);
+    ASSERT_TRUE(P.LogShows("comando   [<7F>]"));
+    EXPECT_EQ(P.Log().find("comando   [9"), std::string::npos) << P.Log();
+}
+
+// Clients that send nothing, or a request a byte at a time, hold nobody up;
+// bytes that come while a request waits in line join it.
+TEST(PrintServerSharing, IdleAndSlowClientsHoldNobodyUp) {
+    SharedPrinter P;
+    RawClient Idle(P.Srv->Port()), A(P.Srv->Port()), Slow(P.Srv->Port());
+    ASSERT_TRUE(Idle.Connected() && A.Connected() && Slow.Connected());
+    ASSERT_TRUE(P.Order("ocupado 1500"));
+    ASSERT_TRUE(A.Send("*"));
+    ASSERT_TRUE(P.LogShows("comando   [*]"));
+    for (const char* Byte : {"9", "\x1c", "X"}) {
+        ASSERT_TRUE(Slow.Send(Byte));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(A.Answer().rfind("0000" + NetFS, 0), 0u);
+    EXPECT_EQ(Slow.Answer().rfind("0000" + NetFS, 0), 0u);
+    EXPECT_TRUE(P.LogShows("comando   [9<FS>X]")) << P.Log();
+
+    // A bench comes and goes while both stay connected.
+    Bench b(P.Srv->Port());
+    ASSERT_TRUE(b->WaitFor(Prompt, 8000)) << b.All();
+    ASSERT_TRUE(b.Line("1", "Presione 'D'")) << b.Since();
+    EXPECT_NE(b.Since().find("Respuesta: [0000"), std::string::npos) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" "));
+    EXPECT_TRUE(b.Quit());
+}
+
+TEST(PrintServerSharing, ClientsBeyondTheLimitAreRefused) {
+    std::unique_ptr<Served> Srv(StartServer({"-p", "sim:kal", "-l", "127.0.0.1:0"}));
+    std::vector<std::unique_ptr<RawClient>> Clients;
+    for (int i = 0; i < 16; i++) {
+        Clients.emplace_back(new RawClient(Srv->Port()));
+        ASSERT_TRUE(Clients.back()->Send("*"));
+        ASSERT_EQ(Clients.back()->Answer().rfind("0000" + NetFS, 0), 0u) << i;
+    }
+    RawClient Extra(Srv->Port());
+    ASSERT_TRUE(Extra.Connected()) << "the system takes the connection";
+    EXPECT_EQ(Extra.Message(3000), "") << "and the server closes it";
+    EXPECT_TRUE((*Srv)->WaitFor("rechazado: ya se atienden 16 clientes", 3000))
+        << (*Srv)->Output();
+    // One leaves: a newcomer is served.
+    Clients.front()->Close();
+    ASSERT_TRUE((*Srv)->WaitFor("desconectado", 3000));
+    RawClient Next(Srv->Port());
+    ASSERT_TRUE(Next.Send("*"));
+    EXPECT_EQ(Next.Answer().rfind("0000" + NetFS, 0), 0u);
+}
+
+// A speed change the printer made is followed by the server's side of the
+// line; a request that only looks like one (another family's opcode) leaves
+// the line where it was. Either way the server goes on serving.
+TEST(PrintServerSharing, SpeedChangeThroughTheServer) {
+    struct Case {
+        const char* Model;
+        std::vector<std::string> Extra;
+        std::string Request;
+        const char* Logged;
+    } Cases[] = {
+        {"kal", {}, "\xa0" + NetFS + "19200", "velocidad del impresor cambiada a 19200 baudios"},
+        {"kovv100", {"-z"}, "\xa0" + NetFS + "19200",
+         "el impresor no responde a 19200 baudios: sigue a 9600"},
+        {"kovv100", {"-z"}, "\xa6" + NetFS + "4800",
+         "velocidad del impresor cambiada a 4800 baudios"},
+    };
+    for (const Case& c : Cases) {
+        SharedPrinter P(c.Model, c.Extra);
+        RawClient A(P.Srv->Port());
+        ASSERT_TRUE(A.Send(c.Request));
+        EXPECT_EQ(A.Answer().rfind("0000" + NetFS, 0), 0u) << c.Model;
+        ASSERT_TRUE(P.LogShows(c.Logged)) << P.Log();
+        for (int i = 0; i < 2; i++) {
+            ASSERT_TRUE(A.Send("*"));
+            EXPECT_EQ(A.Answer().rfind("0000" + NetFS, 0), 0u) << c.Model << P.Log();
+        }
+    }
 }
 
 }  // namespace
