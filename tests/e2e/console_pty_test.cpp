@@ -190,6 +190,15 @@ TEST(ConsolePty, CharactersTheCodePageLacksAreRefusedAloud) {
               std::string::npos)
         << s;
     EXPECT_NE(s.find("El carácter \xf0\x9f\x98\x80 no existe"), std::string::npos) << s;
+    // Where any key will do, it is a key; the refusal does not cling to a
+    // question mark typed afterwards.
+    EnterLine(p, {"wait"});
+    ASSERT_TRUE(p.WaitFor("tecla? "));
+    p.Mark();
+    p.Type({"\xe2\x82\xac"});
+    EXPECT_TRUE(p.WaitFor("codigo 63")) << StripAnsi(p.Since());
+    ASSERT_TRUE(p.WaitFor(Prompt));
+    EXPECT_EQ(EnterLine(p, {"?"}), "3F ");
     p.Send("\x1b");
     EXPECT_EQ(p.Wait(), 0);
 }

@@ -168,6 +168,9 @@ bool KeyPressed() {
 }
 
 Console::KeyClass GetKey(char& key) {
+    // A refusal not taken by the caller of the last key must not cling to
+    // this one (a '?' really typed later is no refused character).
+    Refused.clear();
     if (!Open())
         return Console::BREAK;
     for (;;) {
