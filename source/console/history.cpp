@@ -142,6 +142,9 @@ struct State {
     std::vector<std::string> PartialMatches;
     size_t IterMatches = 0;
     size_t PartialMatchIndex = 0;
+    // The file was read and had lines, even if none were kept (a setting of
+    // 0 lines): it is not read again at every key.
+    bool FileRead = false;
     State() : IterLines(Lines.begin()) {}
 };
 
@@ -174,7 +177,7 @@ const unsigned HistoryLinesLoaded = 10000;
 void LoadIfDue() {
     State& s = S();
     const Parameters& p = s.CurrentParameters;
-    if (!p.SaveHistoryOnFile || !s.Lines.empty()) return;
+    if (!p.SaveHistoryOnFile || !s.Lines.empty() || s.FileRead) return;
     FILE* f = std::fopen(p.HistoryFilename.c_str(), "r");
     if (!f) return;
     // The newest entries are the last lines: only the last Keep stay in
@@ -191,9 +194,11 @@ void LoadIfDue() {
         if (Newest.size() > Keep) Newest.pop_front();
     }
     std::fclose(f);
+    s.FileRead = Read > 0;
     for (const std::string& Entry : Newest) s.Lines.push_front(Entry);
     s.IterLines = s.Lines.begin();
-    if (Read > Keep)
+    // A setting of no lines asked for none: nothing to say.
+    if (Read > Keep && Keep > 0)
         Print("\nEl archivo de historia %s tiene %lu líneas: se cargan solo las últimas %u.\n",
               p.HistoryFilename.c_str(), Read, static_cast<unsigned>(Keep));
 }
@@ -381,6 +386,7 @@ void Reset() {
     s.PartialMatches.clear();
     s.IterMatches = 0;
     s.PartialMatchIndex = 0;
+    s.FileRead = false;
     s.CurrentParameters = Parameters();
 }
 

@@ -394,6 +394,7 @@ TEST_F(History, AHugeHistoryFileLoadsOnlyTheNewestLines) {
         {3, 3, 3},
         {3, 10, 3},
         {1000000, 10005, 10000},  // whatever the setting
+        {0, 4, 0},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.LinesInFile);
@@ -417,8 +418,11 @@ TEST_F(History, AHugeHistoryFileLoadsOnlyTheNewestLines) {
         std::string Said = "El archivo de historia hist tiene " + std::to_string(c.LinesInFile) +
                            " líneas: se cargan solo las últimas " + std::to_string(c.Loaded) + ".\n";
         EXPECT_EQ(Console::Scripted::Output().find(Said) != std::string::npos,
-                  c.LinesInFile > c.Loaded)
+                  c.LinesInFile > c.Loaded && c.Loaded > 0)
             << Console::Scripted::Output();
+        // Said once, not again at every key.
+        KeyHandler(Console::ARROW_UP, Line);
+        EXPECT_LE(Count(Console::Scripted::Output(), "El archivo de historia"), 1u);
     }
 }
 
