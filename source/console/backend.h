@@ -3,6 +3,7 @@
 // in the same way.
 #pragma once
 #include <cstddef>
+#include <string>
 #include "console/console.h"
 
 namespace Console {
@@ -19,6 +20,7 @@ struct Backend {
     void (*GotoCol)(unsigned Col);
     void (*GotoXY)(unsigned X, unsigned Y);
     bool (*Size)(unsigned& Width, unsigned& Height);
+    bool (*TakeRefused)(std::string& Utf8);
 };
 
 // The backend of the platform's own terminal.

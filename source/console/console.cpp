@@ -14,7 +14,7 @@ namespace Console {
 static const Backend TerminalOps = {
     Terminal::Open,        Terminal::Restore, Terminal::KeyPressed, Terminal::GetKey,
     Terminal::Write,       Terminal::Flush,   Terminal::ClearScreen, Terminal::ClearEOL,
-    Terminal::GotoCol,     Terminal::GotoXY,  Terminal::Size};
+    Terminal::GotoCol,     Terminal::GotoXY,  Terminal::Size,       Terminal::TakeRefused};
 
 static const Backend* Current = &TerminalOps;
 
@@ -25,6 +25,8 @@ void SetBackend(const Backend* backend) { Current = backend ? backend : &Termina
 bool KeyPressed() { return Current->KeyPressed(); }
 
 KeyClass GetKey(char& key) { return Current->GetKey(key); }
+
+bool TakeRefusedCharacter(std::string& Utf8) { return Current->TakeRefused(Utf8); }
 
 void ClearScreen() { Current->ClearScreen(); }
 

@@ -34,7 +34,13 @@ enum RetValues { Unchanged = 0, Changed = 1, Abort = 2, Success = 3 };
 typedef RetValues (*SpecialKeyHandler)(KeyClass kc, std::string& Line);
 
 bool KeyPressed();
+// A character typed that code page 850 lacks (the euro sign, CJK, emoji)
+// arrives as REGULAR_KEY with RefusedKey in `key`; TakeRefusedCharacter then
+// gives that character as UTF-8, once, so that a prompt can refuse it and say
+// why instead of letting a changed text reach the printer.
+const char RefusedKey = '?';
 KeyClass GetKey(char& key);
+bool TakeRefusedCharacter(std::string& Utf8);
 void ClearScreen();
 void ClearEOL();
 void GotoCol(unsigned Col);

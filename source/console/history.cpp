@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <deque>
 #include <string>
 
 #include "console/ssplit.h"
@@ -141,6 +142,9 @@ struct State {
     std::vector<std::string> PartialMatches;
     size_t IterMatches = 0;
     size_t PartialMatchIndex = 0;
+    // The file was read and had lines, even if none were kept (a setting of
+    // 0 lines): it is not read again at every key.
+    bool FileRead = false;
     State() : IterLines(Lines.begin()) {}
 };
 
@@ -166,15 +170,37 @@ bool ReadHistoryLine(FILE* f, std::string& Line) {
     return true;
 }
 
+// Entries kept from a history file, whatever the setting: a file grown by
+// hand or by another program must not fill the memory.
+const unsigned HistoryLinesLoaded = 10000;
+
 void LoadIfDue() {
     State& s = S();
-    if (!s.CurrentParameters.SaveHistoryOnFile || !s.Lines.empty()) return;
-    FILE* f = std::fopen(s.CurrentParameters.HistoryFilename.c_str(), "r");
+    const Parameters& p = s.CurrentParameters;
+    if (!p.SaveHistoryOnFile || !s.Lines.empty() || s.FileRead) return;
+    FILE* f = std::fopen(p.HistoryFilename.c_str(), "r");
     if (!f) return;
+    // The newest entries are the last lines: only the last Keep stay in
+    // memory while the file is read. The file would be cut back to the
+    // setting at the next line stored anyway.
+    size_t Keep = p.MaxHistoryLinesOnFile < HistoryLinesLoaded ? p.MaxHistoryLinesOnFile
+                                                                : HistoryLinesLoaded;
+    std::deque<std::string> Newest;
+    unsigned long Read = 0;
     std::string Line;
-    while (ReadHistoryLine(f, Line)) s.Lines.push_front(Line);
+    while (ReadHistoryLine(f, Line)) {
+        Read++;
+        Newest.push_back(Line);
+        if (Newest.size() > Keep) Newest.pop_front();
+    }
     std::fclose(f);
+    s.FileRead = Read > 0;
+    for (const std::string& Entry : Newest) s.Lines.push_front(Entry);
     s.IterLines = s.Lines.begin();
+    // A setting of no lines asked for none: nothing to say.
+    if (Read > Keep && Keep > 0)
+        Print("\nEl archivo de historia %s tiene %lu líneas: se cargan solo las últimas %u.\n",
+              p.HistoryFilename.c_str(), Read, static_cast<unsigned>(Keep));
 }
 
 void RewriteFile() {
@@ -337,7 +363,9 @@ std::list<std::string> Parameters::AutocompleteFiles(const std::vector<std::stri
          e = FileSystem::get_next_file()) {
         std::string Entry = e;
         if (Entry == "." || Entry == "..") continue;
-        std::string Joined = Base + Entry;
+        // Offered as the user would type it, so that typed letters such as
+        // ñ compare with it.
+        std::string Joined = Base + Platform::TypedName(e);
         if (FileSystem::isdir(Joined.c_str()))
             Candidates.push_back(Joined);
         else if (FileSystem::match_filename(Entry.c_str(), p.FilenameWildcard.c_str(),
@@ -358,6 +386,7 @@ void Reset() {
     s.PartialMatches.clear();
     s.IterMatches = 0;
     s.PartialMatchIndex = 0;
+    s.FileRead = false;
     s.CurrentParameters = Parameters();
 }
 

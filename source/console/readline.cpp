@@ -50,11 +50,61 @@ void PrintPromptLines(const std::string& Prompt, Editor& e) {
     e.HomePosition = ScreenCells(e.PromptTail);
 }
 
-void Redraw(const Editor& e, unsigned Column) {
+void Redraw(const Editor& e, const std::string& Text, unsigned Column) {
     GotoCol(1);
-    Print("%s%s", e.HomePosition != 0 ? e.PromptTail.c_str() : "", e.Line.c_str());
+    Print("%s%s", e.HomePosition != 0 ? e.PromptTail.c_str() : "", Text.c_str());
     ClearEOL();
     GotoCol(Column);
+}
+
+// Leaves rows behind while the cursor would reach the last column: each
+// keeps what fits, drawn for good, and input goes on at the start of the
+// next row without prompt. Column ConsoleWidth is never written.
+void BreakRows(Editor& e) {
+    while (e.Pos + e.HomePosition >= e.ConsoleWidth && (e.HomePosition > 0 || e.Pos > 1)) {
+        size_t Fit = e.ConsoleWidth > e.HomePosition + 1 ? e.ConsoleWidth - 1 - e.HomePosition : 0;
+        if (Fit == 0 && e.HomePosition == 0) Fit = 1;
+        if (Fit > e.Line.size()) Fit = e.Line.size();
+        std::string Row = e.Line.substr(0, Fit);
+        Redraw(e, Row, (unsigned)Fit + e.HomePosition + 1);
+        GotoCol(1);
+        Print("\n");
+        e.Lines.push_back(Row);
+        e.Line.erase(0, Fit);
+        e.Pos -= (unsigned)Fit;
+        e.HomePosition = 0;
+    }
+}
+
+std::string WholeText(const Editor& e) {
+    std::string Whole;
+    for (const std::string& Row : e.Lines) Whole += Row;
+    return Whole + e.Line;
+}
+
+// A handler works on the whole input, however many rows it spans (a path
+// completed at the playback prompt easily passes the first row). When it
+// touched only the current row, that row takes the new text; when it
+// changed rows already left behind, the input is drawn again from a fresh
+// row, prompt included.
+void TakeHandlerText(Editor& e, const std::string& Whole, const std::string& PromptTail) {
+    std::string Left = WholeText(e);
+    Left.resize(Left.size() - e.Line.size());
+    if (Whole.compare(0, Left.size(), Left) == 0) {
+        e.Line = Whole.substr(Left.size());
+        return;
+    }
+    Print("\n");
+    e.Lines.clear();
+    e.HomePosition = ScreenCells(PromptTail);
+    e.Line = Whole;
+}
+
+// A character the printer's code page lacks is refused where it is typed,
+// with the reason, rather than dropped or changed without a word.
+void SayRefused(const std::string& Utf8) {
+    Print("\nEl carácter %s no existe en la página de códigos 850 del impresor y no se ingresa.\n",
+          Utf8.c_str());
 }
 
 // The editor's own action for a key the handler left alone.
@@ -125,21 +175,21 @@ bool ReadLine(std::string& Buffer, const std::string& Prompt, SpecialKeyHandler 
         e.ConsoleWidth = 80;
 
     while (!e.Done) {
+        BreakRows(e);
         unsigned Column = e.Pos + e.HomePosition;
-        Redraw(e, Column);
-        if (Column >= e.ConsoleWidth) {
-            // The row is full: freeze it and go on at the start of the next.
-            e.Lines.push_back(e.Line);
-            e.Pos = 1;
-            GotoCol(1);
-            e.Line.clear();
-            e.HomePosition = 0;
-            Print("\n");
-        }
+        Redraw(e, e.Line, Column);
         char k = 0;
         KeyClass kc = GetKey(k);
+        std::string Refused;
+        if (kc == REGULAR_KEY && TakeRefusedCharacter(Refused)) {
+            SayRefused(Refused);
+            continue;
+        }
         if (KeyHandler) {
-            RetValues r = KeyHandler(kc, e.Line);
+            std::string Whole = WholeText(e);
+            const std::string Before = Whole;
+            RetValues r = KeyHandler(kc, Whole);
+            if (Whole != Before) TakeHandlerText(e, Whole, e.PromptTail);
             if (r == Abort) {
                 e.rc = false;
                 e.Done = true;

@@ -2,14 +2,20 @@
 #include "console/scripted.h"
 
 #include <deque>
-#include <utility>
 
 #include "console/backend.h"
 
 namespace Console {
 namespace Scripted {
 
-static std::deque<std::pair<KeyClass, char> > Keys;
+struct ScriptedKey {
+    KeyClass Class;
+    char Key;
+    std::string Refused;  // a character the code page lacks, as typed
+};
+
+static std::deque<ScriptedKey> Keys;
+static std::string Refused;
 static std::string Captured;
 static unsigned Clears = 0;
 static unsigned ScreenWidth = 80, ScreenHeight = 25;
@@ -21,11 +27,20 @@ static bool HasKey() { return !Keys.empty(); }
 static KeyClass NextKey(char& key) {
     if (Keys.empty())
         return BREAK;  // a console without input: never wait
-    std::pair<KeyClass, char> k = Keys.front();
+    ScriptedKey k = Keys.front();
     Keys.pop_front();
-    if (k.first == REGULAR_KEY)
-        key = k.second;
-    return k.first;
+    if (k.Class == REGULAR_KEY)
+        key = k.Key;
+    Refused = k.Refused;
+    return k.Class;
+}
+
+static bool TakeRefused(std::string& Utf8) {
+    if (Refused.empty())
+        return false;
+    Utf8 = Refused;
+    Refused.clear();
+    return true;
 }
 
 static void Write(const char* data, size_t size, bool) { Captured.append(data, size); }
@@ -43,11 +58,12 @@ static bool Size(unsigned& Width, unsigned& Height) {
     return true;
 }
 
-static const Backend Ops = {Open,          Restore, HasKey, NextKey, Write, Flush,
-                            ClearScreenOp, Nothing, NoCol,  NoXY,    Size};
+static const Backend Ops = {Open,          Restore, HasKey, NextKey, Write,      Flush,
+                            ClearScreenOp, Nothing, NoCol,  NoXY,    Size,       TakeRefused};
 
 void Begin(unsigned Width, unsigned Height) {
     Keys.clear();
+    Refused.clear();
     Captured.clear();
     Clears = 0;
     ScreenWidth = Width;
@@ -57,7 +73,11 @@ void Begin(unsigned Width, unsigned Height) {
 
 void End() { SetBackend(nullptr); }
 
-void PushKey(KeyClass kc, char ch) { Keys.push_back(std::make_pair(kc, ch)); }
+void PushKey(KeyClass kc, char ch) { Keys.push_back(ScriptedKey{kc, ch, std::string()}); }
+
+void PushRefused(const std::string& Utf8) {
+    Keys.push_back(ScriptedKey{REGULAR_KEY, RefusedKey, Utf8});
+}
 
 void PushText(const std::string& bytes) {
     for (char c : bytes) {

@@ -19,6 +19,8 @@ void PushKey(KeyClass kc, char ch = 0);
 // Each byte becomes a key: '\r' or '\n' ENTER, 0x1B ESCAPE, 0x08 or 0x7F
 // BACKSPACE, '\t' TAB, anything else REGULAR_KEY with that byte.
 void PushText(const std::string& bytes);
+// A character the code page lacks, typed as the terminal delivers it.
+void PushRefused(const std::string& Utf8);
 size_t Pending();  // keys not read yet
 
 // Everything written to standard output and standard error since Begin (or

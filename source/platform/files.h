@@ -24,11 +24,19 @@ FileKind KindOfFile(const char* Path);
 // several alternatives separated by ';'.
 bool MatchWildcard(const char* Name, const char* Pattern);
 
-// The path as this platform names it. Sequence files written on Windows and
+// The path as this platform names it. Names typed at a prompt come in the
+// printer's code page (CP850) and the file system speaks the terminal's
+// UTF-8: typed characters are converted, parts already in UTF-8 (completed
+// names, arguments of the command line) pass. Sequence files written on Windows and
 // folders typed as the prompt's tip says (sub\) use backslashes: where Path
 // does not exist as written but does with its backslashes read as the
 // separator, that form is given; otherwise Path unchanged.
 std::string LocalPath(const char* Path);
+
+// A name read from the file system as the user types it: in CP850 when
+// every character has a CP850 form; otherwise unchanged (UTF-8), which
+// LocalPath passes, so the file is still found.
+std::string TypedName(const char* NameOnDisk);
 
 // The working directory, or "." when it cannot be read.
 std::string CurrentDirectory();

@@ -30,9 +30,13 @@ const size_t MaxLine = 1023;
 // Nesting of files: the named file is level 1.
 const int MaxRecurseLevel = 11;
 const unsigned MaxLoops = 20;
-// Lines a loop body may collect: inner loops with large counts are unrolled
-// into their parent, and that must stop long before memory runs out.
+// What the open loops may collect together: inner loops with large counts
+// are unrolled into their parent, and twenty nested bodies of a few lines
+// grow as the product of their counts. The whole stops long before memory
+// runs out; a sequence that needs more is written as an outer loop, which is
+// repeated without being unrolled.
 const size_t MaxLoopLines = 100000;
+const size_t MaxLoopBytes = 4u << 20;
 
 // Recording.
 FILE* fh = nullptr;
@@ -45,6 +49,9 @@ int AwkLevels = 0;
 
 // Loops.
 std::vector<std::string> ArrayCmds[MaxLoops];
+// Lines and bytes held in all the bodies.
+size_t LoopLines = 0;
+size_t LoopBytes = 0;
 unsigned LoopCount = 0;
 unsigned LoopActual = 0;
 bool LoopMode = false;
@@ -161,13 +168,23 @@ bool doPause(char*) {
 }
 
 bool AddToBody(unsigned Loop, const std::string& Line) {
-    if (ArrayCmds[Loop].size() >= MaxLoopLines) {
-        ShowLine("\nEl loop excede de %u líneas !!\n", static_cast<unsigned>(MaxLoopLines));
+    if (LoopLines >= MaxLoopLines || LoopBytes + Line.size() > MaxLoopBytes) {
+        ShowLine("\nLos loops exceden de %u líneas o %u KB en total !!\n",
+                 static_cast<unsigned>(MaxLoopLines), static_cast<unsigned>(MaxLoopBytes >> 10));
         WaitKey(PressKey);
         return false;
     }
     ArrayCmds[Loop].push_back(Line);
+    LoopLines++;
+    LoopBytes += Line.size();
     return true;
+}
+
+void EmptyBody(unsigned Loop) {
+    for (const std::string& Line : ArrayCmds[Loop]) LoopBytes -= Line.size();
+    LoopLines -= ArrayCmds[Loop].size();
+    // Given back at once, not kept as capacity for the next loop.
+    std::vector<std::string>().swap(ArrayCmds[Loop]);
 }
 
 bool doSleep(char* s) {
@@ -190,7 +207,7 @@ bool doLoop(char* s) {
         std::string Title = Argument(s);
         if (!Title.empty()) ShowLine("%s\n", Title.c_str());
     }
-    ArrayCmds[LoopActual].clear();
+    EmptyBody(LoopActual);
     LoopMode = true;
     PlayingMainLoop = false;
     return true;
@@ -198,9 +215,10 @@ bool doLoop(char* s) {
 
 // One repetition of the outermost body, carried out. False on a failure.
 bool RunMainBody() {
-    // A copy: the body must not change under the walk.
-    std::vector<std::string> Body = ArrayCmds[0];
-    for (std::string& Line : Body) {
+    // Each line is copied before it is carried out (a directive is cut up in
+    // place); the body itself is not, it may be large.
+    for (size_t i = 0; i < ArrayCmds[0].size(); i++) {
+        std::string Line = ArrayCmds[0][i];
         PlayingMainLoop = true;
         bool Ok;
         if (Line.compare(0, 2, "..") == 0)
@@ -244,7 +262,7 @@ bool doRep(char* s) {
             Ok = RunMainBody();
         }
     }
-    ArrayCmds[LoopActual].clear();
+    EmptyBody(LoopActual);
     LoopCount--;
     LoopActual = LoopCount > 0 ? LoopCount - 1 : 0;
     if (LoopCount == 0) LoopMode = false;
@@ -355,7 +373,7 @@ struct FileCloser {
 // ---- the operations ------------------------------------------------------------
 
 void InitPlaying() {
-    for (unsigned i = 0; i < MaxLoops; i++) ArrayCmds[i].clear();
+    for (unsigned i = 0; i < MaxLoops; i++) EmptyBody(i);
     LoopMode = false;
     PlayingMainLoop = false;
     LoopCount = 0;
@@ -424,18 +442,19 @@ void AddSequenceLine(const char* Command) {
 void ProgramSequence() {
     int Len = 0;
     std::string Name = Ask("Nombre del archivo a grabar : ", &Len, 1);
-    Platform::FileKind Kind = Platform::KindOfFile(Name.c_str());
+    const std::string Local = Platform::LocalPath(Name.c_str());
+    Platform::FileKind Kind = Platform::KindOfFile(Local.c_str());
     if (Kind != Platform::NO_FILE) {
         ShowLine("El Archivo %s ya existe, desea sobre-escribirlo ? (s/n) ", Name.c_str());
         int Key = Getch();
         if (Key != 's' && Key != 'S') return;
         // Only a plain file is replaced: a folder, a device or a pipe is never
         // removed, and opening it below fails and says so.
-        if (Kind == Platform::REGULAR_FILE) std::remove(Name.c_str());
+        if (Kind == Platform::REGULAR_FILE) std::remove(Local.c_str());
     }
     ClearScreen();
     FILE* f = Kind == Platform::NO_FILE || Kind == Platform::REGULAR_FILE
-                  ? std::fopen(Name.c_str(), "w")
+                  ? std::fopen(Local.c_str(), "w")
                   : nullptr;
     if (!f) {
         ShowLine("No se puede Abrir el Archivo \"%s\"\n", Name.c_str());

@@ -156,4 +156,84 @@ TEST(BenchSequences, HandWrittenFileWithLoopAndAwkThenEsc) {
     EXPECT_EQ(b.Since().find("Comando  : ["), std::string::npos) << b.Since();
 }
 
+// Twenty nested loops of nine turns each: a file of a few hundred bytes
+// that would unroll into 9^19 lines.
+std::string NestedLoops() {
+    std::string Text;
+    for (int i = 0; i < 20; i++) Text += "..beginloop\n";
+    Text += "*\n";
+    for (int i = 0; i < 20; i++) Text += "..endloop 9\n";
+    return Text;
+}
+
+TEST(BenchSequences, HostileNestedLoopsAreRefused) {
+    Scratch s;
+    ASSERT_FALSE(s.Dir.empty());
+    WriteFile(s.Dir + "/anidada.seq", NestedLoops());
+    Bench b(s.Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    ASSERT_TRUE(b.Line("anidada.seq", "para ejecutar 1 vez : ")) << b.Since();
+    ASSERT_TRUE(b.Line("", "Los loops exceden de 100000 líneas o 4096 KB en total !!", 20000))
+        << b.Since();
+    ASSERT_TRUE(b.Keys({" "}, "Secuencia ejecutada.")) << b.Since();
+    EXPECT_EQ(b.Since().find("Comando  : ["), std::string::npos) << "nothing sent";
+    ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+    EXPECT_TRUE(b->Running());
+}
+
+TEST(BenchSequences, FileNamesAreTypedInTheTerminalsEncoding) {
+    Scratch s;
+    ASSERT_FALSE(s.Dir.empty());
+    WriteFile(s.Dir + "/ni\xc3\xb1o.seq", "7\n");
+    Bench b(s.Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+
+    // Recorded under the name typed (é as the terminal sends it).
+    ASSERT_TRUE(b.Line("R", "Nombre del archivo a grabar : ")) << b.Since();
+    ASSERT_TRUE(b.Line("caf\xc3\xa9.seq", Prompt)) << b.Since();
+    ASSERT_TRUE(b.Line("1", "Programming Sequence")) << b.Since();
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+    ASSERT_TRUE(b.Line("S", "Secuencia programada.")) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+    EXPECT_EQ(ReadFile(s.Dir + "/caf\xc3\xa9.seq"), "*\n");
+
+    // A UTF-8 file found by its typed name.
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    ASSERT_TRUE(b.Line("ni\xc3\xb1o.seq", "para ejecutar 1 vez : ")) << b.Since();
+    ASSERT_TRUE(b.Line("", "Secuencia ejecutada.", 10000)) << b.Since();
+    EXPECT_NE(b.Since().find("Comando  : [7]"), std::string::npos) << b.Since();
+    ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+}
+
+TEST(BenchSequences, TabCompletesPathsLongerThanTheFirstRow) {
+    Scratch s;
+    ASSERT_FALSE(s.Dir.empty());
+    // The prompt takes 34 columns: the folder alone runs past the first row.
+    const std::string Folder = "carpeta_de_secuencias_de_prueba_del_dia_de_hoy";
+    ASSERT_EQ(system(("mkdir '" + s.Dir + "/" + Folder + "'").c_str()), 0);
+    WriteFile(s.Dir + "/" + Folder + "/secuencia_de_cierre_numero_uno.seq", "7\n");
+    WriteFile(s.Dir + "/" + Folder + "/secuencia_de_cierre_numero_dos.seq", "*\n");
+    Bench b(s.Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+    struct Case {
+        const char* What;
+        std::vector<std::string> Keys;
+    } Cases[] = {
+        {"typed past the first row, then Tab", {Folder + "/secuencia_de_cierre_numero_u", "\t"}},
+        {"Tab twice on long matches", {"carpeta", "\t", "/secuencia", "\t", "\t", "\t"}},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+        std::vector<std::string> Keys = c.Keys;
+        Keys.push_back("\r");
+        ASSERT_TRUE(b.Keys(Keys, "para ejecutar 1 vez : ")) << b.Since();
+        EXPECT_EQ(b.Since().find("No existe el archivo"), std::string::npos) << b.Since();
+        ASSERT_TRUE(b.Line("", "Secuencia ejecutada.", 10000)) << b.Since();
+        EXPECT_EQ(Count(b.Since(), "Comando  : ["), 1u) << b.Since();
+        ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+    }
+}
+
 }  // namespace

@@ -238,10 +238,34 @@ TEST_F(Sequences, TwentyLoopsAtMost) {
 }
 
 TEST_F(Sequences, RunawayLoopCountsStopWithAMessage) {
-    // A negative count of an inner loop unrolls practically without end.
-    std::string Shown = PlayText("..beginloop\n..beginloop\n*\n..endloop -1\n..endloop\n7\n");
-    EXPECT_NE(Shown.find("\nEl loop excede de 100000 líneas !!\n"), std::string::npos);
-    EXPECT_TRUE(Sent(Shown).empty());
+    const std::string Long(1000, 'x');
+    struct Case {
+        const char* What;
+        std::string File;
+    } Cases[] = {
+        {"a negative inner count unrolls practically without end",
+         "..beginloop\n..beginloop\n*\n..endloop -1\n..endloop\n7\n"},
+        {"bodies are counted together, not one by one",
+         "..beginloop\n..beginloop\n..beginloop\n*\n..endloop 60000\n..endloop\n..endloop\n"},
+        {"long lines are counted by their bytes",
+         "..beginloop\n..beginloop\n" + Long + "\n..endloop 5000\n..endloop\n"},
+        {"twenty nested loops of small counts",
+         [] {
+             std::string Open, Close;
+             for (int i = 0; i < 20; i++) Open += "..beginloop\n", Close += "..endloop 3\n";
+             return Open + "*\n" + Close;
+         }()},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.What);
+        std::string Shown = PlayText(c.File);
+        EXPECT_NE(Shown.find("\nLos loops exceden de 100000 líneas o 4096 KB en total !!\n"),
+                  std::string::npos);
+        EXPECT_TRUE(Sent(Shown).empty());
+        // Nothing stays collected for the next playback.
+        Shown = PlayText("*\n");
+        EXPECT_EQ(Sent(Shown), std::vector<std::string>({"*"}));
+    }
 }
 
 TEST_F(Sequences, RepetitionsOfThePlayback) {
@@ -420,6 +444,41 @@ TEST_F(Sequences, TabCompletesTheFileName) {
     EXPECT_EQ(Sent(Shown), std::vector<std::string>({"8"})) << Shown;
     Shown = PlayText("..include sub\\otro.seq\n..awk sub\\gen.awk\n");
     EXPECT_EQ(Sent(Shown), std::vector<std::string>({"8", "8"})) << Shown;
+}
+
+TEST_F(Sequences, TypedNamesAreTheFileSystemsNames) {
+    // Keys arrive in CP850 (é is 0x82, ñ 0xA4); the files are named in the
+    // terminal's UTF-8.
+    Console::Scripted::PushText("caf\x82.seq\r");
+    ProgramSequence();
+    ASSERT_EQ(Programming, 1);
+    SendFiscalCommand("*", nullptr);
+    PlaySequence();
+    EXPECT_EQ(ReadFile("caf\xc3\xa9.seq"), "*\n");
+    struct stat st;
+    EXPECT_NE(stat("caf\x82.seq", &st), 0) << "no file named in CP850";
+
+    WriteFile("ni\xc3\xb1o.seq", "7\n");
+    struct Case {
+        const char* What;
+        std::string Typed;
+        std::vector<std::string> Frames;
+    } Cases[] = {
+        {"recorded name typed again", "caf\x82.seq", {"*"}},
+        {"typed name of a UTF-8 file", "ni\xa4o.seq", {"7"}},
+        {"completed from a typed prefix", "ni\xa4\t", {"7"}},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.What);
+        std::string Shown = Play(c.Typed);
+        EXPECT_EQ(Sent(Shown), c.Frames) << Shown;
+    }
+    // Asked again for the same name, the existing file is seen.
+    Console::Scripted::Clear();
+    Console::Scripted::PushText("caf\x82.seq\rn");
+    ProgramSequence();
+    EXPECT_EQ(Programming, 0);
+    EXPECT_NE(Console::Scripted::Output().find("ya existe"), std::string::npos);
 }
 
 TEST_F(Sequences, DirectoryWalk) {

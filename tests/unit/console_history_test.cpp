@@ -171,6 +171,53 @@ TEST_F(History, TheLineEditorGetsTheCompletedText) {
     EXPECT_EQ(Buffer, Order[0] + "X");
 }
 
+TEST_F(History, CompletionWorksOnTheWholeLineAcrossRows) {
+    // Names longer than the first row of a 40-column window.
+    mkdir("carpeta_de_secuencias_de_prueba", 0755);
+    WriteFile("carpeta_de_secuencias_de_prueba/secuencia_numero_uno.seq", "");
+    WriteFile("carpeta_de_secuencias_de_prueba/secuencia_numero_dos.seq", "");
+    std::vector<std::string> Order = Listed("carpeta_de_secuencias_de_prueba");
+    ASSERT_EQ(Order.size(), 2u);
+    const std::string Folder = "carpeta_de_secuencias_de_prueba/";
+    Console::Scripted::Begin(40, 10);
+    Parameters p;
+    p.PrintPartialMatches = false;
+    p.AddSeparatorAfterMatch = false;
+    Console::History::SetParameters(p);
+    struct Case {
+        const char* What;
+        std::string Keys;
+        std::string Buffer;
+    } Cases[] = {
+        {"a typed path past the first row", Folder + "s\t\r", Folder + Order[0]},
+        {"a second Tab replaces the long match", "carp\t/s\t\t\r", Folder + Order[1]},
+        {"a third Tab comes back to the first", Folder + "s\t\t\t\r", Folder + Order[0]},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.What);
+        Console::Scripted::PushText(c.Keys);
+        std::string Buffer;
+        EXPECT_TRUE(Console::ReadLine(Buffer, "Nombre del archivo a reproducir : ", KeyHandler));
+        EXPECT_EQ(Buffer, c.Buffer);
+    }
+}
+
+TEST_F(History, NamesAreCompletedAsTheyAreTyped) {
+    // On disk in UTF-8; typed in CP850, where ñ is 0xA4.
+    WriteFile("ni\xc3\xb1o.seq", "");
+    mkdir("eu", 0755);
+    WriteFile("eu/\xe2\x82\xac.seq", "");  // no CP850 form: stays UTF-8
+    Parameters p;
+    p.AddSeparatorAfterMatch = false;
+    Console::History::SetParameters(p);
+    std::string Line = "ni\xa4";
+    EXPECT_EQ(KeyHandler(Console::TAB, Line), Console::Changed);
+    EXPECT_EQ(Line, "ni\xa4o.seq");
+    Line = "eu/";
+    EXPECT_EQ(KeyHandler(Console::TAB, Line), Console::Changed);
+    EXPECT_EQ(Line, "eu/\xe2\x82\xac.seq");
+}
+
 std::vector<std::string> Sorted(std::list<std::string> l) {
     std::vector<std::string> v(l.begin(), l.end());
     std::sort(v.begin(), v.end());
@@ -338,6 +385,45 @@ TEST_F(History, LoadingStopsAtALineTooLong) {
     EXPECT_EQ(KeyHandler(Console::ARROW_UP, Line), Console::Unchanged);
     Store({"uno"});
     EXPECT_EQ(ReadFile("nueva"), "uno\n");
+}
+
+TEST_F(History, AHugeHistoryFileLoadsOnlyTheNewestLines) {
+    struct Case {
+        unsigned Setting, LinesInFile, Loaded;
+    } Cases[] = {
+        {3, 3, 3},
+        {3, 10, 3},
+        {1000000, 10005, 10000},  // whatever the setting
+        {0, 4, 0},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.LinesInFile);
+        std::string Text;
+        for (unsigned i = 1; i <= c.LinesInFile; i++) Text += std::to_string(i) + "\n";
+        WriteFile("hist", Text);
+        Parameters p;
+        p.SaveHistoryOnFile = true;
+        p.HistoryFilename = "hist";
+        p.MaxHistoryLinesOnFile = c.Setting;
+        Console::History::Reset();
+        Console::History::SetParameters(p);
+        Console::Scripted::Clear();
+        std::string Line;
+        unsigned Recalled = 0;
+        while (KeyHandler(Console::ARROW_UP, Line) == Console::Changed) {
+            EXPECT_EQ(Line, std::to_string(c.LinesInFile - Recalled));
+            Recalled++;
+        }
+        EXPECT_EQ(Recalled, c.Loaded);
+        std::string Said = "El archivo de historia hist tiene " + std::to_string(c.LinesInFile) +
+                           " líneas: se cargan solo las últimas " + std::to_string(c.Loaded) + ".\n";
+        EXPECT_EQ(Console::Scripted::Output().find(Said) != std::string::npos,
+                  c.LinesInFile > c.Loaded && c.Loaded > 0)
+            << Console::Scripted::Output();
+        // Said once, not again at every key.
+        KeyHandler(Console::ARROW_UP, Line);
+        EXPECT_LE(Count(Console::Scripted::Output(), "El archivo de historia"), 1u);
+    }
 }
 
 TEST(FileSystemLayer, NamesAndWildcards) {

@@ -23,6 +23,11 @@ std::string Keys(const std::string& in) {
             d = DecodeKey(p, left, true);
         if (d.Status == DECODE_NEED_MORE || d.Used == 0 || d.Used > left)
             return out + "(stuck)";
+        if (d.Status == DECODE_UNMAPPED) {
+            char cp[24];
+            snprintf(cp, sizeof cp, "%sU+%04X", out.empty() ? "" : " ", d.Codepoint);
+            out += cp;
+        }
         if (d.Status == DECODE_KEY) {
             if (!out.empty())
                 out += " ";
@@ -58,11 +63,18 @@ TEST(KeyDecode, Sequences) {
         {"Enter CR, LF, CR LF once", "\r\n\r\n\n", "1 1 1"},
         {"Tab", "\t", "7"},
         {"Ctrl+C without signals", "\x03", "15"},
-        {"Ctrl letters dropped", "\x01\x02\x04\x05\x0b\x0c\x0e\x1a\x1c\x1f", ""},
+        {"Ctrl letters dropped", "\x01\x02\x04\x05\x0b\x0c\x0e\x1a\x1f", ""},
+        {"Ctrl+\\ types the field separator", "1\x1c" "2", "0:31 0:1C 0:32"},
         {"NUL dropped", std::string("\0a", 2), "0:61"},
         {"lone ESC", "\x1b", "4"},
         {"ESC ESC", "\x1b\x1b", "4 4"},
-        {"ESC then a letter", "\x1bx", "4 0:78"},
+        {"Alt+letter is one key, unbound", "\x1bx\x1bQ" "a", "0:61"},
+        {"Alt+digit, Alt+Enter, Alt+Backspace", "\x1b" "1\x1b\r\x1b\x7f" "b", "0:62"},
+        {"Alt+accented letter swallowed whole", "\x1b\xc3\xa9" "c", "0:63"},
+        {"Alt+euro swallowed, not refused", "\x1b\xe2\x82\xac" "d", "0:64"},
+        {"Alt+Ctrl+\\ swallowed", "\x1b\x1c" "e", "0:65"},
+        {"Alt+arrows (ESC before the sequence)", "\x1b\x1b[A\x1b\x1bOD\x1b\x1b[3~", "8 10 5"},
+        {"Esc then Alt+letter", "\x1b\x1b" "f", "4"},
         {"function keys swallowed", "\x1bOP\x1b[15~\x1b[24~\x1b[[A\x1b[[E", ""},
         {"unknown CSI swallowed whole", "\x1b[99~\x1b[1;5Q\x1b[?1049h\x1b[200~", ""},
         {"unfinished CSI dropped", "\x1b[12;", ""},
@@ -72,7 +84,8 @@ TEST(KeyDecode, Sequences) {
         {"long unknown swallowed", "\x1b[" + std::string(100, '1') + "Q", ""},
         {"UTF-8 accents to CP850", "\xc3\xa9\xc3\xb1\xc3\x91\xc3\xbc\xc2\xbf", "0:82 0:A4 0:A5 0:81 0:A8"},
         {"box drawing to CP850", "\xe2\x94\x80\xe2\x96\x88", "0:C4 0:DB"},
-        {"no CP850 form dropped", "\xe2\x82\xac\xf0\x9f\x98\x80z", "0:7A"},
+        {"no CP850 form refused", "\xe2\x82\xac\xf0\x9f\x98\x80\xe4\xb8\xad" "z",
+         "U+20AC U+1F600 U+4E2D 0:7A"},
         {"invalid UTF-8 dropped", "\xff\xfe\x80\xbfz", "0:7A"},
         {"overlong form dropped", "\xc0\xaf" "z", "0:7A"},
         {"surrogate dropped", "\xed\xa0\x80z", "0:7A"},
@@ -132,7 +145,12 @@ TEST(Cp850, OutputToUtf8) {
         const char* Name;
         std::string In, Out;
     } cases[] = {
-        {"ASCII unchanged", "Comando : \x1b[2J\r\n", "Comando : \x1b[2J\r\n"},
+        {"ASCII unchanged", "Comando : 1\r\n", "Comando : 1\r\n"},
+        {"ESC never raw", "[\x1b[2J\x1b]0;x\x07]", "[\xe2\x86\x90[2J\xe2\x86\x90]0;x\xe2\x80\xa2]"},
+        {"line breaks of messages kept", "a\n\rb\r\nc", "a\n\rb\r\nc"},
+        {"lone CR drawn", "abc\rX", "abc\xe2\x99\xaaX"},
+        {"tab, BS, DEL drawn", "\t\x08\x7f", "\xe2\x97\x8b\xe2\x97\x98\xe2\x8c\x82"},
+        {"C1 control as UTF-8 is CP850", "\xc2\x9b" "2J", "\xe2\x94\xac\xc3\xb8" "2J"},
         {"CP850 bytes mapped", "N\xa3mero \x82\xa4 \x9c", "N\xc3\xbamero \xc3\xa9\xc3\xb1 \xc2\xa3"},
         {"UTF-8 passes", "N\xc3\xbamero", "N\xc3\xbamero"},
         {"mixed", "\xc3\xa9/\x82", "\xc3\xa9/\xc3\xa9"},
@@ -147,6 +165,55 @@ TEST(Cp850, OutputToUtf8) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToUtf8(c.In), c.Out) << c.Name;
+}
+
+TEST(Cp850, EveryControlByteHasAVisibleGlyph) {
+    struct Case {
+        unsigned char Byte;
+        unsigned Glyph;
+    } cases[] = {{0x01, 0x263A}, {0x07, 0x2022}, {0x0A, 0x25D9}, {0x0D, 0x266A}, {0x12, 0x2195},
+                 {0x14, 0x00B6}, {0x1B, 0x2190}, {0x1C, 0x221F}, {0x1F, 0x25BC}, {0x7F, 0x2302},
+                 {'A', 'A'}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ControlGlyph(c.Byte), c.Glyph) << (int)c.Byte;
+    // Written out, no control byte survives but the line feed.
+    std::string all;
+    for (int c = 1; c < 0x20; c++)
+        all += (char)c;
+    all += '\x7f';
+    std::string out = ToUtf8(all);
+    for (unsigned char c : out)
+        EXPECT_TRUE(c >= 0x20 || c == '\n') << (int)c;
+}
+
+TEST(Cp850, FileNamesBetweenTypedTextAndTheFileSystem) {
+    struct Case {
+        const char* Name;
+        std::string Typed, OnDisk;
+    } cases[] = {
+        {"typed CP850", "ni\xa4o.seq", "ni\xc3\xb1o.seq"},
+        {"typed caf\xc3\xa9", "caf\x82", "caf\xc3\xa9"},
+        {"completed UTF-8 passes", "\xe2\x82\xac/ni\xc3\xb1o", "\xe2\x82\xac/ni\xc3\xb1o"},
+        {"mixed", "sub\x82/ni\xc3\xb1o", "sub\xc3\xa9/ni\xc3\xb1o"},
+        {"control bytes stay bytes", "a\x1c" "b", "a\x1c" "b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileNameToUtf8(c.Typed), c.OnDisk) << c.Name;
+
+    struct Back {
+        std::string Utf8;
+        bool Whole;
+        std::string Cp850;
+    } back[] = {{"ni\xc3\xb1o.seq", true, "ni\xa4o.seq"},
+                {"plain", true, "plain"},
+                {"\xe2\x82\xac.seq", false, ""},
+                {"\xff", false, ""}};
+    for (const Back& b : back) {
+        std::string out;
+        EXPECT_EQ(Utf8ToCp850(b.Utf8, out), b.Whole) << b.Utf8;
+        if (b.Whole)
+            EXPECT_EQ(out, b.Cp850);
+    }
 }
 
 }  // namespace

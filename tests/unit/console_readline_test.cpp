@@ -223,6 +223,60 @@ TEST_F(ReadLineTest, VeryLongInputIsKeptWhole) {
     EXPECT_EQ(buffer, typed);
 }
 
+std::string HandlerSaw;
+
+// Tab: remembers the text it was given and puts its own in place.
+std::string TabGives;
+RetValues TakeOnTab(KeyClass kc, std::string& line) {
+    if (kc != TAB)
+        return Unchanged;
+    HandlerSaw = line;
+    line = TabGives;
+    return Changed;
+}
+
+TEST_F(ReadLineTest, HandlersWorkOnTheWholeInputAcrossRows) {
+    // 20 columns and "> ": 17 characters fill the first row.
+    const std::string typed = "abcdefghijklmnopqrstu";  // 21: four on row two
+    struct Case {
+        const char* Name;
+        std::string Gives;
+        bool Redrawn;  // rows already left behind changed: drawn again with the prompt
+    } cases[] = {
+        {"only the current row changes", typed + "vwxyz", false},
+        {"an earlier row changes", "abc-otro-nombre-mas-largo-que-una-fila", true},
+        {"shorter than one row", "corto", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Scripted::Begin(20, 5);
+        TabGives = c.Gives;
+        HandlerSaw.clear();
+        std::string buffer;
+        EXPECT_TRUE(Run(Text(typed) + TAB + Text("!") + ENTER, buffer, "> ", TakeOnTab));
+        EXPECT_EQ(HandlerSaw, typed);
+        EXPECT_EQ(buffer, c.Gives + "!");
+        std::string out = Scripted::Output();
+        size_t first = out.find("> abcdefghijklmnopq\n");
+        ASSERT_NE(first, std::string::npos) << out;
+        size_t again = out.find("> " + c.Gives.substr(0, 17), first + 1);
+        EXPECT_EQ(again != std::string::npos, c.Redrawn) << out;
+    }
+}
+
+TEST_F(ReadLineTest, CharactersTheCodePageLacksAreRefusedWithTheReason) {
+    Scripted::PushText("1");
+    Scripted::PushRefused("\xe2\x82\xac");  // the euro sign
+    Scripted::PushText("2\x1c" "3\r");
+    std::string buffer;
+    EXPECT_TRUE(ReadLine(buffer, "Precio : ", nullptr));
+    EXPECT_EQ(buffer, "12\x1c" "3") << "the field separator typed with Ctrl+\\ is kept";
+    EXPECT_NE(Scripted::Output().find("\nEl carácter \xe2\x82\xac no existe en la página de "
+                                      "códigos 850 del impresor y no se ingresa.\n"),
+              std::string::npos)
+        << Scripted::Output();
+}
+
 TEST_F(ReadLineTest, NothingSurvivesBetweenCalls) {
     std::string buffer;
     // Overwrite mode and cursor of the first call do not leak into the second.

@@ -82,29 +82,57 @@ static void AppendUtf8(std::string& out, unsigned cp) {
     }
 }
 
-static const unsigned char FieldSeparator = 0x1C;
-static const unsigned FieldSeparatorGlyph = 0x221F;  // ∟, as code page 437/850 fonts draw it
+// What a code-page-850 console draws for the control bytes 0x00-0x1F
+// (0x1C, the field separator, is the familiar ∟). Printers and print servers
+// may answer with any byte; written raw, an ESC would drive the terminal.
+static const unsigned short ControlGlyphs[32] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 0x00
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 0x08
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 0x10
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,  // 0x18
+};
+static const unsigned DeleteGlyph = 0x2302;  // ⌂
 
-std::string ToUtf8(const std::string& text) {
+unsigned ControlGlyph(unsigned char c) {
+    if (c < 0x20)
+        return ControlGlyphs[c];
+    return c == 0x7F ? DeleteGlyph : c;
+}
+
+// The line breaks of the bench's own messages: LF, and a CR beside an LF
+// (the "\n\r" some messages end with). A CR on its own would send the
+// cursor back over text already shown, so it is drawn like the rest.
+static bool IsLineBreak(const unsigned char* p, size_t size, size_t i) {
+    if (p[i] == '\n')
+        return true;
+    return p[i] == '\r' && ((i > 0 && p[i - 1] == '\n') || (i + 1 < size && p[i + 1] == '\n'));
+}
+
+// The C1 controls U+0080-U+009F are commands to a terminal even when they
+// come as UTF-8; no text of the bench holds them.
+static bool IsC1Control(unsigned cp) { return cp >= 0x80 && cp <= 0x9F; }
+
+static std::string Convert(const std::string& text, bool glyphs) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     const unsigned char* p = (const unsigned char*)text.data();
     size_t size = text.size();
     size_t i = 0;
     while (i < size) {
-        if (p[i] == FieldSeparator) {
-            // The console of the printer maker's platform draws FS as a glyph;
-            // frames and answers are unreadable without it.
-            AppendUtf8(out, FieldSeparatorGlyph);
+        unsigned char c = p[i];
+        if (glyphs && (c < 0x20 || c == 0x7F) && !IsLineBreak(p, size, i)) {
+            AppendUtf8(out, ControlGlyph(c));
             i++;
             continue;
         }
-        if (p[i] < 0x80) {
-            out += (char)p[i++];
+        if (c < 0x80) {
+            out += (char)c;
+            i++;
             continue;
         }
-        size_t n = Utf8Sequence(p + i, size - i, nullptr);
-        if (n > 0) {
+        unsigned cp = 0;
+        size_t n = Utf8Sequence(p + i, size - i, &cp);
+        if (n > 0 && !IsC1Control(cp)) {
             out.append((const char*)p + i, n);
             i += n;
         } else {
@@ -112,6 +140,26 @@ std::string ToUtf8(const std::string& text) {
         }
     }
     return out;
+}
+
+std::string ToUtf8(const std::string& text) { return Convert(text, true); }
+
+std::string FileNameToUtf8(const std::string& name) { return Convert(name, false); }
+
+bool Utf8ToCp850(const std::string& text, std::string& out) {
+    out.clear();
+    const unsigned char* p = (const unsigned char*)text.data();
+    size_t size = text.size(), i = 0;
+    while (i < size) {
+        unsigned cp = 0;
+        size_t n = Utf8Sequence(p + i, size - i, &cp);
+        int c = n > 0 ? UnicodeToCp850(cp) : -1;
+        if (c < 0)
+            return false;
+        out += (char)c;
+        i += n;
+    }
+    return true;
 }
 
 }  // namespace Terminal

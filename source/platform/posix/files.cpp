@@ -1,5 +1,6 @@
 // Directories, file kinds and wildcards on POSIX.
 #include "platform/files.h"
+#include "platform/terminal.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -76,13 +77,19 @@ bool MatchWildcard(const char* Name, const char* Pattern) {
 
 std::string LocalPath(const char* Path) {
     if (!Path) return std::string();
-    std::string Given(Path);
+    std::string Given = Terminal::FileNameToUtf8(Path);
     struct stat st;
-    if (Given.find('\\') == std::string::npos || stat(Path, &st) == 0) return Given;
+    if (Given.find('\\') == std::string::npos || stat(Given.c_str(), &st) == 0) return Given;
     std::string Slashed = Given;
     for (char& c : Slashed)
         if (c == '\\') c = '/';
     return stat(Slashed.c_str(), &st) == 0 ? Slashed : Given;
+}
+
+std::string TypedName(const char* NameOnDisk) {
+    if (!NameOnDisk) return std::string();
+    std::string Typed;
+    return Terminal::Utf8ToCp850(NameOnDisk, Typed) ? Typed : std::string(NameOnDisk);
 }
 
 std::string CurrentDirectory() {

@@ -11,17 +11,22 @@ using Console::KeyClass;
 static const unsigned char ESC = 0x1B;
 
 static DecodedKey Key(KeyClass kc, size_t used, char ch = 0) {
-    DecodedKey d = {DECODE_KEY, kc, ch, used};
+    DecodedKey d = {DECODE_KEY, kc, ch, used, 0};
     return d;
 }
 
 static DecodedKey Drop(size_t used) {
-    DecodedKey d = {DECODE_DROP, Console::BREAK, 0, used};
+    DecodedKey d = {DECODE_DROP, Console::BREAK, 0, used, 0};
     return d;
 }
 
 static DecodedKey NeedMore() {
-    DecodedKey d = {DECODE_NEED_MORE, Console::BREAK, 0, 0};
+    DecodedKey d = {DECODE_NEED_MORE, Console::BREAK, 0, 0, 0};
+    return d;
+}
+
+static DecodedKey Unmapped(size_t used, unsigned codepoint) {
+    DecodedKey d = {DECODE_UNMAPPED, Console::BREAK, 0, used, codepoint};
     return d;
 }
 
@@ -67,6 +72,8 @@ static bool FindTilde(int number, KeyClass& kc) {
 
 // ESC [ or ESC O, starting at `start` (the byte after the introducer):
 // parameter bytes 0x30-0x3F, intermediate bytes 0x20-0x2F, one final byte.
+static DecodedKey DecodeEscape(const unsigned char* b, size_t size, bool final);
+
 static DecodedKey DecodeSequence(const unsigned char* b, size_t size, bool final, size_t start,
                                  bool ss3) {
     // The Linux console's F1-F5: ESC [ [ A .. ESC [ [ E.
@@ -108,6 +115,16 @@ static DecodedKey DecodeSequence(const unsigned char* b, size_t size, bool final
     return final ? Drop(size) : NeedMore();
 }
 
+// A special key with Alt held, as rxvt sends it: ESC before the key's own
+// sequence. Modifiers never change a special key's class.
+static DecodedKey DecodeAltSequence(const unsigned char* b, size_t size, bool final) {
+    DecodedKey inner = DecodeEscape(b + 1, size - 1, final);
+    if (inner.Status == DECODE_NEED_MORE)
+        return inner;
+    inner.Used += 1;
+    return inner;
+}
+
 static DecodedKey DecodeEscape(const unsigned char* b, size_t size, bool final) {
     if (size == 1)
         return final ? Key(Console::ESCAPE, 1) : NeedMore();
@@ -118,9 +135,19 @@ static DecodedKey DecodeEscape(const unsigned char* b, size_t size, bool final) 
             return final ? Drop(2) : NeedMore();
         return DecodeSequence(b, size, final, 2, true);
     }
-    // ESC followed by anything else (another ESC, a letter typed right
-    // after it) is the Esc key; the next byte is a key of its own.
-    return Key(Console::ESCAPE, 1);
+    if (b[1] == ESC) {
+        if (size > 2 && (b[2] == '[' || b[2] == 'O'))
+            return DecodeAltSequence(b, size, final);
+        // Esc pressed twice: two keys.
+        return Key(Console::ESCAPE, 1);
+    }
+    // Alt+key: the terminal sends ESC and then the key. Nothing is bound to
+    // Alt, so the pair is swallowed whole; taken apart, its ESC would
+    // abandon the prompt (at "Comando : ", end the program).
+    DecodedKey inner = DecodeKey(b + 1, size - 1, final);
+    if (inner.Status == DECODE_NEED_MORE)
+        return inner;
+    return Drop(1 + inner.Used);
 }
 
 static DecodedKey DecodeUtf8(const unsigned char* b, size_t size, bool final) {
@@ -138,9 +165,11 @@ static DecodedKey DecodeUtf8(const unsigned char* b, size_t size, bool final) {
     unsigned cp;
     if (Utf8Sequence(b, size, &cp) == 0)
         return Drop(1);
+    if (cp >= 0x80 && cp <= 0x9F)
+        return Drop(length);  // a C1 control, not a character
     int c = UnicodeToCp850(cp);
-    if (c < 0x20 || c == 0x7F)
-        return Drop(length);  // no CP850 character for it
+    if (c < 0)
+        return Unmapped(length, cp);  // the caller says why it is refused
     return Key(Console::REGULAR_KEY, length, (char)c);
 }
 
@@ -163,6 +192,10 @@ DecodedKey DecodeKey(const unsigned char* b, size_t size, bool final) {
         return Key(Console::TAB, 1);
     case 0x03:
         return Key(Console::BREAK, 1);  // Ctrl+C when signals are off
+    case 0x1C:
+        // Ctrl+\ types the field separator: a frame's fields can be typed
+        // by hand at any prompt.
+        return Key(Console::REGULAR_KEY, 1, (char)c);
     default:
         break;
     }

@@ -22,6 +22,9 @@ static volatile sig_atomic_t RawActive = 0;  // raw mode in force: Restore has w
 static volatile sig_atomic_t Prepared = 0;  // raw mode set up once this process
 static bool ExitHookSet = false;
 
+// The last character typed that CP850 lacks, as UTF-8, until taken.
+static std::string Refused;
+
 // Bytes read but not yet decoded into keys.
 static unsigned char Pending[256];
 static size_t PendingSize = 0;
@@ -75,6 +78,9 @@ static void MakeRaw() {
     // Ctrl+C still interrupts the program.
     raw.c_lflag &= ~(ICANON | ECHO | ECHONL | IEXTEN);
     raw.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+    // Ctrl+\ is the field separator a user types into a frame, not the quit
+    // signal: it must never end the bench with a core and a document open.
+    raw.c_cc[VQUIT] = _POSIX_VDISABLE;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0)
@@ -162,6 +168,9 @@ bool KeyPressed() {
 }
 
 Console::KeyClass GetKey(char& key) {
+    // A refusal not taken by the caller of the last key must not cling to
+    // this one (a '?' really typed later is no refused character).
+    Refused.clear();
     if (!Open())
         return Console::BREAK;
     for (;;) {
@@ -177,6 +186,12 @@ Console::KeyClass GetKey(char& key) {
                 continue;  // more came: decode again
             d = DecodeKey(Pending, PendingSize, true);
         }
+        if (d.Status == DECODE_UNMAPPED) {
+            Refused.assign((const char*)Pending, d.Used);
+            Consume(d.Used);
+            key = Console::RefusedKey;
+            return Console::REGULAR_KEY;
+        }
         Consume(d.Used);
         if (d.Status == DECODE_KEY) {
             if (d.Class == Console::REGULAR_KEY)
@@ -184,6 +199,14 @@ Console::KeyClass GetKey(char& key) {
             return d.Class;
         }
     }
+}
+
+bool TakeRefused(std::string& Utf8) {
+    if (Refused.empty())
+        return false;
+    Utf8.swap(Refused);
+    Refused.clear();
+    return true;
 }
 
 static void WriteAll(int fd, const char* p, size_t n) {
