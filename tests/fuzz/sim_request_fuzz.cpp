@@ -1,0 +1,170 @@
+// The simulated printer's request handling fed frames, repeated frames,
+// noise, NAKs and the passing of time, in any order.
+//
+// What must hold:
+//   - a frame repeated (same sequence byte, same request) within half a
+//     minute of the one that ran is never executed again: a host's retry
+//     must not print a second ticket;
+//   - a frame in the other variant, a new-protocol frame to a printer that
+//     lacks it, and anything that is not a good frame execute nothing;
+//   - any other good frame executes exactly once;
+//   - what the printer sends is whole frames, keep-alive bytes and NAKs,
+//     never bytes the host would have to skip.
+// Time moves only between steps, in steps that never add up to exactly the
+// gap after which the printer drops a half-read frame.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "link/frame.h"
+#include "sim/simwire.h"
+
+using namespace korvalink;
+using korvasim::Micros;
+
+namespace {
+
+void Fail(const char* What) {
+    std::fprintf(stderr, "simulator: %s\n", What);
+    std::abort();
+}
+
+const char* const Models[] = {"kal", "jexv100", "calv100", "lax", "pim", "rux", "sil", "fen"};
+
+const Micros Second = 1000000;
+// A retry comes back well inside this; the printer's own window is longer.
+const Micros RetryWindow = 29 * Second;
+
+struct Input {
+    const uint8_t* Data;
+    size_t Size;
+    size_t At = 0;
+    bool Empty() const { return At >= Size; }
+    uint8_t Byte() { return At < Size ? Data[At++] : 0; }
+    std::string Bytes(size_t N) {
+        if (N > Size - At) N = Size - At;
+        std::string s(reinterpret_cast<const char*>(Data + At), N);
+        At += N;
+        return s;
+    }
+};
+
+class Harness {
+public:
+    korvasim::Wire W;
+    FrameReader Mirror;  // the printer's reader, as it should see the line
+    FrameReader Output;  // the host's reader, on what the printer sends
+    Micros Now = 1000 * Second;
+    Micros LastInput = 0;
+    std::string LastFrame;  // wire bytes of the last frame built
+    bool Executed = false;
+    unsigned char ExecSeq = 0;
+    std::string ExecRequest;
+    Micros ExecAt = 0;
+
+    void Feed(const std::string& Bytes) {
+        if (Bytes.empty()) return;
+        // The printer drops a frame whose bytes stopped coming 2 s ago.
+        if (Mirror.InFrame() && Now - LastInput > 2 * Second) Mirror.Reset();
+        LastInput = Now;
+        for (unsigned char b : Bytes) {
+            long before = W.Executed();
+            W.Input(&b, 1, Now);
+            FrameEvent ev = Mirror.Feed(b);
+            long ran = W.Executed() - before;
+            if (ev != FRAME_GOOD) {
+                if (ran != 0) Fail("executed without a good frame");
+                continue;
+            }
+            Judge(Mirror.Last(), ran);
+        }
+        Mirror.TakeGarbage(nullptr);
+    }
+
+    void Judge(const Frame& F, long Ran) {
+        const korvasim::Printer& p = W.Model();
+        bool alt = (F.Seq & SeqVariantBit) != 0;
+        std::string request = std::string(1, static_cast<char>(F.Start)) + F.Body;
+        bool retry = Executed && F.Seq == ExecSeq && request == ExecRequest &&
+                     Now - ExecAt < RetryWindow;
+        if (alt != p.Alternative() || (F.Start == SOH && !p.HandlesStatprn())) {
+            if (Ran != 0) Fail("executed a frame it cannot take");
+            return;
+        }
+        if (retry) {
+            if (Ran != 0) Fail("a retried frame executed twice");
+            return;
+        }
+        bool sameAsLast = Executed && F.Seq == ExecSeq && request == ExecRequest;
+        // Past our window the printer may still count it a retry.
+        if (sameAsLast && Ran == 0) return;
+        if (Ran != 1) Fail("a new frame not executed once");
+        Executed = true;
+        ExecSeq = F.Seq;
+        ExecRequest = request;
+        ExecAt = Now;
+    }
+
+    // Lets time run so that everything queued falls due, and reads it.
+    void Drain(Micros Until) {
+        unsigned char buffer[512];
+        for (;;) {
+            size_t n = W.Take(buffer, sizeof buffer, Until);
+            if (n == 0) break;
+            for (size_t i = 0; i < n; ++i)
+                if (Output.Feed(buffer[i]) == FRAME_BAD) Fail("the printer sent a bad frame");
+        }
+        if (Output.TakeGarbage(nullptr) != 0) Fail("the printer sent bytes outside frames");
+    }
+
+    void Pass(Micros Us) { Now += Us; }
+};
+
+// A sequence byte as a host sends it: either variant, printable range.
+unsigned char SeqOf(uint8_t B) {
+    unsigned char plain = static_cast<unsigned char>(SeqFirst + B % (SeqLast - SeqFirst + 1));
+    return (B & 0x80) ? (plain | SeqVariantBit) : plain;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    if (Size < 1) return 0;
+    Input in{Data + 1, Size - 1};
+    Harness h;
+    if (!h.W.Open(Models[Data[0] % (sizeof Models / sizeof Models[0])])) Fail("model missing");
+    while (!in.Empty()) {
+        uint8_t op = in.Byte();
+        switch (op % 6) {
+        case 0: {  // a command
+            unsigned char start = (op & 0x40) ? SOH : STX;
+            unsigned char seq = SeqOf(in.Byte());
+            std::string body = in.Bytes(1 + in.Byte() % 48);
+            h.LastFrame = BuildFrame(start, seq, body);
+            h.Feed(h.LastFrame);
+            break;
+        }
+        case 1:  // the same frame again
+            h.Feed(h.LastFrame);
+            break;
+        case 2:
+            h.Feed(in.Bytes(1 + in.Byte() % 32));
+            break;
+        case 3:
+            h.Feed(std::string(1, static_cast<char>((op & 0x40) ? NAK : ACK)));
+            break;
+        case 4: {
+            uint8_t t = in.Byte();
+            h.Pass(t < 200 ? Micros(t) * 7500 : Micros(3 + (t - 200)) * Second);
+            break;
+        }
+        default:
+            h.Drain(h.Now);
+            break;
+        }
+    }
+    h.Drain(h.Now + 3600 * Second);
+    return 0;
+}
