@@ -9,13 +9,17 @@
 //     lacks it, and anything that is not a good frame execute nothing;
 //   - any other good frame executes exactly once;
 //   - what the printer sends is whole frames, keep-alive bytes and NAKs,
-//     never bytes the host would have to skip.
+//     never bytes the host would have to skip;
+//   - every answer is owed (a command run, a frame refused, a retry or a
+//     NAK while nothing was on its way) and comes in order, and a repeated
+//     answer is the very bytes of the first.
 // Time moves only between steps, in steps that never add up to exactly the
 // gap after which the printer drops a half-read frame.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
 
 #include "link/frame.h"
@@ -51,6 +55,9 @@ struct Input {
     }
 };
 
+// What the printer owes the host, in the order it must come.
+enum Owed { FRESH, AGAIN, REFUSAL };
+
 class Harness {
 public:
     korvasim::Wire W;
@@ -63,6 +70,8 @@ public:
     unsigned char ExecSeq = 0;
     std::string ExecRequest;
     Micros ExecAt = 0;
+    std::deque<Owed> Due;    // answer frames still to come
+    std::string LastAnswer;  // the last fresh answer, as sent
 
     void Feed(const std::string& Bytes) {
         if (Bytes.empty()) return;
@@ -71,52 +80,72 @@ public:
         LastInput = Now;
         for (unsigned char b : Bytes) {
             long before = W.Executed();
+            // An answer is sent again only when nothing is on its way.
+            bool idle = W.NextDue() < 0;
             W.Input(&b, 1, Now);
             FrameEvent ev = Mirror.Feed(b);
             long ran = W.Executed() - before;
+            if (ev == FRAME_NAK && idle && Executed) Due.push_back(AGAIN);
             if (ev != FRAME_GOOD) {
                 if (ran != 0) Fail("executed without a good frame");
                 continue;
             }
-            Judge(Mirror.Last(), ran);
+            Judge(Mirror.Last(), ran, idle);
         }
         Mirror.TakeGarbage(nullptr);
     }
 
-    void Judge(const Frame& F, long Ran) {
+    void Judge(const Frame& F, long Ran, bool Idle) {
         const korvasim::Printer& p = W.Model();
         bool alt = (F.Seq & SeqVariantBit) != 0;
         std::string request = std::string(1, static_cast<char>(F.Start)) + F.Body;
-        bool retry = Executed && F.Seq == ExecSeq && request == ExecRequest &&
-                     Now - ExecAt < RetryWindow;
-        if (alt != p.Alternative() || (F.Start == SOH && !p.HandlesStatprn())) {
-            if (Ran != 0) Fail("executed a frame it cannot take");
+        if (F.Start == SOH && !p.HandlesStatprn()) {
+            if (Ran != 0) Fail("executed a frame of a protocol it lacks");
             return;
         }
-        if (retry) {
-            if (Ran != 0) Fail("a retried frame executed twice");
+        if (alt != p.Alternative()) {
+            if (Ran != 0) Fail("executed a frame of the other variant");
+            Due.push_back(REFUSAL);
             return;
         }
         bool sameAsLast = Executed && F.Seq == ExecSeq && request == ExecRequest;
+        if (sameAsLast && Now - ExecAt < RetryWindow && Ran != 0)
+            Fail("a retried frame executed twice");
         // Past our window the printer may still count it a retry.
-        if (sameAsLast && Ran == 0) return;
+        if (sameAsLast && Ran == 0) {
+            if (Idle) Due.push_back(AGAIN);
+            return;
+        }
         if (Ran != 1) Fail("a new frame not executed once");
         Executed = true;
         ExecSeq = F.Seq;
         ExecRequest = request;
         ExecAt = Now;
+        Due.push_back(FRESH);
     }
 
-    // Lets time run so that everything queued falls due, and reads it.
+    // Reads what fell due by Until: whole frames, each one owed, a retry's
+    // answer the same bytes as the first.
     void Drain(Micros Until) {
         unsigned char buffer[512];
         for (;;) {
             size_t n = W.Take(buffer, sizeof buffer, Until);
             if (n == 0) break;
-            for (size_t i = 0; i < n; ++i)
-                if (Output.Feed(buffer[i]) == FRAME_BAD) Fail("the printer sent a bad frame");
+            for (size_t i = 0; i < n; ++i) {
+                FrameEvent ev = Output.Feed(buffer[i]);
+                if (ev == FRAME_BAD) Fail("the printer sent a bad frame");
+                if (ev == FRAME_GOOD) Answered(Output.Last().Raw);
+            }
         }
         if (Output.TakeGarbage(nullptr) != 0) Fail("the printer sent bytes outside frames");
+    }
+
+    void Answered(const std::string& Raw) {
+        if (Due.empty()) Fail("an answer nobody asked for");
+        Owed o = Due.front();
+        Due.pop_front();
+        if (o == FRESH) LastAnswer = Raw;
+        if (o == AGAIN && Raw != LastAnswer) Fail("a retry got another answer");
     }
 
     void Pass(Micros Us) { Now += Us; }
@@ -166,5 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         }
     }
     h.Drain(h.Now + 3600 * Second);
+    if (!h.Due.empty()) Fail("an answer never sent");
     return 0;
 }
