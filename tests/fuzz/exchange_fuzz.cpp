@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "fake_clock.h"
+#include "fuzz_input.h"
 #include "link/frame.h"
 #include "link/korvalink.h"
 
@@ -40,20 +41,6 @@ struct Seen {
     int QuietReads = 0;         // reads after the script ran out, this command
 };
 
-struct Script {
-    const uint8_t* Data;
-    size_t Size;
-    size_t At = 0;
-    bool Empty() const { return At >= Size; }
-    uint8_t Byte() { return At < Size ? Data[At++] : 0; }
-    std::string Bytes(size_t N) {
-        if (N > Size - At) N = Size - At;
-        std::string s(reinterpret_cast<const char*>(Data + At), N);
-        At += N;
-        return s;
-    }
-};
-
 std::string Hex4(unsigned V) {
     char t[8];
     std::snprintf(t, sizeof t, "%04X", V & 0xFFFF);
@@ -69,7 +56,7 @@ void OnKeepAlive(int, int) {
 
 class ScriptPeer : public LinkPeer {
 public:
-    ScriptPeer(Script* S, std::shared_ptr<Seen> W) : S(S), W(W) {}
+    ScriptPeer(fuzz::Input* S, std::shared_ptr<Seen> W) : S(S), W(W) {}
 
     void Write(const unsigned char* Data, size_t Len) override {
         for (size_t i = 0; i < Len; ++i)
@@ -91,7 +78,7 @@ public:
     }
 
 private:
-    Script* S;
+    fuzz::Input* S;
     std::shared_ptr<Seen> W;
     FrameReader Host;
     std::string Out;
@@ -217,7 +204,7 @@ bool KnownResult(int R) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 2) return 0;
     uint8_t mode = Data[0], picks = Data[1];
-    Script script{Data + 2, Size - 2};
+    fuzz::Input script{Data + 2, Size - 2};
     bool protocol = mode & 2;
     int retries = 1 + (mode >> 2 & 3);
     int commands = 1 + (mode >> 4) % 3;

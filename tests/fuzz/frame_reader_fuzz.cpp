@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_input.h"
 #include "link/frame.h"
 
 using namespace korvalink;
@@ -41,17 +42,11 @@ void ExpectFrame(const FrameReader& R, FrameEvent Ev, unsigned char Start, unsig
     if (R.InFrame()) Fail("still in a frame after its check digits");
 }
 
-// A sequence byte of either variant, as the library sends them.
-unsigned char SeqOf(uint8_t B) {
-    unsigned char plain = static_cast<unsigned char>(SeqFirst + B % (SeqLast - SeqFirst + 1));
-    return (B & 0x80) ? (plain | SeqVariantBit) : plain;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 3) return 0;
-    unsigned char seq = SeqOf(Data[0]);
+    unsigned char seq = fuzz::SeqOf(Data[0]);
     unsigned char start = (Data[1] & 1) ? SOH : STX;
     size_t bodyLen = Data[2];
     Data += 3;

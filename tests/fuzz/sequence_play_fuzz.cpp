@@ -168,7 +168,8 @@ bool HasDirective(const std::string& File) {
 
 // The folder goes when the fuzzer ends (a crash keeps it, for a look).
 void RemoveFolder() {
-    for (const char* name : {"/main.seq", "/a.seq", "/sub/b.seq", "/sub", ""}) std::remove((Folder + name).c_str());
+    for (const char* name : {"/main.seq", "/a.seq", "/sub/b.seq", "/sub", ""})
+        std::remove((Folder + name).c_str());
 }
 
 }  // namespace

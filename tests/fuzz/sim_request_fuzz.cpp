@@ -22,6 +22,7 @@
 #include <deque>
 #include <string>
 
+#include "fuzz_input.h"
 #include "link/frame.h"
 #include "sim/simwire.h"
 
@@ -40,20 +41,6 @@ const char* const Models[] = {"kal", "jexv100", "calv100", "lax", "pim", "rux", 
 const Micros Second = 1000000;
 // A retry comes back well inside this; the printer's own window is longer.
 const Micros RetryWindow = 29 * Second;
-
-struct Input {
-    const uint8_t* Data;
-    size_t Size;
-    size_t At = 0;
-    bool Empty() const { return At >= Size; }
-    uint8_t Byte() { return At < Size ? Data[At++] : 0; }
-    std::string Bytes(size_t N) {
-        if (N > Size - At) N = Size - At;
-        std::string s(reinterpret_cast<const char*>(Data + At), N);
-        At += N;
-        return s;
-    }
-};
 
 // What the printer owes the host, in the order it must come.
 enum Owed { FRESH, AGAIN, REFUSAL };
@@ -151,17 +138,11 @@ public:
     void Pass(Micros Us) { Now += Us; }
 };
 
-// A sequence byte as a host sends it: either variant, printable range.
-unsigned char SeqOf(uint8_t B) {
-    unsigned char plain = static_cast<unsigned char>(SeqFirst + B % (SeqLast - SeqFirst + 1));
-    return (B & 0x80) ? (plain | SeqVariantBit) : plain;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 1) return 0;
-    Input in{Data + 1, Size - 1};
+    fuzz::Input in{Data + 1, Size - 1};
     Harness h;
     if (!h.W.Open(Models[Data[0] % (sizeof Models / sizeof Models[0])])) Fail("model missing");
     while (!in.Empty()) {
@@ -169,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         switch (op % 6) {
         case 0: {  // a command
             unsigned char start = (op & 0x40) ? SOH : STX;
-            unsigned char seq = SeqOf(in.Byte());
+            unsigned char seq = fuzz::SeqOf(in.Byte());
             std::string body = in.Bytes(1 + in.Byte() % 48);
             h.LastFrame = BuildFrame(start, seq, body);
             h.Feed(h.LastFrame);

@@ -20,6 +20,7 @@
 #include "console/ssplit.h"
 #include "core/korva.h"
 #include "core/utils.h"
+#include "fuzz_input.h"
 
 namespace {
 
@@ -30,19 +31,11 @@ void Fail(const char* What) {
 
 const char* const Names[] = {"Uno", "Estado auxiliar", "Tres", "Estado documento", "Cinco", nullptr};
 
-struct Input {
-    const uint8_t* Data;
-    size_t Size;
-    size_t At = 0;
-    uint8_t Byte() { return At < Size ? Data[At++] : 0; }
-    // Up to N bytes, cut at the first NUL (a C text).
-    std::string Text(size_t N) {
-        if (N > Size - At) N = Size - At;
-        std::string s(reinterpret_cast<const char*>(Data + At), N);
-        At += N;
-        return s.substr(0, s.find('\0'));
-    }
-};
+// Up to N bytes of the input, cut at the first NUL (a C text).
+std::string Text(fuzz::Input& In, size_t N) {
+    std::string s = In.Bytes(N);
+    return s.substr(0, s.find('\0'));
+}
 
 std::vector<std::string> Slots(char** Field, int N) {
     return std::vector<std::string>(Field, Field + N);
@@ -82,15 +75,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 6) return 0;
-    Input in{Data, Size};
+    fuzz::Input in{Data, Size};
     Version = 1 + in.Byte() % 69;
-    std::string frame = in.Text(in.Byte() % 64);
+    std::string frame = Text(in, in.Byte() % 64);
     if (frame.empty()) frame = "*";
     unsigned short fiscal = static_cast<unsigned short>(in.Byte() << 8 | in.Byte());
     unsigned short printer = static_cast<unsigned short>(in.Byte() << 8 | in.Byte());
-    std::string seps = in.Text(1 + in.Byte() % 3);
+    std::string seps = Text(in, 1 + in.Byte() % 3);
     if (seps.empty()) seps = "\x1c";
-    std::string answer = in.Text(1023);
+    std::string answer = Text(in, 1023);
 
     Console::Scripted::Clear();
     std::vector<char> buffer(answer.begin(), answer.end());
