@@ -7,7 +7,7 @@
 // the files are written, so that a run stays quick and inside its folder:
 // "..awk" lines become comments (no program is started), loop counts keep
 // one digit and waits four, and an include names nothing outside the folder.
-// A printer that got 3000 commands has the user press ESC.
+// From the 3000th command on the user keeps pressing ESC.
 //
 // What must hold:
 //   - every command sent is a line of one of the files, without its
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "console/history.h"
 #include "console/scripted.h"
 #include "core/korva.h"
 #include "fake_clock.h"
@@ -57,7 +58,9 @@ public:
             if (Reader.Feed(Data[i]) != FRAME_GOOD) continue;
             const Frame& f = Reader.Last();
             Sent.push_back(f.Body);
-            if (Sent.size() == CommandBudget) Console::Scripted::PushKey(Console::ESCAPE);
+            // Pressed again while it lasts: a "..pause" may take one ESC.
+            if (Sent.size() >= CommandBudget && Console::Scripted::Pending() == 0)
+                Console::Scripted::PushKey(Console::ESCAPE);
             std::string body(1, f.Body[0]);
             body += "\x1c" "0000\x1c" "0000";
             Out += BuildFrame(f.Start, f.Seq, body);
@@ -227,5 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (!HasDirective(files[0]) && Sent != LinesOf(files[0]))
         Fail("a plain file was not sent line for line");
     Console::Scripted::Clear();
+    // The typed name would pile up in the history, run after run.
+    Console::History::Reset();
     return 0;
 }
