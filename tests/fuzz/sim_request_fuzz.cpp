@@ -36,6 +36,7 @@ void Fail(const char* What) {
     std::abort();
 }
 
+// Eight models: the index is three bits of the first byte.
 const char* const Models[] = {"kal", "jexv100", "calv100", "lax", "pim", "rux", "sil", "fen"};
 
 const Micros Second = 1000000;
@@ -144,7 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 1) return 0;
     fuzz::Input in{Data + 1, Size - 1};
     Harness h;
-    if (!h.W.Open(Models[Data[0] % (sizeof Models / sizeof Models[0])])) Fail("model missing");
+    if (!h.W.Open(Models[Data[0] % 8])) Fail("model missing");
+    // Bytes go out at the line's pace on a serial line, at once otherwise.
+    static const long Paces[] = {0, 0, 9600, 1200};
+    h.W.SetPacing(Paces[Data[0] >> 3 & 3]);
     while (!in.Empty()) {
         uint8_t op = in.Byte();
         switch (op % 6) {
@@ -167,7 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             break;
         case 4: {
             uint8_t t = in.Byte();
-            h.Pass(t < 200 ? Micros(t) * 7500 : Micros(3 + (t - 200)) * Second);
+            if (op & 0x80)
+                h.W.Busy(10 * t);  // the next command keeps the printer working
+            else
+                h.Pass(t < 200 ? Micros(t) * 7500 : Micros(3 + (t - 200)) * Second);
             break;
         }
         default:
