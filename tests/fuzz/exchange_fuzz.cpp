@@ -8,7 +8,9 @@
 //     sequence byte (a retry never reaches the printer as a new command),
 //     and there are no more of them than the retries allow;
 //   - the next command takes another sequence byte;
-//   - a printer gone quiet ends the exchange within a few waits;
+//   - a printer gone quiet ends the exchange within a few waits, and one
+//     that never spoke is a time-out; the other variant is reported only
+//     when the printer spoke it;
 //   - an answered command leaves an answer whose status words are the ones
 //     UltimoStatus gives, under the sequence byte that was sent.
 #include <cstddef>
@@ -39,6 +41,8 @@ void Fail(const char* What) {
 struct Seen {
     std::vector<Frame> Frames;  // frames of the command under way
     int QuietReads = 0;         // reads after the script ran out, this command
+    bool Spoke = false;         // any byte given while the command waited
+    bool OtherVariant = false;  // an answer of the other variant, or bytes that may hold one
 };
 
 std::string Hex4(unsigned V) {
@@ -66,7 +70,11 @@ public:
     int Read(unsigned char* Buffer, size_t Max, int TimeoutMs) override {
         if (Gone) return -1;
         for (;;) {
-            if (!Out.empty()) return Give(Buffer, Max);
+            if (!Out.empty()) {
+                // Bytes taken before the command are stale, not an answer.
+                if (TimeoutMs > 0) W->Spoke = true;
+                return Give(Buffer, Max);
+            }
             if (TimeoutMs <= 0) return 0;
             if (S->Empty()) {
                 if (++W->QuietReads > 40) Fail("a silent printer holds the exchange");
@@ -118,6 +126,7 @@ private:
             Answer(seq, GoodBody());
             return true;
         case 1:
+            W->OtherVariant = true;
             Answer(seq ^ SeqVariantBit, GoodBody());
             return true;
         case 2:  // a late answer to an earlier command
@@ -140,6 +149,7 @@ private:
             Out += static_cast<char>((op & 0x10) ? ACK : NAK);
             return true;
         case 7:
+            W->OtherVariant = true;
             Out += S->Bytes(1 + S->Byte() % 24);
             return true;
         case 8: {  // the printer takes its time
@@ -222,6 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         const char* command = Commands[picks >> (2 * c) & 3];
         seen->Frames.clear();
         seen->QuietReads = 0;
+        seen->Spoke = seen->OtherVariant = false;
         int result = MandaPaqueteFiscal(Handle, command);
         if (!KnownResult(result)) Fail("unknown result");
         const std::vector<Frame>& frames = seen->Frames;
@@ -236,6 +247,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             if (frames.empty()) Fail("answered before anything was sent");
             CheckAnswered(result, protocol, frames[0].Seq);
         }
+        // Detection tells a printer at another speed (noise) from one in
+        // the other variant, and both from one that is not there.
+        if (result == KL_OTHER_VARIANT && !seen->OtherVariant) Fail("other variant never seen");
+        if (!seen->Spoke && result != KL_ERR_TIMEOUT && result != KL_ERR_GONE)
+            Fail("silence not reported as a time-out");
         if (result == KL_ERR_GONE) break;
     }
     CloseComFiscal(Handle);  // may already be closed by the keep-alive handler
