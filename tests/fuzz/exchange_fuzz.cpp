@@ -108,9 +108,8 @@ private:
     std::string GoodBody() {
         const Frame& f = Host.Last();
         std::string body(1, f.Body.empty() ? '*' : f.Body[0]);
-        unsigned printer = S->Byte() << 8 | S->Byte();
-        unsigned fiscal = S->Byte() << 8 | S->Byte();
-        body += "\x1c" + Hex4(printer) + "\x1c" + Hex4(fiscal);
+        std::string printer = Hex4(S->Word());
+        body += "\x1c" + printer + "\x1c" + Hex4(S->Word());
         std::string fields = S->Bytes(S->Byte() % 32);
         if (!fields.empty()) body += "\x1c" + fields;
         if (f.Start == SOH) body += (S->Byte() & 1) ? "\x1cS" : "\x1cR";

@@ -15,6 +15,11 @@ struct Input {
     size_t At = 0;
     bool Empty() const { return At >= Size; }
     uint8_t Byte() { return At < Size ? Data[At++] : 0; }
+    // Two bytes, the first the high one.
+    unsigned Word() {
+        unsigned high = Byte();
+        return high << 8 | Byte();
+    }
     std::string Bytes(size_t N) {
         if (N > Size - At) N = Size - At;
         std::string s(reinterpret_cast<const char*>(Data + At), N);

@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Version = 1 + in.Byte() % 69;
     std::string frame = Text(in, in.Byte() % 64);
     if (frame.empty()) frame = "*";
-    unsigned short fiscal = static_cast<unsigned short>(in.Byte() << 8 | in.Byte());
-    unsigned short printer = static_cast<unsigned short>(in.Byte() << 8 | in.Byte());
+    unsigned short fiscal = static_cast<unsigned short>(in.Word());
+    unsigned short printer = static_cast<unsigned short>(in.Word());
     std::string seps = Text(in, 1 + in.Byte() % 3);
     if (seps.empty()) seps = "\x1c";
     std::string answer = Text(in, 1023);
