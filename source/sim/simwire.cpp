@@ -1,6 +1,7 @@
 // The wire layer of the simulated printer: frames in, frames out, in time.
 #include "sim/simwire.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -117,8 +118,8 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
         Push((t / KeepAliveMs) % 2 ? DC4 : DC2, Now + (Micros)t * 1000);
     }
     at = Now + (Micros)busy * 1000;
-    LastAt = at;
     Send(LastAnswer, at, true);
+    LastAt = std::max(at, LastDue);  // its last byte, at the line's pace
     if (A.NewBaud != 0) {
         // The answer went out at the old speed; what follows uses the new one.
         Prn.SetSpeed(A.NewBaud);
@@ -158,8 +159,8 @@ void Wire::Push(unsigned char Byte, Micros At) {
 // The last answer again, for a retry or a NAK; the repeat window starts anew.
 void Wire::Resend(Micros Now) {
     NRepeated++;
-    LastAt = Now;
     Send(LastAnswer, Now, true);
+    LastAt = std::max(Now, LastDue);
 }
 
 // One answer frame onto the line, through the faults asked for.

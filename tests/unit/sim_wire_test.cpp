@@ -292,6 +292,24 @@ TEST(SimWire, EveryResendRefreshesTheRepeatWindow) {
     EXPECT_EQ(w.Repeated(), 6);
 }
 
+// On a slow paced line an answer leaves long after the command ran: the
+// window counts from when it left (or would have, when lost).
+TEST(SimWire, RepeatWindowCountsFromWhenTheAnswerLeftTheLine) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+    w.SetPacing(1200);  // 8.3 ms a byte
+    std::string queued;
+    for (int i = 0; i < 60; i++) queued += BuildFrame(STX, (unsigned char)(0x30 + i), "*");
+    FeedAt(w, queued, 0, 0);  // some 36 s of answers waiting for the line
+    w.DropNext(1);
+    const std::string item = BuildFrame(STX, 0x21, Body("B|Pan|1.0|10.00|21.00|M|0.0|1|T"));
+    FeedAt(w, item, 0, 40 * Second);
+    std::string again = FeedAt(w, item, 50 * Second, 60 * Second);
+    EXPECT_EQ(Frames(again).size(), 1u);
+    EXPECT_EQ(w.Repeated(), 1);
+    EXPECT_EQ(w.Executed(), 61);
+}
+
 // A request whose sequence byte belongs to neither variant is malformed: the
 // printer refuses it with NAK and runs nothing (answered, its echoed byte
 // would be a control byte, or one of neither variant again).
