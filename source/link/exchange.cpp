@@ -284,6 +284,16 @@ int Exchange(int Handle, const std::string& Frame, unsigned char Seq) {
     return damaged ? KL_ERR_FRAME : KL_ERR_TIMEOUT;
 }
 
+// Sends Frame (its sequence byte is Frame[1]) and takes its answer.
+int SendFrame(int Handle, LinkState& L, const std::string& Frame) {
+    unsigned char seq = static_cast<unsigned char>(Frame[1]);
+    L.Sent = seq;
+    // Only a handler called during this exchange may abandon it.
+    AbandonAsked = false;
+    DrainStale(Handle, L);
+    return Finish(Handle, Exchange(Handle, Frame, seq));
+}
+
 }  // namespace
 
 void AbandonExchange() { AbandonAsked = true; }
@@ -302,11 +312,19 @@ int MandaPaqueteFiscal(int Handle, const char* Command) {
     L->Seq = NextSeq(L->Seq);
     unsigned char seq = s.Epson ? (L->Seq | SeqVariantBit) : L->Seq;
     std::string frame = BuildFrame(s.Protocol ? SOH : STX, seq, std::string(Command, len));
-    L->Sent = seq;
-    // Only a handler called during this exchange may abandon it.
-    AbandonAsked = false;
-    DrainStale(Handle, *L);
-    return Finish(Handle, Exchange(Handle, frame, seq));
+    L->LastFrame = frame;
+    RememberFrame(*L);
+    return SendFrame(Handle, *L, frame);
+}
+
+int RepetirPaqueteFiscal(int Handle) {
+    LinkState* L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    if (L->LastFrame.empty()) return KL_ERR_NOTHING_SENT;
+    TraceEvent(Handle, "repeat of the last frame");
+    // A copy: a keep-alive handler may close the link and open another.
+    std::string frame = L->LastFrame;
+    return SendFrame(Handle, *L, frame);
 }
 
 int EnviarByte(int Handle, int Byte) {

@@ -18,6 +18,8 @@ int HexValue(unsigned char C) {
 
 }  // namespace
 
+bool ValidSeq(unsigned char Seq) { return (Seq & ~SeqVariantBit) >= SeqFirst; }
+
 unsigned char NextSeq(unsigned char Seq) {
     unsigned char variant = Seq & SeqVariantBit;
     unsigned char plain = Seq & ~SeqVariantBit;
@@ -114,6 +116,10 @@ FrameEvent FrameReader::Finish() {
         got = got * 16 + static_cast<unsigned>(v);
     }
     if (got != (Sum & 0xFFFF) || Current.Body.empty()) return FRAME_BAD;
+    // A sequence byte of neither variant comes from a broken sender, never
+    // from the line (the check covers it); echoed, it could even be a
+    // control byte of the framing.
+    if (!ValidSeq(Current.Seq)) return FRAME_BAD;
     return FRAME_GOOD;
 }
 
@@ -124,17 +130,17 @@ FrameEvent FrameReader::Feed(unsigned char Byte) {
         if (Byte == STX || Byte == SOH) Start(Byte);
         return FRAME_NONE;
     }
+    if ((Byte == STX || Byte == SOH) && State != ESCAPED) {
+        // A new start inside a frame, check digits included: the first frame
+        // was cut short (a host that died mid-frame, line noise) and must not
+        // cost the one that follows, however long the first one grew.
+        Start(Byte);
+        return FRAME_BAD;
+    }
     if (Current.Raw.size() >= MaxFrameBytes) {
         State = SKIP;
         Current.Raw.clear();
         Current.Body.clear();
-        return FRAME_BAD;
-    }
-    if ((Byte == STX || Byte == SOH) && State != ESCAPED) {
-        // A new start inside a frame, check digits included: the first frame
-        // was cut short (a host that died mid-frame, line noise) and must not
-        // cost the one that follows.
-        Start(Byte);
         return FRAME_BAD;
     }
     Current.Raw += static_cast<char>(Byte);

@@ -35,6 +35,10 @@ const unsigned char SeqFirst = 0x20;
 const unsigned char SeqLast = 0x7F;
 const unsigned char SeqVariantBit = 0x80;
 
+// True for the sequence bytes of either variant (0x20-0x7F, 0xA0-0xFF); a
+// frame with another one is malformed.
+bool ValidSeq(unsigned char Seq);
+
 // The sequence byte after Seq (same variant), wrapping 0x7F -> 0x20.
 unsigned char NextSeq(unsigned char Seq);
 
@@ -48,7 +52,8 @@ std::string CheckDigits(unsigned Sum);
 enum FrameEvent {
     FRAME_NONE,       // byte taken (part of a frame, or garbage skipped)
     FRAME_GOOD,       // a complete frame with a good check: see Frame()
-    FRAME_BAD,        // a frame with a bad check, malformed or too long
+    FRAME_BAD,        // a frame with a bad check, malformed (no opcode, a sequence
+                      // byte of neither variant) or too long
     FRAME_KEEPALIVE,  // DC2 or DC4 between frames: see Byte()
     FRAME_NAK,        // NAK between frames
     FRAME_ACK         // ACK between frames

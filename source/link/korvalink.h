@@ -19,6 +19,7 @@ enum {
     KL_ERR_TOO_LONG = -10,   // the frame does not fit the protocol
     KL_ERR_NO_ANSWER = -11,  // nothing has been answered yet on this link
     KL_ABANDONED = -12,      // the keep-alive handler gave up the wait (AbandonExchange)
+    KL_ERR_NOTHING_SENT = -13,  // no frame to repeat on this link or its place
     KL_OTHER_VARIANT = -14   // the printer answered in the other protocol variant
 };
 
@@ -48,6 +49,15 @@ int UltimaRespuesta(int Handle, char* Buffer, int Size);
 int UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* PrinterStatus);
 int ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido, int* Comando);
 int EnviarByte(int Handle, int Byte);
+
+// Sends the link's last frame again, byte for byte: the same sequence byte,
+// so a printer that already ran the command answers from memory and one that
+// never got it runs it now; either way it runs once. The way out of an
+// unknown outcome: after -4, -5, -6 or -7 on a fiscal command call this
+// (after -7 on a link opened again to the same place), never send the
+// command as a new frame. Answers as MandaPaqueteFiscal, or
+// KL_ERR_NOTHING_SENT.
+int RepetirPaqueteFiscal(int Handle);
 
 namespace korvalink {
 

@@ -1,6 +1,7 @@
 // The table of open links and the calls that open and close them.
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "link/linkstate.h"
 #include "link/trace.h"
@@ -14,6 +15,16 @@ namespace {
 LinkState Links[MaxLinks];
 
 const int DefaultConnectMs = 15000;
+
+// What this process last sent to each place. After a link is lost (-7) the
+// caller closes it and opens the place again; the frame whose answer the old
+// link lost must still be there to repeat, with its sequence byte, and the
+// next new command must not reuse that byte.
+struct SentThere {
+    std::string Frame;
+    unsigned char Counter;  // the link's sequence counter, classic range
+};
+std::map<std::string, SentThere> LastSent;
 
 // A sequence start that differs from run to run: a printer that still
 // remembers the last byte of a previous run must not take our first command
@@ -46,12 +57,23 @@ int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& 
         L.HasAnswer = false;
         L.FiscalStatus = L.PrinterStatus = 0;
         L.Sent = L.Received = L.Command = 0;
+        // An in-process printer is a new printer with every link.
+        if (Ops != &PeerTransport) L.Place = std::string(Ops->Name) + " " + What;
+        auto known = LastSent.find(L.Place);
+        if (known != LastSent.end()) {
+            L.LastFrame = known->second.Frame;
+            L.Seq = known->second.Counter;
+        }
         TraceEvent(h, std::string("open ") + Ops->Name + " " + What);
         return h;
     }
     Ops->Close(End);
     TraceEvent(-1, "open " + What + " refused: too many links");
     return KL_ERR_OPEN;
+}
+
+void RememberFrame(const LinkState& L) {
+    if (!L.Place.empty()) LastSent[L.Place] = SentThere{L.LastFrame, L.Seq};
 }
 
 }  // namespace korvalink

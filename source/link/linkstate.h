@@ -25,6 +25,11 @@ struct LinkState {
     int Sent;      // sequence byte of the last frame sent
     int Received;  // sequence byte of the last answer taken
     int Command;   // opcode the last answer echoed
+    // Where the printer is reached ("tcp host:port", "serial /dev/ttyS0"),
+    // empty for an in-process printer: a new link to the same place goes on
+    // from the last frame sent there.
+    std::string Place;
+    std::string LastFrame;  // wire bytes of the last frame sent, for a repetition
 };
 
 struct Settings {
@@ -43,5 +48,9 @@ LinkState* FindLink(int Handle);
 // Registers an opened endpoint: the handle, or KL_ERR_OPEN when the table is
 // full (the endpoint is closed then).
 int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& What);
+
+// Notes L's last frame and sequence counter under its place, where the next
+// link opened to that place takes them over.
+void RememberFrame(const LinkState& L);
 
 }  // namespace korvalink

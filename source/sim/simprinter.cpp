@@ -328,7 +328,10 @@ Answer Printer::Status(const Request& Req) {
         return A;
     }
     if (v == VER_BAX_CIR_DOV) {
-        A.Fields = {"0002"};
+        // The first series answers only the first field of the family's
+        // list, the last B/C document: detection tells the two series apart
+        // by this one field.
+        A.Fields = {"00000000"};
         return A;
     }
     if (v == VER_GUL_HIX_FEN) {

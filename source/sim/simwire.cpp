@@ -1,6 +1,7 @@
 // The wire layer of the simulated printer: frames in, frames out, in time.
 #include "sim/simwire.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -17,6 +18,11 @@ Micros NowMicros() {
 namespace {
 // Longest pause the printer allows between two bytes of one frame.
 const Micros FrameGapMicros = 2000000;
+// How long after its last word on a command the printer still takes the same
+// frame for a retry. A host retries within seconds of the answer it missed;
+// the same frame much later comes from a new host that happened to start at
+// the same sequence byte.
+const Micros RepeatWindowMicros = 30LL * 1000000;
 // Bytes waiting for the line at most: a host that floods a paced line gets
 // its later answers lost, as from a printer whose output buffer overflowed,
 // instead of the simulator's memory growing without end.
@@ -58,10 +64,7 @@ void Wire::Input(const unsigned char* Data, size_t Len, Micros Now) {
             break;
         case FRAME_NAK:
             // The host got our answer damaged: send it again.
-            if (!LastAnswer.empty() && Queue.empty()) {
-                NRepeated++;
-                Send(LastAnswer, Now, true);
-            }
+            if (!LastAnswer.empty() && Queue.empty()) Resend(Now);
             break;
         default:
             break;  // ACK, keep-alive bytes and garbage are ignored
@@ -82,16 +85,15 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
         return;
     }
     std::string request = std::string(1, (char)F.Start) + F.Body;
-    // A host retries within seconds; the same frame much later comes from a
-    // new host that happened to start at the same sequence byte.
-    bool recent = Now - LastAt < 30LL * 1000000;
+    // The window runs from the printer's last word on the command (its
+    // answer, sent again or lost on the way), never from the request: a
+    // command that kept the printer busy for most of it is still retried
+    // safely when its answer is lost.
+    bool recent = Now - LastAt < RepeatWindowMicros;
     if ((int)F.Seq == LastSeq && request == LastRequest && recent) {
         // A retry: the command already ran. Its answer again, unless it is
         // still on its way.
-        if (Queue.empty() && !LastAnswer.empty()) {
-            NRepeated++;
-            Send(LastAnswer, Now, true);
-        }
+        if (Queue.empty() && !LastAnswer.empty()) Resend(Now);
         return;
     }
     Request R;
@@ -107,7 +109,6 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
     NExecuted++;
     LastSeq = F.Seq;
     LastRequest = request;
-    LastAt = Now;
     LastAnswer = Encode(F, F.Seq, A, newProtocol);
     int busy = A.BusyMs + BusyMs + BusyAlwaysMs;
     BusyMs = 0;
@@ -118,6 +119,7 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
     }
     at = Now + (Micros)busy * 1000;
     Send(LastAnswer, at, true);
+    LastAt = std::max(at, LastDue);  // its last byte, at the line's pace
     if (A.NewBaud != 0) {
         // The answer went out at the old speed; what follows uses the new one.
         Prn.SetSpeed(A.NewBaud);
@@ -152,6 +154,13 @@ void Wire::Push(unsigned char Byte, Micros At) {
     }
     LastDue = due;
     Queue.emplace_back(due, Byte);
+}
+
+// The last answer again, for a retry or a NAK; the repeat window starts anew.
+void Wire::Resend(Micros Now) {
+    NRepeated++;
+    Send(LastAnswer, Now, true);
+    LastAt = std::max(Now, LastDue);
 }
 
 // One answer frame onto the line, through the faults asked for.
@@ -239,9 +248,9 @@ void Wire::Reconnect() {
     Queue.clear();
     IsGone = false;
     if (AnswersLeft == 0) AnswersLeft = -1;  // that fault has happened
-    LastSeq = -1;
-    LastRequest.clear();
-    LastAnswer.clear();
+    // The printer keeps its last command and answer: behind a converter it
+    // never sees the TCP session, and the host whose answer the lost
+    // connection took retries the same frame from its new connection.
 }
 
 void Wire::SetPaperOut(bool On) {

@@ -51,7 +51,8 @@ public:
     void Randomly(int CorruptPercent, int DropPercent, unsigned Seed);
     void Disconnect();              // the printer goes away
     void DisconnectAfter(int Answers);  // ... after that many answers
-    // A new host on the line (TCP client): the line starts clean.
+    // A new host on the line (TCP client): the line starts clean; the
+    // printer's memory of its last command stays.
     void Reconnect();
 
     // Called after every command the printer executed (persistence).
@@ -82,13 +83,14 @@ private:
     int AnswersLeft = -1;
     int LastSeq = -1;
     std::string LastRequest;  // start byte and body of the last command run
-    Micros LastAt = 0;
+    Micros LastAt = 0;  // when the last answer went out (or was due to)
     std::string LastAnswer;
     long NExecuted = 0, NRepeated = 0, NNaks = 0;
     std::function<void(const Printer&)> Executed_;
 
     bool Alternative() const;
     void OnFrame(const korvalink::Frame& F, Micros Now);
+    void Resend(Micros Now);
     void Send(const std::string& Bytes, Micros At, bool Faults);
     void Push(unsigned char Byte, Micros At);
     std::string Encode(const korvalink::Frame& Req, unsigned char Seq, const Answer& A,

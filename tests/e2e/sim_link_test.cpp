@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ std::string Start(PtyProcess& P) {
     std::string line = out.substr(0, out.find('\n'));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
     return line;
+}
+
+// Starts korva-sim on TCP and answers the port it listens on, or -1.
+int TcpPort(PtyProcess& P) {
+    std::string addr = Start(P);
+    size_t colon = addr.rfind(':');
+    return colon == std::string::npos ? -1 : std::atoi(addr.c_str() + colon + 1);
 }
 
 struct Reply {
@@ -186,10 +194,8 @@ TEST_F(SimBinary, BenchDetectsAndCommandsThePtyPrinter) {
 
 TEST_F(SimBinary, TcpClientsOneAfterAnotherAndDisconnect) {
     PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--disconnect-after", "3"});
-    std::string addr = Start(sim);
-    size_t colon = addr.rfind(':');
-    ASSERT_NE(colon, std::string::npos) << sim.Output();
-    int port = std::stoi(addr.substr(colon + 1));
+    int port = TcpPort(sim);
+    ASSERT_GT(port, 0) << sim.Output();
 
     int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
     ASSERT_GE(h, 0);
@@ -217,12 +223,45 @@ TEST_F(SimBinary, TcpClientsOneAfterAnotherAndDisconnect) {
     EXPECT_EQ(sim.Wait(3000), 0);
 }
 
+// The converter's connection drops with the answer to an item the printer
+// sold: the caller opens the link again (closing the old one before or
+// after) and repeats the frame on the new handle. One item, not two.
+TEST_F(SimBinary, TcpRepetitionAfterTheConnectionDroppedWithTheAnswer) {
+    for (bool closeFirst : {true, false}) {
+        SCOPED_TRACE(closeFirst ? "closed, then opened again" : "opened again, then closed");
+        PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--disconnect-after", "2"});
+        int port = TcpPort(sim);
+        ASSERT_GT(port, 0) << sim.Output();
+
+        int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(Send(h, "*").Rc, 0);
+        EXPECT_EQ(Send(h, "@|B|T").Rc, 0);
+        EXPECT_EQ(Send(h, "B|Pan|1.0|10.00|21.00|M|0.0|1|T").Rc, KL_ERR_GONE);
+
+        if (closeFirst) CloseComFiscal(h);
+        int again = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(again, 0);
+        if (!closeFirst) CloseComFiscal(h);
+        EXPECT_EQ(RepetirPaqueteFiscal(again), 0);
+        Reply sub = Send(again, "C|P|x|0");
+        ASSERT_EQ(sub.Rc, 0);
+        ASSERT_GE(sub.Fields.size(), 2u);
+        EXPECT_EQ(sub.Fields[0], "00000001");
+        EXPECT_EQ(sub.Fields[1], "10.00");
+        CloseComFiscal(again);
+
+        sim.Signal(SIGTERM);
+        EXPECT_EQ(sim.Wait(3000), 0);
+    }
+}
+
 // Paper out from the options and from the operator's input: STATPRN in the
 // new protocol until the paper is back, then the kept command's result.
 TEST_F(SimBinary, PaperOutAndStatprnFromOptionsAndOrders) {
     PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--paper-out", "0"});
-    std::string addr = Start(sim);
-    int port = std::stoi(addr.substr(addr.rfind(':') + 1));
+    int port = TcpPort(sim);
+    ASSERT_GT(port, 0) << sim.Output();
     int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
     ASSERT_GE(h, 0);
     ProtocolMode(255);
@@ -251,8 +290,8 @@ TEST_F(SimBinary, StateFileKeepsTheFiscalMemoryAcrossRuns) {
     long last = -1;
     {
         PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
-        std::string addr = Start(sim);
-        int port = std::stoi(addr.substr(addr.rfind(':') + 1));
+        int port = TcpPort(sim);
+        ASSERT_GT(port, 0) << sim.Output();
         int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
         ASSERT_GE(h, 0);
         last = Ticket(h);
@@ -263,8 +302,8 @@ TEST_F(SimBinary, StateFileKeepsTheFiscalMemoryAcrossRuns) {
     }
     {
         PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
-        std::string addr = Start(sim);
-        int port = std::stoi(addr.substr(addr.rfind(':') + 1));
+        int port = TcpPort(sim);
+        ASSERT_GT(port, 0) << sim.Output();
         int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
         ASSERT_GE(h, 0);
         EXPECT_EQ(Ticket(h), last + 1);

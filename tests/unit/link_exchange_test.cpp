@@ -151,6 +151,76 @@ TEST_F(LinkExchange, ResultsAndRecoveryTable) {
     }
 }
 
+// After an unknown outcome the frame goes out again exactly as it went, and
+// the printer runs the command once, whether the first frame or only its
+// answers were lost.
+TEST_F(LinkExchange, RepetitionAfterAnUnknownOutcomeRunsTheCommandOnce) {
+    struct Case {
+        const char* What;
+        std::function<void(PrinterScript&)> Script;
+        int First;
+        int ExecutedBefore;  // by the time the first call gave up
+        int SettleMs;        // from the first frame to the repetition
+    } cases[] = {
+        {"every answer damaged: it ran", [](PrinterScript& s) { s.CorruptFirst = 3; },
+         KL_ERR_FRAME, 1, 0},
+        {"every frame lost: it never ran", [](PrinterScript& s) { s.DropFirst = 3; },
+         KL_ERR_TIMEOUT, 0, 0},
+        // the late answers arrive before the repetition and are dropped
+        {"answers later than every wait: it ran", [](PrinterScript& s) { s.DelayMs = 2000; },
+         KL_ERR_TIMEOUT, 1, 2200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        PrinterScript s;
+        c.Script(s);
+        Open(s);
+        long long start = linktest::NowMs();
+        EXPECT_EQ(c.First, MandaPaqueteFiscal(Handle, "B\x1c" "Pan\x1c" "1.0"));
+        EXPECT_EQ(c.ExecutedBefore, Printer->Executed());
+        long long settle = start + c.SettleMs - linktest::NowMs();
+        if (settle > 0) std::this_thread::sleep_for(std::chrono::milliseconds(settle));
+        size_t sent = Printer->Frames().size();
+        Printer->Quiet();  // no more faults
+        ASSERT_EQ(KL_OK, RepetirPaqueteFiscal(Handle));
+        EXPECT_EQ(1, Printer->Executed());
+        EXPECT_EQ("0000\x1c" "0600\x1c" "abc", Answer());
+        std::vector<korvalink::Frame> f = Printer->Frames();
+        ASSERT_GT(f.size(), sent);
+        EXPECT_EQ(f.front().Raw, f.back().Raw);
+        int out = 0, in = 0, command = 0;
+        ObtenerNumeroDePaquetes(Handle, &out, &in, &command);
+        EXPECT_EQ(f.front().Seq, out);
+        EXPECT_EQ(out, in);
+        // The next command is a new one, with the next sequence byte.
+        ASSERT_EQ(KL_OK, MandaPaqueteFiscal(Handle, "*"));
+        EXPECT_EQ(korvalink::NextSeq(f.front().Seq), Printer->Frames().back().Seq);
+        EXPECT_EQ(2, Printer->Executed());
+        CloseComFiscal(Handle);
+        Handle = -1;
+    }
+}
+
+TEST_F(LinkExchange, RepetitionNeedsAFrameSentBefore) {
+    Open(PrinterScript());
+    EXPECT_EQ(KL_ERR_NOTHING_SENT, RepetirPaqueteFiscal(Handle));
+    EXPECT_EQ(KL_ERR_ARGUMENT, MandaPaqueteFiscal(Handle, ""));  // nothing went out
+    EXPECT_EQ(KL_ERR_NOTHING_SENT, RepetirPaqueteFiscal(Handle));
+    EXPECT_EQ(0u, Printer->Frames().size());
+    EXPECT_EQ(KL_ERR_HANDLE, RepetirPaqueteFiscal(-1));
+    EXPECT_EQ(KL_ERR_HANDLE, RepetirPaqueteFiscal(7));
+    // An answered frame may be repeated too: the printer answers from memory.
+    ASSERT_EQ(KL_OK, MandaPaqueteFiscal(Handle, "*"));
+    EXPECT_EQ(KL_OK, RepetirPaqueteFiscal(Handle));
+    EXPECT_EQ(1, Printer->Executed());
+    EXPECT_EQ(2u, Printer->Frames().size());
+    // An in-process printer opened anew is another printer: nothing to repeat.
+    CloseComFiscal(Handle);
+    Handle = -1;
+    Open(PrinterScript());
+    EXPECT_EQ(KL_ERR_NOTHING_SENT, RepetirPaqueteFiscal(Handle));
+}
+
 TEST_F(LinkExchange, StatprnAnswerIsStoredWithoutItsClassField) {
     PrinterScript s;
     s.NewProtocol = true;

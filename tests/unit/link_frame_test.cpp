@@ -117,3 +117,51 @@ TEST(LinkFrame, OversizedFrameIsSkippedAndTheNextOneRead) {
     EXPECT_EQ(0x31, r.Last().Seq);
     EXPECT_LE(r.Last().Raw.size(), MaxFrameBytes);
 }
+
+// The size limit against a start byte: however long the frame in progress has
+// grown, a start byte begins the next frame, which must arrive whole.
+TEST(LinkFrame, SizeLimitAtItsBoundary) {
+    const std::string good = BuildFrame(STX, 0x31, "*");
+    // BuildFrame adds 7 bytes to a body that needs no escapes.
+    const std::string exact = BuildFrame(STX, 0x30, std::string(MaxFrameBytes - 7, 'x'));
+    const std::string over = BuildFrame(STX, 0x30, std::string(MaxFrameBytes - 6, 'x'));
+    // A frame still arriving, its body far from ended.
+    const std::string open = BuildFrame(STX, 0x30, std::string(MaxFrameBytes + 100, 'x'));
+    ASSERT_EQ(MaxFrameBytes, exact.size());
+    struct Case {
+        const char* What;
+        std::string Wire;
+        std::vector<FrameEvent> Events;
+    } cases[] = {
+        {"a frame of exactly the limit", exact + good, {FRAME_GOOD, FRAME_GOOD}},
+        {"one byte over the limit", over + good, {FRAME_BAD, FRAME_GOOD}},
+        {"cut one byte short of the limit", open.substr(0, MaxFrameBytes - 1) + good,
+         {FRAME_BAD, FRAME_GOOD}},
+        {"cut at exactly the limit", open.substr(0, MaxFrameBytes) + good, {FRAME_BAD, FRAME_GOOD}},
+        {"cut one byte past the limit", open.substr(0, MaxFrameBytes + 1) + good,
+         {FRAME_BAD, FRAME_GOOD}},
+    };
+    for (const Case& c : cases) {
+        FrameReader r;
+        EXPECT_EQ(c.Events, FeedAll(r, c.Wire)) << c.What;
+        EXPECT_EQ(0x31, r.Last().Seq) << c.What;
+        EXPECT_EQ("*", r.Last().Body) << c.What;
+    }
+}
+
+// A sequence byte of neither variant makes the frame malformed, whatever its
+// check says: echoed back it could be a control byte of the framing.
+TEST(LinkFrame, SequenceByteOfNeitherVariantIsMalformed) {
+    const struct {
+        int Seq;
+        FrameEvent Event;
+    } cases[] = {{0x20, FRAME_GOOD}, {0x7F, FRAME_GOOD}, {0xA0, FRAME_GOOD}, {0xFF, FRAME_GOOD},
+                 {0x00, FRAME_BAD},  {0x12, FRAME_BAD},  {0x1F, FRAME_BAD},  {0x80, FRAME_BAD},
+                 {0x9F, FRAME_BAD}};
+    for (const auto& c : cases) {
+        FrameReader r;
+        std::string wire = BuildFrame(STX, static_cast<unsigned char>(c.Seq), "*");
+        EXPECT_EQ(std::vector<FrameEvent>{c.Event}, FeedAll(r, wire)) << c.Seq;
+        EXPECT_EQ(c.Event == FRAME_GOOD, ValidSeq(static_cast<unsigned char>(c.Seq))) << c.Seq;
+    }
+}

@@ -50,6 +50,7 @@ struct PrinterScript {
     int StatprnFirst = 0;       // answers of class 'S' (new protocol)
     std::string Noise;          // bytes sent before each answer
     bool CloseOnFrame = false;  // vanish on the first frame
+    bool CloseForAnswer = false; // run each new command, then vanish instead of answering
 };
 
 class ScriptedPrinter {
@@ -98,6 +99,15 @@ public:
     int AcksSeen() {
         std::lock_guard<std::mutex> g(M);
         return Acks;
+    }
+
+    // No more faults from now on: the script's counters of refused, lost,
+    // damaged and late answers run out.
+    void Quiet() {
+        std::lock_guard<std::mutex> g(M);
+        Script.NakFirst = Script.DropFirst = Script.CorruptFirst = 0;
+        Script.DelayMs = Script.ExtraDelayFirstMs = 0;
+        Script.CloseForAnswer = false;
     }
 
     long Speed = 9600;  // set by the in-process peer
@@ -178,6 +188,10 @@ private:
         HasLast = true;
         LastSeq = F.Seq;
         LastAnswer = Answer(F);
+        if (Script.CloseForAnswer) {
+            Emit(Now, "", true);
+            return;
+        }
         long long due = Now;
         if (!Script.Noise.empty()) Emit(due, Script.Noise);
         for (int i = 0; i < Script.KeepAlives; ++i) {

@@ -131,6 +131,55 @@ TEST_F(LinkTransport, VanishedPrinterIsReportedAtOnce) {
     }
 }
 
+// The converter's connection drops after the printer ran the command and
+// before its answer: the caller opens the place again and repeats the frame
+// on the new link, whatever its handle; the printer answers from memory.
+TEST_F(LinkTransport, RepetitionOnALinkOpenedAgainToThePlace) {
+    for (bool closeFirst : {true, false}) {
+        SCOPED_TRACE(closeFirst ? "closed, then opened again" : "opened again, then closed");
+        int listener = platform::SocketListen("127.0.0.1", 0);
+        ASSERT_GE(listener, 0);
+        int port = platform::SocketLocalPort(listener);
+        PrinterScript s;
+        s.CloseForAnswer = true;
+        Printer = std::make_shared<ScriptedPrinter>(s);
+        int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(h, 0);
+        int fd = platform::SocketAccept(listener, 2000);
+        ASSERT_GE(fd, 0);
+        Thread.reset(new FdPrinter(Printer, fd, platform::SocketRead, platform::SocketWrite,
+                                   platform::SocketClose));
+        EXPECT_EQ(KL_ERR_GONE, MandaPaqueteFiscal(h, "D\x1c" "Efectivo\x1c" "10.00"));
+        EXPECT_EQ(1, Printer->Executed());
+        Printer->Quiet();
+
+        if (closeFirst) CloseComFiscal(h);
+        Handle = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(Handle, 0);
+        if (!closeFirst) {
+            EXPECT_NE(h, Handle);
+            CloseComFiscal(h);
+        }
+        fd = platform::SocketAccept(listener, 2000);
+        platform::SocketClose(listener);
+        ASSERT_GE(fd, 0);
+        Thread.reset(new FdPrinter(Printer, fd, platform::SocketRead, platform::SocketWrite,
+                                   platform::SocketClose));
+        ASSERT_EQ(KL_OK, RepetirPaqueteFiscal(Handle));
+        EXPECT_EQ(1, Printer->Executed());
+        std::vector<korvalink::Frame> f = Printer->Frames();
+        ASSERT_EQ(2u, f.size());
+        EXPECT_EQ(f[0].Raw, f[1].Raw);
+        // The link goes on after the repeated byte.
+        ASSERT_EQ(KL_OK, MandaPaqueteFiscal(Handle, "*"));
+        EXPECT_EQ(korvalink::NextSeq(f[0].Seq), Printer->Frames().back().Seq);
+        EXPECT_EQ(2, Printer->Executed());
+        CloseComFiscal(Handle);
+        Handle = -1;
+        Thread.reset();
+    }
+}
+
 TEST_F(LinkTransport, SilentLineTimesOutAfterEachTry) {
     PrinterScript s;
     s.DropFirst = 99;

@@ -200,4 +200,19 @@ TEST(SimCommands, SeriesStatusPutsTheAuxiliaryStatusInItsPlace) {
     CloseComFiscal(h);
 }
 
+// The first printer series answers the status with one field, the first of
+// its family's list: the last B/C document, a number (one field is also what
+// tells the series apart in detection).
+TEST(SimCommands, FirstSeriesStatusCarriesTheLastBCDocument) {
+    ProtocolMode(0);
+    SetModoEpson(0);
+    for (const char* key : {"bax", "cir", "dov"}) {
+        SCOPED_TRACE(key);
+        int h = OpenSimFiscal(key);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(AnswerOf(h, "*"), "0000\x1c" "0200\x1c" "00000000");
+        CloseComFiscal(h);
+    }
+}
+
 }  // namespace

@@ -117,6 +117,31 @@ TEST_F(SimFaults, DamagedAndLostAnswersAreRecoveredWithoutRunningTwice) {
     EXPECT_EQ(Field(H, 2), "00000001");  // one item, not two
 }
 
+// Every answer to an item lost: the call fails, yet the printer sold it. The
+// repetition of the frame is answered from memory; the same command sent as
+// a new frame is a second item.
+TEST_F(SimFaults, LostAnswersAreRecoveredByRepeatingTheFrame) {
+    struct Case {
+        const char* What;
+        bool Repeat;
+        const char* Items;
+    } cases[] = {
+        {"the frame repeated", true, "00000001"},
+        {"the command sent again as a new frame", false, "00000002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_EQ(Rc(H, "@|B|T"), 0);
+        Sim->DropNext(4);  // the answer and each of the three resends
+        EXPECT_EQ(Rc(H, "B|Pan|1.0|10.00|21.00|M|0.0|1|T"), KL_ERR_TIMEOUT);
+        int rc = c.Repeat ? RepetirPaqueteFiscal(H) : Rc(H, "B|Pan|1.0|10.00|21.00|M|0.0|1|T");
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(Rc(H, "C|P|x|0"), 0);
+        EXPECT_EQ(Field(H, 2), c.Items);
+        EXPECT_EQ(Rc(H, "D|Cancelar|0|C|0"), 0);  // the next row starts idle
+    }
+}
+
 TEST_F(SimFaults, RandomFaultsWithASeedNeverDuplicateADocument) {
     korvalink::SetTimeouts({150, 100, 400});
     Sim->Randomly(25, 10, 7);

@@ -223,6 +223,126 @@ TEST(SimWire, RandomInputNeverBreaksThePrinter) {
     }
 }
 
+// Bytes into the printer at Now (on a clock of the test's own, so that half
+// a minute passes at once), and every byte due up to Until.
+std::string FeedAt(korvasim::Wire& W, const std::string& Bytes, korvasim::Micros Now,
+                   korvasim::Micros Until) {
+    W.Input(reinterpret_cast<const unsigned char*>(Bytes.data()), Bytes.size(), Now);
+    unsigned char out[8192];
+    std::string got;
+    size_t n;
+    while ((n = W.Take(out, sizeof out, Until)) > 0) got.append(reinterpret_cast<char*>(out), n);
+    return got;
+}
+
+const korvasim::Micros Second = 1000000;
+
+// An item that keeps the printer busy 26 s and whose answer is then lost: the
+// host's retry comes 5 s after the last keep-alive, 31 s after the request,
+// and must be answered from memory. The window counts from the answer, so
+// only a frame half a minute after it runs again.
+TEST(SimWire, RetryOfABusyCommandWhoseAnswerWasLost) {
+    struct Case {
+        const char* What;
+        korvasim::Micros RetryAfterAnswer;
+        bool Repeated;
+        const char* Items;  // the subtotal's count
+    } cases[] = {
+        {"retry 5 s after the lost answer", 5 * Second, true, "00000002"},
+        {"retry 29 s after the lost answer", 29 * Second, true, "00000002"},
+        {"the same frame 31 s after the answer", 31 * Second, false, "00000003"},
+    };
+    const std::string item = BuildFrame(STX, 0x22, Body("B|Pan|1.0|10.00|21.00|M|0.0|1|T"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        korvasim::Wire w;
+        ASSERT_TRUE(w.Open("kal"));
+        FeedAt(w, BuildFrame(STX, 0x20, Body("@|B|T")), 0, Second);
+        FeedAt(w, BuildFrame(STX, 0x21, Body("B|Pan|1.0|10.00|21.00|M|0.0|1|T")), Second, Second);
+        w.Busy(26000);
+        w.DropNext(1);
+        const korvasim::Micros sent = 2 * Second, answered = sent + 26 * Second;
+        std::string got = FeedAt(w, item, sent, answered + Second);
+        EXPECT_TRUE(Frames(got).empty());  // keep-alive bytes only
+        EXPECT_GT(got.size(), 100u);
+        korvasim::Micros retry = answered + c.RetryAfterAnswer;
+        EXPECT_EQ(Frames(FeedAt(w, item, retry, retry)).size(), 1u);
+        EXPECT_EQ(w.Repeated(), c.Repeated ? 1 : 0);
+        std::vector<Frame> sub = Frames(FeedAt(w, BuildFrame(STX, 0x23, Body("C|P|x|0")),
+                                               retry + Second, retry + Second));
+        ASSERT_EQ(sub.size(), 1u);
+        EXPECT_EQ(sub[0].Body.substr(12, 8), c.Items);
+    }
+}
+
+// Each word of the printer on a command starts the window anew: a retry that
+// was answered again, then lost again, is still a retry half a minute after
+// the first answer.
+TEST(SimWire, EveryResendRefreshesTheRepeatWindow) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+    const std::string open = BuildFrame(STX, 0x20, Body("@|B|T"));
+    FeedAt(w, open, 0, 0);
+    for (int i = 1; i <= 4; i++) FeedAt(w, open, i * 20 * Second, i * 20 * Second);
+    EXPECT_EQ(w.Executed(), 1);
+    EXPECT_EQ(w.Repeated(), 4);
+    FeedAt(w, std::string(1, (char)NAK), 100 * Second, 100 * Second);
+    FeedAt(w, open, 125 * Second, 125 * Second);
+    EXPECT_EQ(w.Executed(), 1);
+    EXPECT_EQ(w.Repeated(), 6);
+}
+
+// On a slow paced line an answer leaves long after the command ran: the
+// window counts from when it left (or would have, when lost).
+TEST(SimWire, RepeatWindowCountsFromWhenTheAnswerLeftTheLine) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+    w.SetPacing(1200);  // 8.3 ms a byte
+    std::string queued;
+    for (int i = 0; i < 60; i++) queued += BuildFrame(STX, (unsigned char)(0x30 + i), "*");
+    FeedAt(w, queued, 0, 0);  // some 36 s of answers waiting for the line
+    w.DropNext(1);
+    const std::string item = BuildFrame(STX, 0x21, Body("B|Pan|1.0|10.00|21.00|M|0.0|1|T"));
+    FeedAt(w, item, 0, 40 * Second);
+    std::string again = FeedAt(w, item, 50 * Second, 60 * Second);
+    EXPECT_EQ(Frames(again).size(), 1u);
+    EXPECT_EQ(w.Repeated(), 1);
+    EXPECT_EQ(w.Executed(), 61);
+}
+
+// A request whose sequence byte belongs to neither variant is malformed: the
+// printer refuses it with NAK and runs nothing (answered, its echoed byte
+// would be a control byte, or one of neither variant again).
+TEST(SimWire, SequenceByteOfNeitherVariantIsRefused) {
+    const struct {
+        const char* Key;
+        unsigned char Seq;
+    } cases[] = {{"kal", 0x85}, {"kal", 0x05}, {"kal", 0x9F}, {"kal", 0x00},
+                 {"lax", 0x05}, {"lax", 0x85}, {"lax", 0x1F}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " seq " + std::to_string(c.Seq));
+        korvasim::Wire w;
+        ASSERT_TRUE(w.Open(c.Key));
+        EXPECT_EQ(Feed(w, BuildFrame(STX, c.Seq, "*")), std::string(1, (char)NAK));
+        EXPECT_EQ(w.Executed(), 0);
+        EXPECT_EQ(w.Naks(), 1);
+    }
+}
+
+// A host whose connection was lost with the answer retries from its next
+// connection: the printer behind the converter still knows the command.
+TEST(SimWire, ANewConnectionKeepsThePrintersMemory) {
+    korvasim::Wire w;
+    ASSERT_TRUE(w.Open("kal"));
+    const std::string open = BuildFrame(STX, 0x20, Body("@|B|T"));
+    std::string first = FeedAt(w, open, 0, 0);
+    w.Disconnect();
+    w.Reconnect();
+    EXPECT_EQ(FeedAt(w, open, Second, Second), first);
+    EXPECT_EQ(w.Executed(), 1);
+    EXPECT_EQ(w.Repeated(), 1);
+}
+
 TEST(SimState, RoundTripKeepsTheFiscalMemory) {
     korvasim::Wire w;
     ASSERT_TRUE(w.Open("kal"));
