@@ -197,19 +197,10 @@ const COMMANDSET* Printer::FindRow(unsigned char Op, const Request& Req) const {
 // A model version may answer a command with another list than its family's
 // (and know commands the family lacks): the interception table says so.
 const COMMANDSET* Printer::Intercepted(unsigned char Op, const COMMANDSET* Row) const {
-    for (const CMD_INTERCEPTADO* p = CmdIntercepted; p->CodOper != 0; ++p) {
-        if (p->CodOper != Op || p->Versiones == nullptr) continue;
-        bool listed = false;
-        for (int i = 0; i < 6 && p->Versiones[i] != 0; i++)
-            if (p->Versiones[i] == Version()) listed = true;
-        if (!listed) continue;
-        if (Row) Effective = *Row;
-        else Effective = COMMANDSET{"", Op, "", nullptr, nullptr, nullptr};
-        if (p->Formato != nullptr) Effective.Form = p->Formato;
-        if (p->Respuestas != nullptr) Effective.Respuestas = p->Respuestas;
-        return &Effective;
-    }
-    return Row;
+    COMMANDSET Adapted = Row ? *Row : COMMANDSET{"", Op, "", nullptr, nullptr, nullptr};
+    if (!AplicarVariante(Version(), Op, Adapted)) return Row;
+    Effective = Adapted;
+    return &Effective;
 }
 
 const char* const* Printer::AnswerNames(const COMMANDSET* Row) const {
