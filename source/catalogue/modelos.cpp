@@ -446,6 +446,21 @@ void ImprimirModelos(const char* LeftSpaces) {
     ShowLine("\n\n");
 }
 
+// ---- link speed ---------------------------------------------------------------
+
+// 9600 goes first because printers leave the factory at it.
+const long Baudios[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
+
+bool KnownSpeed(long Baud) {
+    for (int i = 0; Baudios[i] != 0; i++)
+        if (Baudios[i] == Baud) return true;
+    return false;
+}
+
+// Panamanian printers change speed with 0xA6, every other one with 0xA0; the
+// other opcode may be an ordinary command of the family (an audit block...).
+unsigned char SpeedOpcode(int Version) { return EsImpresorPanama(Version) ? 0xA6 : 0xA0; }
+
 const char* GetModelStrings(int Restart) {
     static int Cursor = 0;
     if (Restart) Cursor = 0;

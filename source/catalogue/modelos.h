@@ -125,6 +125,15 @@ const char* GetModelStrings(int Restart);
 // The registry row of a version id (first row of a series), or nullptr.
 const MODELO* GetModelo(int Version);
 
+// ---- link speed ---------------------------------------------------------------
+
+// The speeds a controller can be switched to, in the order detection tries
+// them; 0 ends the table.
+extern const long Baudios[];
+bool KnownSpeed(long Baud);
+// The opcode of the speed-change command of a model.
+unsigned char SpeedOpcode(int Version);
+
 // ---- menus ------------------------------------------------------------------
 
 void PrintMenu(int Version, int Page, int NPages, const char* CommParams);

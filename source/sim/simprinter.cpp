@@ -128,13 +128,6 @@ bool Printer::Open(const char* Key) {
     return true;
 }
 
-bool KnownSpeed(long Baud) {
-    static const long Speeds[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
-    for (int i = 0; Speeds[i]; i++)
-        if (Speeds[i] == Baud) return true;
-    return false;
-}
-
 int Printer::Version() const { return Modelo ? Modelo->Version : 0; }
 
 bool Printer::Alternative() const {
