@@ -209,7 +209,8 @@ const COMMANDSET* Printer::Laid(const Request& Req, const COMMANDSET* Row) const
     if (Row == nullptr) return Row;
     std::string Frame(1, static_cast<char>(Req.Opcode));
     for (const std::string& f : Req.Fields) Frame += '\x1c' + f;
-    const char* const* names = ElegirRespuestas(Version(), Frame.c_str(), nullptr, 0, Row->Respuestas);
+    const char* const* names =
+        ElegirRespuestas(Version(), Frame.c_str(), nullptr, 0, Row->Respuestas);
     if (names == nullptr || names == Row->Respuestas) return Row;
     Relaid = *Row;
     Relaid.Respuestas = names;
