@@ -5,7 +5,6 @@
 #include "catalogue/intercep.h"
 
 #include "catalogue/hidden.h"
-#include "core/utils.h"
 
 // ---- version lists -----------------------------------------------------------
 // Only the first six ids of a list are looked at, so no list may grow beyond
@@ -354,10 +353,6 @@ namespace {
 
 const int MaxVersionesPorFila = 6;
 
-// Open non-fiscal document, and the same on the slip station.
-const unsigned char CMD_ABRIR_DNF = 0x48;
-const unsigned char CMD_ABRIR_DNF_SLIP = 0x47;
-
 bool ListaIncluye(const int* Versiones, int Version) {
     if (Versiones == nullptr) return false;
     for (int i = 0; i < MaxVersionesPorFila && Versiones[i] != 0; ++i)
@@ -365,28 +360,14 @@ bool ListaIncluye(const int* Versiones, int Version) {
     return false;
 }
 
-// An Argentine printer with a slip station opens non-fiscal documents on
-// either station; the family row only knows the ticket, so ask.
-unsigned char PreguntarSlip(int Version, unsigned char CodOper) {
-    if (CodOper != CMD_ABRIR_DNF) return CodOper;
-    if (!EsImpresorArgentina(Version) || !ImpresorTieneSlip(Version)) return CodOper;
-    ClearScreen();
-    int Len = 0;
-    const char* Respuesta = Ask("Desea abrir el documento en SLIP? (s/n) :", &Len, 0);
-    // Only a lower-case s opens on the slip, as in every yes/no question of
-    // the bench: an upper-case S keeps the ticket.
-    return (Respuesta != nullptr && Respuesta[0] == 's') ? CMD_ABRIR_DNF_SLIP : CodOper;
-}
-
 }  // namespace
 
-unsigned char Intercept(int Version, COMMANDSET& Row) {
-    unsigned char CodOper = PreguntarSlip(Version, Row.CodOper);
+bool AplicarVariante(int Version, unsigned char CodOper, COMMANDSET& Row) {
     for (const CMD_INTERCEPTADO* p = CmdIntercepted; p->CodOper != 0; ++p) {
         if (p->CodOper != CodOper || !ListaIncluye(p->Versiones, Version)) continue;
         if (p->Formato != nullptr) Row.Form = p->Formato;
         if (p->Respuestas != nullptr) Row.Respuestas = p->Respuestas;
-        break;
+        return true;
     }
-    return CodOper;
+    return false;
 }

@@ -11,10 +11,11 @@ struct CMD_INTERCEPTADO {
 
 extern const CMD_INTERCEPTADO CmdIntercepted[];
 
-// Adapts Row to the model in use (form and answer names may be replaced in
-// Row, which is the caller's per-run copy of the family row) and answers the
-// opcode to send, or 0 when nothing is to be sent.
-unsigned char Intercept(int Version, COMMANDSET& Row);
+// Puts the variant that model Version takes for opcode CodOper into Row (the
+// caller's copy of the family row): its form, its answer names, or both. True
+// when the table lists one; otherwise Row is left as it is. Asks nothing: the
+// bench and the simulated printer both adapt rows through this.
+bool AplicarVariante(int Version, unsigned char CodOper, COMMANDSET& Row);
 
 // ---- version lists -------------------------------------------------------
 // One list per group of models that take the same variants; each ends in 0.

@@ -16,175 +16,234 @@ const char* const IMP_MEXICO = "México";
 const char* const IMP_CHILE = "Chile";
 const char* const IMP_CABA = "Ciudad Autónoma Buenos Aires";
 
-// Row builders, one per family: the family decides every table and flag, so a
-// row only names its key, display name and id. Region and NPages stay empty
-// here and are filled at start-up (see LlenarModelos).
-#define ORNU(k, n, v)                                                                          \
-    {nullptr, v, k, n, OrnuV100::CommandSet, OrnuV100::Menu, 0, OrnuV100::StAuxLow,            \
-     OrnuV100::StAuxHigh, nullptr, OrnuV100::ErrFiscal, OrnuV100::ErrPrinter, false, false,    \
-     nullptr, false, false, LOGICA_NEGATIVA, true}
-#define TORVA(k, n, v, baja)                                                                   \
-    {nullptr, v, k, n, TorvaV100::CommandSet, TorvaV100::Menu, 0, TorvaV100::StAuxLow,         \
-     TorvaV100::StAuxHigh, TorvaV100::StDoc, TorvaV100::ErrFiscal, TorvaV100::ErrPrinter,      \
-     baja, true, STATPRN_MensajeError, true, false, LOGICA_NEGATIVA, true}
-#define KELPA(k, n, v, low, high)                                                              \
-    {nullptr, v, k, n, KelpaV100::CommandSet, KelpaV100::Menu, 0, low, high, KelpaV100::StDoc, \
-     TorvaV100::ErrFiscal, TorvaV100::ErrPrinter, true, true, STATPRN_MensajeError, true,      \
-     true, LOGICA_NEGATIVA, true}
-#define BRINO(k, n, v)                                                                         \
-    {nullptr, v, k, n, BrinoV100::CommandSet, BrinoV100::Menu, 0, BrinoV100::StAuxLow,         \
-     BrinoV100::StAuxHigh, BrinoV100::StDoc, BrinoV100::ErrFiscal, BrinoV100::ErrPrinter,      \
-     true, false, nullptr, false, true, LOGICA_NEGATIVA, true}
-#define DORKA(k, n, v)                                                                         \
-    {nullptr, v, k, n, DorkaV100::CommandSet, DorkaV100::Menu, 0, DorkaV100::StAuxLow,         \
-     DorkaV100::StAuxHigh, BrinoV100::StDoc, BrinoV100::ErrFiscal, BrinoV100::ErrPrinter,      \
-     true, false, nullptr, false, true, LOGICA_NEGATIVA, true}
-#define MIREN(k, n, v)                                                                         \
-    {nullptr, v, k, n, MirenV100::CommandSet, MirenV100::Menu, 0, MirenV100::StAuxLow,         \
-     MirenV100::StAuxHigh, MirenV100::StDoc, MirenV100::ErrFiscal, MirenV100::ErrPrinter,      \
-     true, true, STATPRN_MensajeError, true, true, LOGICA_NEGATIVA, true}
-#define SADOX(k, n, v)                                                                         \
-    {nullptr, v, k, n, SadoxV100::CommandSet, SadoxV100::Menu, 0, SadoxV100::StAuxLow,         \
-     SadoxV100::StAuxHigh, SadoxV100::StDoc, SadoxV100::ErrFiscal, SadoxV100::ErrPrinter,      \
-     true, true, STATPRN_MensajeError, true, true, LOGICA_NEGATIVA, true}
-#define ZENTA(k, n, v)                                                                         \
-    {nullptr, v, k, n, ZentaV100::CommandSet, ZentaV100::Menu, 0, nullptr, nullptr, nullptr,  \
-     ZentaV100::ErrFiscal, ZentaV100::ErrPrinter, true, true, STATPRN_MensajeEspera, true,    \
-     true, LOGICA_POSITIVA, false}
-#define MIRENUY(k, n, v)                                                                       \
-    {nullptr, v, k, n, MirenUyV100::CommandSet, MirenUyV100::Menu, 0, MirenUyV100::StAuxLow,   \
-     MirenUyV100::StAuxHigh, MirenUyV100::StDoc, MirenUyV100::ErrFiscal,                       \
-     MirenUyV100::ErrPrinter, true, true, STATPRN_MensajeError, true, true, LOGICA_NEGATIVA,   \
-     true}
-#define CUZA(k, n, v)                                                                          \
-    {nullptr, v, k, n, CuzaV100::CommandSet, CuzaV100::Menu, 0, CuzaV100::StAux, nullptr,     \
-     nullptr, CuzaV100::ErrFiscal, CuzaV100::ErrPrinter, false, false, nullptr, false, false,  \
-     LOGICA_NEGATIVA, true}
-#define ANDOR(k, n, v)                                                                         \
-    {nullptr, v, k, n, AndorV100::CommandSet, AndorV100::Menu, 0, AndorV100::StAux, nullptr,   \
-     nullptr, AndorV100::ErrFiscal, AndorV100::ErrPrinter, false, false, nullptr, false,       \
-     false, LOGICA_NEGATIVA, true}
-#define VALPA(k, n, v)                                                                         \
-    {nullptr, v, k, n, ValpaV100::CommandSet, ValpaV100::Menu, 0, ValpaV100::StAux, nullptr,   \
-     nullptr, ValpaV100::ErrFiscal, ValpaV100::ErrPrinter, false, false, nullptr, false,       \
-     false, LOGICA_NEGATIVA, true}
-#define GAVI(k, n, v)                                                                          \
-    {nullptr, v, k, n, GaviV100::CommandSet, GaviV100::Menu, 0, GaviV100::StAuxLow,            \
-     GaviV100::StAuxHigh, nullptr, GaviV100::ErrFiscal, GaviV100::ErrPrinter, true, false,     \
-     nullptr, false, true, LOGICA_NEGATIVA, true}
-#define LUMO(k, n, v)                                                                          \
-    {nullptr, v, k, n, LumoV100::CommandSet, LumoV100::Menu, 0, LumoV100::StAuxLow,            \
-     LumoV100::StAuxHigh, nullptr, LumoV100::ErrFiscal, LumoV100::ErrPrinter, true, false,     \
-     nullptr, true, true, LOGICA_NEGATIVA, true}
-#define PALKE(k, n, v)                                                                         \
-    {nullptr, v, k, n, PalkeV100::CommandSet, PalkeV100::Menu, 0, PalkeV100::StAuxLow,         \
-     PalkeV100::StAuxHigh, PalkeV100::StDoc, PalkeV100::ErrFiscal, PalkeV100::ErrPrinter,      \
-     false, false, nullptr, true, false, LOGICA_POSITIVA, false}
-#define VENDA(k, n, v)                                                                         \
-    {nullptr, v, k, n, VendaV100::CommandSet, VendaV100::Menu, 0, VendaV100::StAuxLow,         \
-     VendaV100::StAuxHigh, VendaV100::StDoc, VendaV100::ErrFiscal, VendaV100::ErrPrinter,      \
-     false, false, nullptr, false, false, LOGICA_NEGATIVA, true}
+// ---- the rows ------------------------------------------------------------------
+
+namespace {
+
+// What a family's printers do; a flag named here sets the MODELO field of the
+// same meaning.
+enum : unsigned {
+    PIDE_NRO_SERIE = 1u << 0,    // BajaPideNroSerie
+    STATPRN = 1u << 1,           // ManejaStatPrn
+    CAMBIO_VELOCIDAD = 1u << 2,  // ManejaCambioVelocidad
+    CAJON = 1u << 3,             // ManejaCajon
+    BAJA_FISCAL = 1u << 4,       // ManejaBajaFiscal
+};
+
+// Everything a family decides for each of its rows: its tables, some of them
+// borrowed from another family, and its flags.
+struct RASGOS_FAMILIA {
+    const COMMANDSET* CommandSet;
+    const MenuPage* Menu;
+    const ESTADO_VALOR* StatLow;
+    const ESTADO_MASCARA* StatHigh;
+    const ESTADO_DOCUMENTO* StDoc;
+    const char* const* FiscalStatus;
+    const char* const* PrinterStatus;
+    unsigned Flags;
+    const char* MensajeStatPrn;  // shown while the printer answers STATPRN
+    LOGICA_CAJON CondicionCajon;
+};
+
+constexpr RASGOS_FAMILIA Ornu = {
+    OrnuV100::CommandSet, OrnuV100::Menu, OrnuV100::StAuxLow, OrnuV100::StAuxHigh, nullptr,
+    OrnuV100::ErrFiscal, OrnuV100::ErrPrinter,
+    BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Torva = {
+    TorvaV100::CommandSet, TorvaV100::Menu, TorvaV100::StAuxLow, TorvaV100::StAuxHigh,
+    TorvaV100::StDoc, TorvaV100::ErrFiscal, TorvaV100::ErrPrinter,
+    PIDE_NRO_SERIE | STATPRN | CAMBIO_VELOCIDAD | BAJA_FISCAL, STATPRN_MensajeError,
+    LOGICA_NEGATIVA};
+
+// The auxiliary status and the status words read as the reference family's;
+// wexv203 has auxiliary tables of its own (see its row).
+constexpr RASGOS_FAMILIA Kelpa = {
+    KelpaV100::CommandSet, KelpaV100::Menu, TorvaV100::StAuxLow, TorvaV100::StAuxHigh,
+    KelpaV100::StDoc, TorvaV100::ErrFiscal, TorvaV100::ErrPrinter,
+    PIDE_NRO_SERIE | STATPRN | CAMBIO_VELOCIDAD | CAJON | BAJA_FISCAL, STATPRN_MensajeError,
+    LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Brino = {
+    BrinoV100::CommandSet, BrinoV100::Menu, BrinoV100::StAuxLow, BrinoV100::StAuxHigh,
+    BrinoV100::StDoc, BrinoV100::ErrFiscal, BrinoV100::ErrPrinter,
+    PIDE_NRO_SERIE | CAJON | BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+// Documents and status words read as BrinoV100's.
+constexpr RASGOS_FAMILIA Dorka = {
+    DorkaV100::CommandSet, DorkaV100::Menu, DorkaV100::StAuxLow, DorkaV100::StAuxHigh,
+    BrinoV100::StDoc, BrinoV100::ErrFiscal, BrinoV100::ErrPrinter,
+    PIDE_NRO_SERIE | CAJON | BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Miren = {
+    MirenV100::CommandSet, MirenV100::Menu, MirenV100::StAuxLow, MirenV100::StAuxHigh,
+    MirenV100::StDoc, MirenV100::ErrFiscal, MirenV100::ErrPrinter,
+    PIDE_NRO_SERIE | STATPRN | CAMBIO_VELOCIDAD | CAJON | BAJA_FISCAL, STATPRN_MensajeError,
+    LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Sadox = {
+    SadoxV100::CommandSet, SadoxV100::Menu, SadoxV100::StAuxLow, SadoxV100::StAuxHigh,
+    SadoxV100::StDoc, SadoxV100::ErrFiscal, SadoxV100::ErrPrinter,
+    PIDE_NRO_SERIE | STATPRN | CAMBIO_VELOCIDAD | CAJON | BAJA_FISCAL, STATPRN_MensajeError,
+    LOGICA_NEGATIVA};
+
+// The second generation explains its status itself, without tables, and
+// cannot be decommissioned from the bench.
+constexpr RASGOS_FAMILIA Zenta = {
+    ZentaV100::CommandSet, ZentaV100::Menu, nullptr, nullptr, nullptr, ZentaV100::ErrFiscal,
+    ZentaV100::ErrPrinter,
+    PIDE_NRO_SERIE | STATPRN | CAMBIO_VELOCIDAD | CAJON, STATPRN_MensajeEspera,
+    LOGICA_POSITIVA};
+
+constexpr RASGOS_FAMILIA MirenUy = {
+    MirenUyV100::CommandSet, MirenUyV100::Menu, MirenUyV100::StAuxLow, MirenUyV100::StAuxHigh,
+    MirenUyV100::StDoc, MirenUyV100::ErrFiscal, MirenUyV100::ErrPrinter,
+    PIDE_NRO_SERIE | STATPRN | CAMBIO_VELOCIDAD | CAJON | BAJA_FISCAL, STATPRN_MensajeError,
+    LOGICA_NEGATIVA};
+
+// The three families with one table for the auxiliary status.
+constexpr RASGOS_FAMILIA Cuza = {
+    CuzaV100::CommandSet, CuzaV100::Menu, CuzaV100::StAux, nullptr, nullptr,
+    CuzaV100::ErrFiscal, CuzaV100::ErrPrinter,
+    BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Andor = {
+    AndorV100::CommandSet, AndorV100::Menu, AndorV100::StAux, nullptr, nullptr,
+    AndorV100::ErrFiscal, AndorV100::ErrPrinter,
+    BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Valpa = {
+    ValpaV100::CommandSet, ValpaV100::Menu, ValpaV100::StAux, nullptr, nullptr,
+    ValpaV100::ErrFiscal, ValpaV100::ErrPrinter,
+    BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Gavi = {
+    GaviV100::CommandSet, GaviV100::Menu, GaviV100::StAuxLow, GaviV100::StAuxHigh, nullptr,
+    GaviV100::ErrFiscal, GaviV100::ErrPrinter,
+    PIDE_NRO_SERIE | CAJON | BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Lumo = {
+    LumoV100::CommandSet, LumoV100::Menu, LumoV100::StAuxLow, LumoV100::StAuxHigh, nullptr,
+    LumoV100::ErrFiscal, LumoV100::ErrPrinter,
+    PIDE_NRO_SERIE | CAMBIO_VELOCIDAD | CAJON | BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+constexpr RASGOS_FAMILIA Palke = {
+    PalkeV100::CommandSet, PalkeV100::Menu, PalkeV100::StAuxLow, PalkeV100::StAuxHigh,
+    PalkeV100::StDoc, PalkeV100::ErrFiscal, PalkeV100::ErrPrinter,
+    CAMBIO_VELOCIDAD, nullptr, LOGICA_POSITIVA};
+
+constexpr RASGOS_FAMILIA Venda = {
+    VendaV100::CommandSet, VendaV100::Menu, VendaV100::StAuxLow, VendaV100::StAuxHigh,
+    VendaV100::StDoc, VendaV100::ErrFiscal, VendaV100::ErrPrinter,
+    BAJA_FISCAL, nullptr, LOGICA_NEGATIVA};
+
+// A row of the registry from its key, display name, id and family. Region
+// and NPages stay empty here and are filled at start-up (see LlenarModelos).
+// Built at compile time: the table is complete before any initialiser of
+// another file can look at it.
+constexpr MODELO Fila(const char* Key, const char* Name, int Version, const RASGOS_FAMILIA& F) {
+    return MODELO{nullptr, Version, Key, Name, F.CommandSet, F.Menu, 0, F.StatLow, F.StatHigh,
+                  F.StDoc, F.FiscalStatus, F.PrinterStatus, (F.Flags & PIDE_NRO_SERIE) != 0,
+                  (F.Flags & STATPRN) != 0, F.MensajeStatPrn, (F.Flags & CAMBIO_VELOCIDAD) != 0,
+                  (F.Flags & CAJON) != 0, F.CondicionCajon, (F.Flags & BAJA_FISCAL) != 0};
+}
+
+// A printer whose decommission command does not carry its serial number,
+// unlike the rest of its family.
+constexpr MODELO SinNroSerie(MODELO m) {
+    m.BajaPideNroSerie = false;
+    return m;
+}
+
+// A printer with auxiliary status tables of its own.
+constexpr MODELO ConTablasAuxiliares(MODELO m, const ESTADO_VALOR* Low,
+                                     const ESTADO_MASCARA* High) {
+    m.StatLow = Low;
+    m.StatHigh = High;
+    return m;
+}
+
+}  // namespace
 
 // A display name that contains another one must come first, or detection
 // would stop at the less specific model.
 MODELO Modelos[] = {
-    ORNU("bax", "BAX/CIR/DOV", VER_BAX_CIR_DOV),                           // 0
-    ORNU("cir", "BAX/CIR/DOV", VER_BAX_CIR_DOV),                           // 1
-    ORNU("dov", "BAX/CIR/DOV", VER_BAX_CIR_DOV),                           // 2
-    ORNU("fen", "GUL/HIX/FEN", VER_GUL_HIX_FEN),                           // 3
-    ORNU("gul", "GUL/HIX/FEN", VER_GUL_HIX_FEN),                           // 4
-    ORNU("hix", "GUL/HIX/FEN", VER_GUL_HIX_FEN),                           // 5
-    TORVA("jor", "QDX JOR", VER_JOR, false),                               // 6
-    TORVA("kal", "QDX/P-KALF", VER_KAL, false),                            // 7
-    TORVA("lem", "QDX/P-LEMF", VER_LEM, true),                             // 8
-    TORVA("moxv201", "QDX/P-MOXF V: 02.01", VER_MOXV201, true),            // 9
-    TORVA("mox", "QDX/P-MOXF", VER_MOX, true),                             // 10
-    TORVA("nup", "QDX/P-NUPF", VER_NUP, true),                             // 11
-    TORVA("pavv303", "QDX/P-PAVF V: 03.03", VER_PAVV303, true),            // 12
-    TORVA("pavv203", "QDX/P-PAVF V: 02.03", VER_PAVV203, true),            // 13
-    TORVA("pavv202", "QDX/P-PAVF V: 02.02", VER_PAVV202, true),            // 14
-    TORVA("pavv201", "QDX/P-PAVF V: 02.01", VER_PAVV201, true),            // 15
-    TORVA("pav", "QDX/P-PAVF V: 01.00", VER_PAV, true),                    // 16
-    TORVA("quov201", "QDX/QUO V: 02.01", VER_QUOV201, true),               // 17
-    TORVA("quo", "QDX/QUO", VER_QUO, false),                               // 18
-    TORVA("rit", "QDX/RIT V: 01.00", VER_RIT, true),                       // 19
-    TORVA("sab", "QDX/SAB", VER_SAB, true),                                // 20
-    TORVA("tev", "TEV - Versión 1.00 - 02/08/2000", VER_TEV, false),       // 21
-    KELPA("ulmv201", "QDX/P-ULMF V: 02.01", VER_ULMV201, TorvaV100::StAuxLow,
-          TorvaV100::StAuxHigh),  // 22
-    KELPA("ulm", "QDX/P-ULMF", VER_ULM, TorvaV100::StAuxLow, TorvaV100::StAuxHigh),  // 23
-    KELPA("vor", "vor", VER_VOR, TorvaV100::StAuxLow, TorvaV100::StAuxHigh),         // 24
-    KELPA("wex", "QDX/P-WEXF V: 01.00", VER_WEX, TorvaV100::StAuxLow,
-          TorvaV100::StAuxHigh),  // 25
-    KELPA("wexv101", "QDX/P-WEXF V: 01.01", VER_WEXV101, TorvaV100::StAuxLow,
-          TorvaV100::StAuxHigh),  // 26
-    KELPA("wexv102", "QDX/P-WEXF V: 01.02", VER_WEXV102, TorvaV100::StAuxLow,
-          TorvaV100::StAuxHigh),  // 27
-    KELPA("wexv203", "QDX/P-WEXF V: 02.03", VER_WEXV203, KelpaV100::StAuxLow,
-          KelpaV100::StAuxHigh),                                           // 28
-    BRINO("yad", "QDX/P-YADF - Versión 1.00", VER_YAD),                    // 29
-    BRINO("yadv201", "QDX/P-YADF - Versión 02.01", VER_YADV201),           // 30
-    BRINO("yadv302", "QDX/P-YADF - Versión 03.02", VER_YADV302),           // 31
-    BRINO("yadv403", "QDX/P-YADF - Versión 04.03", VER_YADV403),           // 32
-    BRINO("yadv504", "QDX/P-YADF - Versión 05.04", VER_YADV504),           // 33
-    BRINO("zin", "QDX/P-ZINF - Versión 1.00", VER_ZIN),                    // 34
-    BRINO("zinv201", "QDX/P-ZINF - Versión 02.01", VER_ZINV201),           // 35
-    BRINO("zinv302", "QDX/P-ZINF - Versión 03.02", VER_ZINV302),           // 36
-    DORKA("bel", "QDX/PT-BELF - Versión 1.00", VER_BEL),                   // 37
-    DORKA("belv201", "QDX/PT-BELF - Versión 02.01", VER_BELV201),          // 38
-    MIREN("copv100", "QDX/P-COPF V: 01.00", VER_COPV100),                  // 39
-    MIREN("copv201", "QDX/P-COPF V: 02.01", VER_COPV201),                  // 40
-    TORVA("dux", "QDX/DUX V: 01.00", VER_DUX, true),                       // 41
-    TORVA("duxv101", "QDX/DUX V: 01.01", VER_DUXV101, true),               // 42
-    TORVA("duxv202", "QDX/DUX V: 02.02", VER_DUXV202, true),               // 43
-    TORVA("famv100", "QDX/P-FAMF V: 01.00", VER_FAMV100, true),            // 44
-    TORVA("gimv100", "QDX/P-GIMF V: 01.00", VER_GIMV100, true),            // 45
-    SADOX("hobv100", "QDX/P-HOBF V: 01.00", VER_HOBV100),                  // 46
-    ZENTA("jexv100", "QDX/PT-JEXF V: 01.00", VER_JEXV100),                 // 47
-    ZENTA("kipv100", "QDX/PT-KIPF V: 01.00", VER_KIPV100),                 // 48
-    ZENTA("lunv100", "LUN V: 01.00", VER_LUNV100),                         // 49
-    ZENTA("mavv100", "P-QDX-MAV V: 01.00", VER_MAVV100),                   // 50
-    ZENTA("norv100", "P-QDX-NOR V: 01.00", VER_NORV100),                   // 51
-    MIRENUY("copuyv100", "QDX/P-COPFUY V: 01.00", VER_COPUYV100),          // 52
-    CUZA("pim", "DF PIM MEXICO", VER_PIM),                                 // 53
-    ANDOR("rux", "QDX/P-RUX", VER_RUX),                                    // 54
-    VALPA("sil", "sil", VER_SIL),                                          // 55
-    VALPA("tam", "QDX/P-TAM", VER_TAM),                                    // 56
-    GAVI("uvov100", "QDX UVO - Versión 01.00", VER_UVOV100),               // 57
-    GAVI("vixv100", "QDX/PT-VIX", VER_VIXV100),                            // 58
-    GAVI("wum", "QDX WUM", VER_WUM),                                       // 59
-    GAVI("yelv100", "QDX/PT-YEL - Versión 01.00", VER_YELV100),            // 60
-    LUMO("zokv100", "QDX/PT-ZOK V: 01.00", VER_ZOKV100),                   // 61
-    LUMO("briv100", "QDX/PH-BRI V: 01.00", VER_BRIV100),                   // 62
-    PALKE("calv100", "QDX/PT-CAL", VER_CALV100),                           // 63
-    PALKE("demv100", "QDX/DEM", VER_DEMV100),                              // 64
-    PALKE("fizv100", "QDX/P-FIZ", VER_FIZV100),                            // 65
-    PALKE("gatv100", "QDX/PH-GAT", VER_GATV100),                           // 66
-    PALKE("hunv100", "QDX/P-HUN", VER_HUNV100),                            // 67
-    PALKE("jalv100", "QDX/POS-JAL", VER_JALV100),                          // 68
-    PALKE("kovv100", "QDX/PH-KOV - V: 01.00", VER_KOVV100),                // 69
-    VENDA("lax", "QDX/PT-LAX", VER_LAX),                                   // 70
-    VENDA("mudv100", "QDX/P-MUD", VER_MUDV100),                            // 71
-    VENDA("nexv100", "QDX/NEX", VER_NEXV100),                              // 72
+    Fila("bax", "BAX/CIR/DOV", VER_BAX_CIR_DOV, Ornu),                               // 0
+    Fila("cir", "BAX/CIR/DOV", VER_BAX_CIR_DOV, Ornu),                               // 1
+    Fila("dov", "BAX/CIR/DOV", VER_BAX_CIR_DOV, Ornu),                               // 2
+    Fila("fen", "GUL/HIX/FEN", VER_GUL_HIX_FEN, Ornu),                               // 3
+    Fila("gul", "GUL/HIX/FEN", VER_GUL_HIX_FEN, Ornu),                               // 4
+    Fila("hix", "GUL/HIX/FEN", VER_GUL_HIX_FEN, Ornu),                               // 5
+    SinNroSerie(Fila("jor", "QDX JOR", VER_JOR, Torva)),                             // 6
+    SinNroSerie(Fila("kal", "QDX/P-KALF", VER_KAL, Torva)),                          // 7
+    Fila("lem", "QDX/P-LEMF", VER_LEM, Torva),                                       // 8
+    Fila("moxv201", "QDX/P-MOXF V: 02.01", VER_MOXV201, Torva),                      // 9
+    Fila("mox", "QDX/P-MOXF", VER_MOX, Torva),                                       // 10
+    Fila("nup", "QDX/P-NUPF", VER_NUP, Torva),                                       // 11
+    Fila("pavv303", "QDX/P-PAVF V: 03.03", VER_PAVV303, Torva),                      // 12
+    Fila("pavv203", "QDX/P-PAVF V: 02.03", VER_PAVV203, Torva),                      // 13
+    Fila("pavv202", "QDX/P-PAVF V: 02.02", VER_PAVV202, Torva),                      // 14
+    Fila("pavv201", "QDX/P-PAVF V: 02.01", VER_PAVV201, Torva),                      // 15
+    Fila("pav", "QDX/P-PAVF V: 01.00", VER_PAV, Torva),                              // 16
+    Fila("quov201", "QDX/QUO V: 02.01", VER_QUOV201, Torva),                         // 17
+    SinNroSerie(Fila("quo", "QDX/QUO", VER_QUO, Torva)),                             // 18
+    Fila("rit", "QDX/RIT V: 01.00", VER_RIT, Torva),                                 // 19
+    Fila("sab", "QDX/SAB", VER_SAB, Torva),                                          // 20
+    SinNroSerie(Fila("tev", "TEV - Versión 1.00 - 02/08/2000", VER_TEV, Torva)),     // 21
+    Fila("ulmv201", "QDX/P-ULMF V: 02.01", VER_ULMV201, Kelpa),                      // 22
+    Fila("ulm", "QDX/P-ULMF", VER_ULM, Kelpa),                                       // 23
+    Fila("vor", "vor", VER_VOR, Kelpa),                                              // 24
+    Fila("wex", "QDX/P-WEXF V: 01.00", VER_WEX, Kelpa),                              // 25
+    Fila("wexv101", "QDX/P-WEXF V: 01.01", VER_WEXV101, Kelpa),                      // 26
+    Fila("wexv102", "QDX/P-WEXF V: 01.02", VER_WEXV102, Kelpa),                      // 27
+    ConTablasAuxiliares(Fila("wexv203", "QDX/P-WEXF V: 02.03", VER_WEXV203, Kelpa),
+                        KelpaV100::StAuxLow, KelpaV100::StAuxHigh),                  // 28
+    Fila("yad", "QDX/P-YADF - Versión 1.00", VER_YAD, Brino),                        // 29
+    Fila("yadv201", "QDX/P-YADF - Versión 02.01", VER_YADV201, Brino),               // 30
+    Fila("yadv302", "QDX/P-YADF - Versión 03.02", VER_YADV302, Brino),               // 31
+    Fila("yadv403", "QDX/P-YADF - Versión 04.03", VER_YADV403, Brino),               // 32
+    Fila("yadv504", "QDX/P-YADF - Versión 05.04", VER_YADV504, Brino),               // 33
+    Fila("zin", "QDX/P-ZINF - Versión 1.00", VER_ZIN, Brino),                        // 34
+    Fila("zinv201", "QDX/P-ZINF - Versión 02.01", VER_ZINV201, Brino),               // 35
+    Fila("zinv302", "QDX/P-ZINF - Versión 03.02", VER_ZINV302, Brino),               // 36
+    Fila("bel", "QDX/PT-BELF - Versión 1.00", VER_BEL, Dorka),                       // 37
+    Fila("belv201", "QDX/PT-BELF - Versión 02.01", VER_BELV201, Dorka),              // 38
+    Fila("copv100", "QDX/P-COPF V: 01.00", VER_COPV100, Miren),                      // 39
+    Fila("copv201", "QDX/P-COPF V: 02.01", VER_COPV201, Miren),                      // 40
+    Fila("dux", "QDX/DUX V: 01.00", VER_DUX, Torva),                                 // 41
+    Fila("duxv101", "QDX/DUX V: 01.01", VER_DUXV101, Torva),                         // 42
+    Fila("duxv202", "QDX/DUX V: 02.02", VER_DUXV202, Torva),                         // 43
+    Fila("famv100", "QDX/P-FAMF V: 01.00", VER_FAMV100, Torva),                      // 44
+    Fila("gimv100", "QDX/P-GIMF V: 01.00", VER_GIMV100, Torva),                      // 45
+    Fila("hobv100", "QDX/P-HOBF V: 01.00", VER_HOBV100, Sadox),                      // 46
+    Fila("jexv100", "QDX/PT-JEXF V: 01.00", VER_JEXV100, Zenta),                     // 47
+    Fila("kipv100", "QDX/PT-KIPF V: 01.00", VER_KIPV100, Zenta),                     // 48
+    Fila("lunv100", "LUN V: 01.00", VER_LUNV100, Zenta),                             // 49
+    Fila("mavv100", "P-QDX-MAV V: 01.00", VER_MAVV100, Zenta),                       // 50
+    Fila("norv100", "P-QDX-NOR V: 01.00", VER_NORV100, Zenta),                       // 51
+    Fila("copuyv100", "QDX/P-COPFUY V: 01.00", VER_COPUYV100, MirenUy),              // 52
+    Fila("pim", "DF PIM MEXICO", VER_PIM, Cuza),                                     // 53
+    Fila("rux", "QDX/P-RUX", VER_RUX, Andor),                                        // 54
+    Fila("sil", "sil", VER_SIL, Valpa),                                              // 55
+    Fila("tam", "QDX/P-TAM", VER_TAM, Valpa),                                        // 56
+    Fila("uvov100", "QDX UVO - Versión 01.00", VER_UVOV100, Gavi),                   // 57
+    Fila("vixv100", "QDX/PT-VIX", VER_VIXV100, Gavi),                                // 58
+    Fila("wum", "QDX WUM", VER_WUM, Gavi),                                           // 59
+    Fila("yelv100", "QDX/PT-YEL - Versión 01.00", VER_YELV100, Gavi),                // 60
+    Fila("zokv100", "QDX/PT-ZOK V: 01.00", VER_ZOKV100, Lumo),                       // 61
+    Fila("briv100", "QDX/PH-BRI V: 01.00", VER_BRIV100, Lumo),                       // 62
+    Fila("calv100", "QDX/PT-CAL", VER_CALV100, Palke),                               // 63
+    Fila("demv100", "QDX/DEM", VER_DEMV100, Palke),                                  // 64
+    Fila("fizv100", "QDX/P-FIZ", VER_FIZV100, Palke),                                // 65
+    Fila("gatv100", "QDX/PH-GAT", VER_GATV100, Palke),                               // 66
+    Fila("hunv100", "QDX/P-HUN", VER_HUNV100, Palke),                                // 67
+    Fila("jalv100", "QDX/POS-JAL", VER_JALV100, Palke),                              // 68
+    Fila("kovv100", "QDX/PH-KOV - V: 01.00", VER_KOVV100, Palke),                    // 69
+    Fila("lax", "QDX/PT-LAX", VER_LAX, Venda),                                       // 70
+    Fila("mudv100", "QDX/P-MUD", VER_MUDV100, Venda),                                // 71
+    Fila("nexv100", "QDX/NEX", VER_NEXV100, Venda),                                  // 72
     {nullptr, 0, "", "", nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, false,
      false, nullptr, false, false, LOGICA_NEGATIVA, false}};
-
-#undef ORNU
-#undef TORVA
-#undef KELPA
-#undef BRINO
-#undef DORKA
-#undef MIREN
-#undef SADOX
-#undef ZENTA
-#undef MIRENUY
-#undef CUZA
-#undef ANDOR
-#undef VALPA
-#undef GAVI
-#undef LUMO
-#undef PALKE
-#undef VENDA
 
 // ---- start-up filling --------------------------------------------------------
 
@@ -445,6 +504,21 @@ void ImprimirModelos(const char* LeftSpaces) {
     }
     ShowLine("\n\n");
 }
+
+// ---- link speed ---------------------------------------------------------------
+
+// 9600 goes first because printers leave the factory at it.
+const long Baudios[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
+
+bool KnownSpeed(long Baud) {
+    for (int i = 0; Baudios[i] != 0; i++)
+        if (Baudios[i] == Baud) return true;
+    return false;
+}
+
+// Panamanian printers change speed with 0xA6, every other one with 0xA0; the
+// other opcode may be an ordinary command of the family (an audit block...).
+unsigned char SpeedOpcode(int Version) { return EsImpresorPanama(Version) ? 0xA6 : 0xA0; }
 
 const char* GetModelStrings(int Restart) {
     static int Cursor = 0;

@@ -125,6 +125,26 @@ const char* GetModelStrings(int Restart);
 // The registry row of a version id (first row of a series), or nullptr.
 const MODELO* GetModelo(int Version);
 
+// ---- link speed ---------------------------------------------------------------
+
+// The speeds a controller can be switched to, in the order detection tries
+// them; 0 ends the table.
+extern const long Baudios[];
+bool KnownSpeed(long Baud);
+// The opcode of the speed-change command of a model.
+unsigned char SpeedOpcode(int Version);
+
+// ---- answer names ---------------------------------------------------------------
+
+// The answer names that label one answer of model Version: the command row's
+// list Respuestas, unless the command sent (Comando: the opcode, then each
+// field after an FS) or the answer (Campos: its NCampos fields, the two status
+// words first; fields beyond read as empty) lay the answer out otherwise.
+// nullptr when the answer has no layout to show (a Venezuelan status query of
+// a kind the printer does not know).
+const char* const* ElegirRespuestas(int Version, const char* Comando, const char* const* Campos,
+                                    int NCampos, const char* const* Respuestas);
+
 // ---- menus ------------------------------------------------------------------
 
 void PrintMenu(int Version, int Page, int NPages, const char* CommParams);

@@ -75,6 +75,10 @@ extern int DeviceMode;
 // ---- command loop and builder ----------------------------------------------
 extern char CommandBuff[1024];
 void CommandLoop();
+// Adapts Row (the loop's copy of the family row) to the model in use, asking
+// first whether a non-fiscal document opens on the slip, and answers the
+// opcode to send, or 0 when nothing is to be sent.
+unsigned char Intercept(int Version, COMMANDSET& Row);
 void MakeCommand(unsigned char Oper, const Formatos* Form, const char* ExtraInfo,
                  const char* const* Respuestas);
 

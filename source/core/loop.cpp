@@ -139,6 +139,23 @@ const COMMANDSET* FindCommand(const char* BufCmd) {
     return nullptr;
 }
 
+// Open non-fiscal document, and the same on the slip station.
+const unsigned char CMD_ABRIR_DNF = 0x48;
+const unsigned char CMD_ABRIR_DNF_SLIP = 0x47;
+
+// An Argentine printer with a slip station opens non-fiscal documents on
+// either station; the family row only knows the ticket, so ask.
+unsigned char PreguntarSlip(int Version, unsigned char CodOper) {
+    if (CodOper != CMD_ABRIR_DNF) return CodOper;
+    if (!EsImpresorArgentina(Version) || !ImpresorTieneSlip(Version)) return CodOper;
+    ClearScreen();
+    int Len = 0;
+    const char* Respuesta = Ask("Desea abrir el documento en SLIP? (s/n) :", &Len, 0);
+    // Only a lower-case s opens on the slip, as in every yes/no question of
+    // the bench: an upper-case S keeps the ticket.
+    return (Respuesta != nullptr && Respuesta[0] == 's') ? CMD_ABRIR_DNF_SLIP : CodOper;
+}
+
 void RunFamilyCommand(const COMMANDSET& Found) {
     // Interception may swap the form or the answer names for this model:
     // it works on a copy, so the family table stays as it is for the next run.
@@ -165,6 +182,14 @@ void RunLine(const char* BufCmd) {
 }
 
 }  // namespace
+
+// The variant is looked up under the opcode that is going to be sent, the
+// one the slip question settled on.
+unsigned char Intercept(int Version, COMMANDSET& Row) {
+    unsigned char CodOper = PreguntarSlip(Version, Row.CodOper);
+    AplicarVariante(Version, CodOper, Row);
+    return CodOper;
+}
 
 Console::RetValues KeyHandler(Console::KeyClass kc, std::string& Line) {
     (void)Line;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 #include "catalogue/families.h"
-#include "catalogue/families/vendav100.h"
 #include "catalogue/zenta.h"
 #include "core/korva.h"
 #include "core/utils.h"
@@ -16,8 +15,6 @@
 namespace {
 
 const int MAX_CAMPOS = 100;
-const int MAX_PARTES_COMANDO = 10;
-const char FS = 0x1C;
 const char SEP_FS_LF[] = "\x1C\n";
 const char SEP_FS[] = "\x1C";
 const char SEP_ITEMS[] = "|";
@@ -32,7 +29,6 @@ const char ANTERIOR_CANCELADO[] = "<El documento anterior fue cancelado>\n";
 const unsigned char OP_STATUS = 0x2A;      // '*'
 const unsigned char OP_STATUS_VE = 0x38;   // '8'
 const unsigned char OP_STATUS_CL = 0x53;   // 'S'
-const unsigned char OP_POR_FECHAS = 0x3A;  // ':'
 const unsigned char OP_CLAVE_PA = 0xA0;
 const unsigned char OP_LEER_CONFIG = 0xAE;
 const unsigned char OP_CAPACIDADES = 0xA8;
@@ -89,62 +85,6 @@ const char* BuscarDocumento(const ESTADO_DOCUMENTO* Tabla, unsigned Clave) {
     for (; Tabla->Valor != 0 && Tabla->Mensaje != nullptr; Tabla++)
         if (Tabla->Valor == Clave) return Tabla->Mensaje;
     return nullptr;
-}
-
-// ---- choice of the answer names ---------------------------------------------
-
-// The first character of the command's first field, or 0 when it has none.
-char PrimerCaracterDelComando(const char* Comando) {
-    if (Comando[0] == '\0' || Comando[1] != FS) return '\0';
-    return Comando[2];
-}
-
-// The report by dates asked for its figures: opcode and exactly three fields,
-// the third one beginning with 'C'. Split on a copy: "$" repeats the frame.
-bool EsReportePorFechasConCifras(const char* Comando, const char* Seps) {
-    char copia[1024];
-    std::strncpy(copia, Comando, sizeof copia - 1);
-    copia[sizeof copia - 1] = '\0';
-    char* partes[MAX_PARTES_COMANDO];
-    int n = Dividir(copia, partes, MAX_PARTES_COMANDO, Seps, true);
-    return n == 4 && partes[3][0] == 'C';
-}
-
-const char* const* RespuestasAcumuladosZenta(unsigned char CodOper, char Registro) {
-    switch (Registro) {
-        case '1':
-            return CodOper == 0x8C ? ZentaV100::Resp_SendDocInfo_Detalle_DF
-                                   : ZentaV100::Resp_SendZetaInfo_Detalle_DF;
-        case '2': return ZentaV100::Resp_SendZetaInfo_Detalle_DNFH;
-        case '3': return ZentaV100::Resp_SendZetaInfo_Detalle_DNFHNoAcum;
-        case '4': return ZentaV100::Resp_SendZetaInfo_Global;
-        default: return nullptr;
-    }
-}
-
-// Answer names for this answer; nullptr when the view has nothing to show
-// (a Venezuelan status query of an unknown kind).
-const char* const* ElegirRespuestas(int Version, unsigned char CodOper, const char* Comando,
-                                    char** Campos, const char* Seps,
-                                    const char* const* Respuestas) {
-    if (Version == VER_RUX) {
-        if (EsPalabra(Campos[1]) && (xtoi(Campos[1]) & 0x8000) != 0) return AndorV100::RespStatus;
-        return Respuestas;
-    }
-    if (EsImpresorVenezuela(Version) && CodOper == OP_STATUS_VE)
-        return VendaV100::RespuestasStatus(PrimerCaracterDelComando(Comando));
-    if (CodOper == OP_POR_FECHAS && EsImpresorVenezuela(Version))
-        return EsReportePorFechasConCifras(Comando, Seps) ? VendaV100::Resp_DailyCloseByDate_C
-                                                           : Respuestas;
-    if (CodOper == OP_POR_FECHAS && EsImpresorPanama(Version))
-        return EsReportePorFechasConCifras(Comando, Seps) ? PalkeV100::Resp_DailyCloseByDate_C
-                                                           : Respuestas;
-    if (EsImpresorArgentina(Version) && EsImpresorSegundaGeneracion(Version) &&
-        CodOper >= 0x8A && CodOper <= 0x8D) {
-        const char* const* r = RespuestasAcumuladosZenta(CodOper, Campos[2][0]);
-        return r != nullptr ? r : Respuestas;
-    }
-    return Respuestas;
 }
 
 // ---- listing ------------------------------------------------------------------
@@ -328,8 +268,7 @@ void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const*
     const char* seps = Separadores(Version, CodOper);
     int NCampos = Dividir(FiscalAnswer, Campos, MAX_CAMPOS, seps, true);
 
-    const char* const* nombres =
-        ElegirRespuestas(Version, CodOper, CommandPtr, Campos, seps, Respuestas);
+    const char* const* nombres = ElegirRespuestas(Version, CommandPtr, Campos, NCampos, Respuestas);
     if (nombres == nullptr) {
         EsperarTecla();
         return;

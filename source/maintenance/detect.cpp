@@ -14,10 +14,6 @@
 
 namespace {
 
-// Search order of detection and the speeds a change may ask for. 9600 goes
-// first because printers leave the factory at it.
-const long Baudios[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
-
 const char StatusRequest[] = {0x2A, 0};
 const char VersionRequest[] = {0x7F, 0};
 // Detection splits at FS and also at line feeds: some controllers put their
@@ -29,9 +25,6 @@ const int ESC = 27;
 const int MaxStatusFields = 50;
 const int MaxVersionFields = 10;
 const unsigned short FiscalUnknownCommand = 0x0008;
-
-const unsigned char CodCambioVelocidad = 0xA0;
-const unsigned char CodCambioVelocidadPanama = 0xA6;
 
 // At the wrong speed the printer hears noise and stays silent; waiting the
 // full answer time-out at each of the eight speeds would keep a technician
@@ -192,16 +185,6 @@ int VersionFromRequest(int NStatusFields) {
     return Found;
 }
 
-bool EnBaudios(long Baud) {
-    for (int i = 0; Baudios[i] != 0; i++)
-        if (Baudios[i] == Baud) return true;
-    return false;
-}
-
-unsigned char SpeedOpcode(int Version) {
-    return EsImpresorPanama(Version) ? CodCambioVelocidadPanama : CodCambioVelocidad;
-}
-
 }  // namespace
 
 int CheckController() {
@@ -233,7 +216,7 @@ int CheckController() {
 }
 
 int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
-    if (!EnBaudios(NewBaud)) {
+    if (!KnownSpeed(NewBaud)) {
         ShowLine("\nIntenta fijar una velocidad incorrecta !\n");
         ShowLine("\nVelocidades posibles: \n");
         for (int i = 0; Baudios[i] != 0; i++) ShowLine("%ld ", Baudios[i]);

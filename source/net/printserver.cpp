@@ -19,7 +19,6 @@
 #include "net/socket.h"
 #include "platform/socket.h"
 #include "sim/sim.h"
-#include "sim/simprinter.h"
 
 const char StatprnMarker[] = "~STATPRN~";
 
@@ -353,9 +352,9 @@ bool Execute(const std::string& Request, std::string& Answer) {
 // Opcodes that change the line speed: the model's own when the server knows
 // the model, otherwise that of any model that changes speed.
 bool IsSpeedOpcode(unsigned char Op) {
-    if (Srv->Version > 0) return Op == korvasim::SpeedOpcode(Srv->Version);
+    if (Srv->Version > 0) return Op == SpeedOpcode(Srv->Version);
     for (const MODELO* m = Modelos; m->Version != 0; m++)
-        if (m->ManejaCambioVelocidad && Op == korvasim::SpeedOpcode(m->Version)) return true;
+        if (m->ManejaCambioVelocidad && Op == SpeedOpcode(m->Version)) return true;
     return false;
 }
 
@@ -365,7 +364,7 @@ long SpeedAsked(const std::string& Request) {
     if (Request.size() < 3 || Request[1] != 0x1C) return 0;
     if (!IsSpeedOpcode(static_cast<unsigned char>(Request[0]))) return 0;
     long Baud = 0;
-    if (!Number(Request.c_str() + 2, 1, 4000000, &Baud) || !korvasim::KnownSpeed(Baud)) return 0;
+    if (!Number(Request.c_str() + 2, 1, 4000000, &Baud) || !KnownSpeed(Baud)) return 0;
     return Baud;
 }
 

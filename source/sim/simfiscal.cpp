@@ -519,10 +519,6 @@ struct FiscalOps {
     }
 };
 
-// Panamanian printers change speed with 0xA6, every other one with 0xA0; the
-// other opcode may be an ordinary command of the family (an audit block...).
-unsigned char SpeedOpcode(int Version) { return EsImpresorPanama(Version) ? 0xA6 : 0xA0; }
-
 // Commands of the bench's own maintenance: known whatever the family table.
 bool Maintenance(int Version, unsigned char Op) { return Op == SpeedOpcode(Version) || Op == 0xB1; }
 

@@ -10,7 +10,6 @@
 #include <ctime>
 
 #include "catalogue/families.h"
-#include "catalogue/families/vendav100.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
 #include "platform/terminal.h"
@@ -128,13 +127,6 @@ bool Printer::Open(const char* Key) {
     return true;
 }
 
-bool KnownSpeed(long Baud) {
-    static const long Speeds[] = {9600, 115200, 57600, 38400, 19200, 4800, 2400, 1200, 0};
-    for (int i = 0; Speeds[i]; i++)
-        if (Speeds[i] == Baud) return true;
-    return false;
-}
-
 int Printer::Version() const { return Modelo ? Modelo->Version : 0; }
 
 bool Printer::Alternative() const {
@@ -197,43 +189,29 @@ const COMMANDSET* Printer::FindRow(unsigned char Op, const Request& Req) const {
 // A model version may answer a command with another list than its family's
 // (and know commands the family lacks): the interception table says so.
 const COMMANDSET* Printer::Intercepted(unsigned char Op, const COMMANDSET* Row) const {
-    for (const CMD_INTERCEPTADO* p = CmdIntercepted; p->CodOper != 0; ++p) {
-        if (p->CodOper != Op || p->Versiones == nullptr) continue;
-        bool listed = false;
-        for (int i = 0; i < 6 && p->Versiones[i] != 0; i++)
-            if (p->Versiones[i] == Version()) listed = true;
-        if (!listed) continue;
-        if (Row) Effective = *Row;
-        else Effective = COMMANDSET{"", Op, "", nullptr, nullptr, nullptr};
-        if (p->Formato != nullptr) Effective.Form = p->Formato;
-        if (p->Respuestas != nullptr) Effective.Respuestas = p->Respuestas;
-        return &Effective;
-    }
-    return Row;
+    COMMANDSET Adapted = Row ? *Row : COMMANDSET{"", Op, "", nullptr, nullptr, nullptr};
+    if (!AplicarVariante(Version(), Op, Adapted)) return Row;
+    Effective = Adapted;
+    return &Effective;
 }
 
 const char* const* Printer::AnswerNames(const COMMANDSET* Row) const {
     return Row ? Row->Respuestas : nullptr;
 }
 
-// Some answers are laid out by the request itself: the Venezuelan status
-// query by its kind (first field), the report by dates of Panama and
-// Venezuela by its third field ('C' asks for the figures). The bench reads
-// them with these lists, so the printer answers as many fields.
-static const char* const* RequestLayout(int Version, const Request& Req) {
-    char first = Req.Fields.empty() || Req.Fields[0].empty() ? 0 : Req.Fields[0][0];
-    if (EsImpresorVenezuela(Version) && Req.Opcode == 0x38)
-        return VendaV100::RespuestasStatus(first);
-    bool figures = Req.Opcode == 0x3A && Req.Fields.size() == 3 && !Req.Fields[2].empty() &&
-                   Req.Fields[2][0] == 'C';
-    if (figures && EsImpresorVenezuela(Version)) return VendaV100::Resp_DailyCloseByDate_C;
-    if (figures && EsImpresorPanama(Version)) return PalkeV100::Resp_DailyCloseByDate_C;
-    return nullptr;
-}
-
+// Some answers are laid out by the request itself (the Venezuelan status
+// query by its kind, the report by dates of Panama and Venezuela by its third
+// field). The bench reads them with the list the catalogue chooses, so the
+// printer answers as many fields; the answer is not made yet, so nothing of
+// it takes part in the choice. A kind the printer does not know keeps the
+// row's own list.
 const COMMANDSET* Printer::Laid(const Request& Req, const COMMANDSET* Row) const {
-    const char* const* names = Row ? RequestLayout(Version(), Req) : nullptr;
-    if (names == nullptr) return Row;
+    if (Row == nullptr) return Row;
+    std::string Frame(1, static_cast<char>(Req.Opcode));
+    for (const std::string& f : Req.Fields) Frame += '\x1c' + f;
+    const char* const* names =
+        ElegirRespuestas(Version(), Frame.c_str(), nullptr, 0, Row->Respuestas);
+    if (names == nullptr || names == Row->Respuestas) return Row;
     Relaid = *Row;
     Relaid.Respuestas = names;
     return &Relaid;

@@ -170,9 +170,6 @@ private:
 
 // Speed change and decommission: the bench sends them whatever the family.
 bool Maintenance(int Version, unsigned char Opcode);
-unsigned char SpeedOpcode(int Version);
-// The speeds a printer can be switched to.
-bool KnownSpeed(long Baud);
 
 // Values the simulator writes into a field named Name when it keeps no
 // state for it.

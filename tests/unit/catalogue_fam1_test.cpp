@@ -449,7 +449,7 @@ TEST(Fam1CommandSets, VariantsReachTheFamilyRows) {
     for (auto& k : Casos) {
         SCOPED_TRACE(k.Opcion);
         COMMANDSET Copia = *Fila(k.Set, k.Opcion);
-        EXPECT_EQ(Copia.CodOper, Intercept(k.Version, Copia));
+        EXPECT_TRUE(AplicarVariante(k.Version, Copia.CodOper, Copia));
         EXPECT_EQ(k.Form, Copia.Form);
         if (k.Respuestas) {
             EXPECT_EQ(k.Respuestas, Copia.Respuestas);
@@ -457,7 +457,7 @@ TEST(Fam1CommandSets, VariantsReachTheFamilyRows) {
     }
     // A model no variant lists keeps its family's row.
     COMMANDSET Copia = *Fila(MirenV100::CommandSet, "z");
-    Intercept(VER_COPV100, Copia);
+    EXPECT_FALSE(AplicarVariante(VER_COPV100, Copia.CodOper, Copia));
     EXPECT_EQ(Fila(MirenV100::CommandSet, "z")->Form, Copia.Form);
 }
 

@@ -1,6 +1,5 @@
-// Command interception: the shape of the variant table, the substitutes each
-// model receives for the real family rows, and the slip question asked
-// through the scripted console.
+// Command interception: the shape of the variant table and the substitutes
+// each model receives for the real family rows.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,8 +14,6 @@
 #include "catalogue/families.h"
 #include "catalogue/hidden.h"
 #include "catalogue/intercep.h"
-#include "console/scripted.h"
-#include "core/utils.h"
 
 namespace {
 
@@ -53,13 +50,6 @@ COMMANDSET TorvaRow(const char* Key) {
 }
 
 COMMANDSET Bare(unsigned char CodOper) { return COMMANDSET{"x", CodOper, "prueba", nullptr, nullptr, nullptr}; }
-
-// A scripted console for the length of a test; the slip question is the only
-// thing that may read keys, and an empty queue answers BREAK (an ESC).
-struct Screen {
-    Screen() { Console::Scripted::Begin(); }
-    ~Screen() { Console::Scripted::End(); }
-};
 
 // ---- the table ------------------------------------------------------------------
 
@@ -388,7 +378,7 @@ TEST(InterceptSubstitutes, SharedPromptsAreExact) {
     EXPECT_STREQ(Resp_ConfigPage_SAB[1], "String de programación");
 }
 
-// ---- Intercept on real rows -----------------------------------------------------------
+// ---- variants of real rows -----------------------------------------------------------
 
 struct Lookup {
     const char* What;
@@ -398,7 +388,7 @@ struct Lookup {
     const char* const* Answers;
 };
 
-TEST(Intercept, GivesEachModelItsVariantOfTheFamilyRow) {
+TEST(InterceptVariant, GivesEachModelItsVariantOfTheFamilyRow) {
     const COMMANDSET B = TorvaRow("B"), H = TorvaRow("H"), a = TorvaRow("a"), o = TorvaRow("o");
     const Lookup Cases[] = {
         {"lem B takes the lem full configuration", VER_LEM, "B", Set_Config_Full_LEM, B.Respuestas},
@@ -420,8 +410,10 @@ TEST(Intercept, GivesEachModelItsVariantOfTheFamilyRow) {
     };
     for (const Lookup& c : Cases) {
         COMMANDSET Row = TorvaRow(c.Key);
-        unsigned char Op = Intercept(c.Version, Row);
-        EXPECT_EQ(Op, TorvaRow(c.Key).CodOper) << c.What;
+        bool Listed = AplicarVariante(c.Version, Row.CodOper, Row);
+        EXPECT_EQ(Listed, Row.Form != TorvaRow(c.Key).Form ||
+                              Row.Respuestas != TorvaRow(c.Key).Respuestas)
+            << c.What;
         EXPECT_EQ(Row.Form, c.Form) << c.What;
         EXPECT_EQ(Row.Respuestas, c.Answers) << c.What;
         EXPECT_EQ(Row.CodOper, TorvaRow(c.Key).CodOper) << c.What;
@@ -430,7 +422,7 @@ TEST(Intercept, GivesEachModelItsVariantOfTheFamilyRow) {
 }
 
 // The walk passes over rows of the opcode that do not list the model.
-TEST(Intercept, FindsALateRowPastEarlierRowsOfTheSameOpcode) {
+TEST(InterceptVariant, FindsALateRowPastEarlierRowsOfTheSameOpcode) {
     const struct {
         int Version;
         unsigned char CodOper;
@@ -455,146 +447,70 @@ TEST(Intercept, FindsALateRowPastEarlierRowsOfTheSameOpcode) {
     };
     for (const auto& c : Cases) {
         COMMANDSET Row = Bare(c.CodOper);
-        EXPECT_EQ(Intercept(c.Version, Row), c.CodOper);
+        EXPECT_TRUE(AplicarVariante(c.Version, c.CodOper, Row));
         EXPECT_EQ(Row.Form, c.Form) << c.Version << " " << std::hex << int(c.CodOper);
         EXPECT_EQ(Row.Respuestas, c.Answers) << c.Version << " " << std::hex << int(c.CodOper);
     }
 }
 
 // A row that replaces only one of the two keeps the other as the family has it.
-TEST(Intercept, ReplacesOnlyWhatTheVariantCarries) {
+TEST(InterceptVariant, ReplacesOnlyWhatTheVariantCarries) {
     static const Formatos FamilyForm[] = {{"Campo : ", nullptr, nullptr}, {nullptr, nullptr, nullptr}};
     static const char* const FamilyNames[] = {"Nombre", nullptr};
     COMMANDSET Row{"H", 0x96, "Reporte", FamilyForm, "\x1cZ", FamilyNames};
-    Intercept(VER_NUP, Row);
+    AplicarVariante(VER_NUP, Row.CodOper, Row);
     EXPECT_EQ(Row.Form, FamilyForm);
     EXPECT_EQ(Row.Respuestas, Resp_GetConfigFull_NUP);
     EXPECT_STREQ(Row.BufAux, "\x1cZ");
 
     Row = COMMANDSET{"B", 0x95, "Carga", FamilyForm, nullptr, FamilyNames};
-    Intercept(VER_NUP, Row);
+    AplicarVariante(VER_NUP, Row.CodOper, Row);
     EXPECT_EQ(Row.Form, Set_Config_Full_NUP);
     EXPECT_EQ(Row.Respuestas, FamilyNames);
 }
 
-TEST(Intercept, LeavesUnknownModelsAndOpcodesAlone) {
+TEST(InterceptVariant, LeavesUnknownModelsAndOpcodesAlone) {
     for (int Version : {0, -1, 70, 1000, int(VER_KAL), int(VER_WUM)}) {
         for (int Op : {0x95, 0x43, 0x2A, 0xFF}) {
             COMMANDSET Row = Bare(static_cast<unsigned char>(Op));
-            EXPECT_EQ(Intercept(Version, Row), Op);
+            EXPECT_FALSE(AplicarVariante(Version, Row.CodOper, Row));
             EXPECT_EQ(Row.Form, nullptr);
             EXPECT_EQ(Row.Respuestas, nullptr);
         }
     }
     // A placeholder row never matches the end row.
     COMMANDSET Row = Bare(0);
-    EXPECT_EQ(Intercept(VER_UVOV100, Row), 0);
+    EXPECT_FALSE(AplicarVariante(VER_UVOV100, 0, Row));
     EXPECT_EQ(Row.Form, nullptr);
 }
 
 // Every command of the Chilean family answers with the same ten fields on tam.
-TEST(Intercept, TamLabelsEveryChileanCommandAlike) {
+TEST(InterceptVariant, TamLabelsEveryChileanCommandAlike) {
     const unsigned char Chile[] = {0x53, 0x46, 0x50, 0x47, 0x4E, 0x4D, 0x58, 0x5A, 0x49, 0x42, 0x43, 0x41, 0x44, 0x54};
     for (unsigned char Op : Chile) {
         COMMANDSET Row = Bare(Op);
-        EXPECT_EQ(Intercept(VER_TAM, Row), Op);
+        EXPECT_TRUE(AplicarVariante(VER_TAM, Op, Row));
         EXPECT_EQ(Row.Respuestas, Resp_TAM) << std::hex << int(Op);
         COMMANDSET Sil = Bare(Op);
-        Intercept(VER_SIL, Sil);
+        EXPECT_FALSE(AplicarVariante(VER_SIL, Op, Sil));
         EXPECT_EQ(Sil.Respuestas, nullptr) << std::hex << int(Op);
     }
     COMMANDSET Z = Bare(0x5A);
-    Intercept(VER_TAM, Z);
+    AplicarVariante(VER_TAM, 0x5A, Z);
     EXPECT_EQ(Z.Form, CierreZ_TAM);
 }
 
 // Interception works on the caller's copy; the family table itself is untouched.
-TEST(Intercept, LeavesTheFamilyTableUnchanged) {
+TEST(InterceptVariant, LeavesTheFamilyTableUnchanged) {
     const COMMANDSET* B = nullptr;
     for (const COMMANDSET* c = TorvaV100::CommandSet; c->Opcion; c++)
         if (std::strcmp(c->Opcion, "B") == 0) B = c;
     ASSERT_NE(B, nullptr);
     const Formatos* Before = B->Form;
     COMMANDSET Row = *B;
-    Intercept(VER_LEM, Row);
+    AplicarVariante(VER_LEM, Row.CodOper, Row);
     EXPECT_EQ(B->Form, Before);
     EXPECT_NE(Row.Form, Before);
-}
-
-// ---- the slip question --------------------------------------------------------------
-
-const char SLIP[] = "Desea abrir el documento en SLIP? (s/n) :";
-
-TEST(InterceptSlip, ArgentineSlipPrintersAskAndOnlyLowerCaseSMovesToTheSlip) {
-    const struct {
-        int Version;
-        const char* Keys;
-        unsigned char Expected;
-    } Cases[] = {
-        {VER_KAL, "s\n", 0x47},  {VER_KAL, "si\n", 0x47}, {VER_KAL, "S\n", 0x48},
-        {VER_KAL, "n\n", 0x48},  {VER_KAL, "\n", 0x48},   {VER_KAL, " s\n", 0x48},
-        {VER_NORV100, "s\n", 0x47}, {VER_SAB, "n\n", 0x48}, {VER_ZINV302, "s\n", 0x47},
-    };
-    for (const auto& c : Cases) {
-        Screen s;
-        Console::Scripted::PushText(c.Keys);
-        COMMANDSET Row = TorvaRow("d");
-        EXPECT_EQ(Intercept(c.Version, Row), c.Expected) << c.Version << " " << c.Keys;
-        EXPECT_EQ(Row.CodOper, 0x48);  // only the answer carries the slip
-        EXPECT_EQ(Console::Scripted::ClearCount(), 1u);
-        EXPECT_EQ(Console::Scripted::Pending(), 0u);
-        // Asked once, right after the screen is cleared and not on a new line;
-        // the editor redraws the prompt at each key.
-        std::string Out = Console::Scripted::Output();
-        EXPECT_EQ(Out.find(SLIP), 0u) << Out;
-        EXPECT_EQ(Out.find(std::string("\n") + SLIP), std::string::npos) << Out;
-    }
-}
-
-TEST(InterceptSlip, WrittenBytesAreThePromptAndTheEchoedAnswer) {
-    Screen s;
-    Console::Scripted::PushText("si\n");
-    COMMANDSET Row = TorvaRow("d");
-    ASSERT_EQ(Intercept(VER_KAL, Row), 0x47);
-    EXPECT_EQ(Console::Scripted::Output(),
-              std::string(SLIP) + SLIP + "s" + SLIP + "si\n");
-}
-
-TEST(InterceptSlip, OtherModelsAndOpcodesAskNothing) {
-    const struct {
-        int Version;
-        unsigned char CodOper;
-    } Cases[] = {
-        {VER_YAD, 0x48},       // Argentine, no slip station
-        {VER_JEXV100, 0x48},   // second generation without slip
-        {VER_BELV201, 0x48},
-        {VER_LAX, 0x48},       // Venezuela
-        {VER_GATV100, 0x48},   // Panama, has a slip but is not Argentine
-        {VER_UVOV100, 0x48},   // CABA is a region of its own
-        {VER_TAM, 0x48},
-        {VER_KAL, 0x47},       // already the slip
-        {VER_KAL, 0x49},
-        {0, 0x48},
-    };
-    for (const auto& c : Cases) {
-        Screen s;
-        Console::Scripted::PushText("s\n");
-        COMMANDSET Row = Bare(c.CodOper);
-        EXPECT_EQ(Intercept(c.Version, Row), c.CodOper) << c.Version;
-        EXPECT_EQ(Console::Scripted::Pending(), 2u) << c.Version;
-        EXPECT_EQ(Console::Scripted::Output(), "") << c.Version;
-        EXPECT_EQ(Console::Scripted::ClearCount(), 0u) << c.Version;
-    }
-}
-
-TEST(InterceptSlip, EscapeAbandonsTheCommand) {
-    for (const char* Keys : {"\x1b", ""}) {  // ESC, and a console without keys (BREAK)
-        Screen s;
-        Console::Scripted::PushText(Keys);
-        COMMANDSET Row = TorvaRow("d");
-        EXPECT_THROW(Intercept(VER_KAL, Row), ESCPressedException);
-        EXPECT_EQ(Row.CodOper, 0x48);
-    }
 }
 
 }  // namespace

@@ -166,6 +166,10 @@ std::string AnswerOf(int h, const std::string& Frame) {
 // detail view takes for that request.
 TEST(SimCommands, AnswersLaidOutByTheRequest) {
     ProtocolMode(0);
+    const char* const* ByDates = nullptr;  // the Venezuelan report by dates, plain
+    for (const COMMANDSET* c = VendaV100::CommandSet; c->Opcion != nullptr; c++)
+        if (c->CodOper == 0x3A) ByDates = c->Respuestas;
+    ASSERT_NE(ByDates, nullptr);
     struct Case {
         const char* Key;
         std::string Frame;
@@ -176,6 +180,8 @@ TEST(SimCommands, AnswersLaidOutByTheRequest) {
         {"lax", "8\x1c" "B", VendaV100::Resp_Status_ABCDPQR},
         {"lax", ":\x1c" "250101\x1c" "250131\x1c" "C", VendaV100::Resp_DailyCloseByDate_C},
         {"calv100", ":\x1c" "250101\x1c" "250131\x1c" "C", PalkeV100::Resp_DailyCloseByDate_C},
+        // The bench also splits at line feeds: four fields to it, no figures.
+        {"lax", ":\x1c" "250101\x1c" "2501\n31\x1c" "C", ByDates},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Key) + " " + c.Frame);
