@@ -192,7 +192,19 @@ int SocketAccept(int ListenFd, int TimeoutMs) {
     }
 }
 
+namespace {
+
+// A peer that closed its end: the first send to it would still succeed
+// (only the reset it brings fails the next one), so a write looks first.
+bool PeerClosed(SOCKET s) {
+    WSAPOLLFD p = {s, POLLRDNORM, 0};
+    return WSAPoll(&p, 1, 0) == 1 && (p.revents & POLLHUP);
+}
+
+}  // namespace
+
 int SocketWrite(int Fd, const unsigned char* Data, size_t Len) {
+    if (PeerClosed(S(Fd))) return PLATFORM_GONE;
     size_t done = 0;
     while (done < Len) {
         int err = 0;
