@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs (korva.exe, korva-sim.exe,
-# korva-server.exe and korvalink) with mingw-w64 into build-win/, then runs
-# the unit tests under wine. Needs g++-mingw-w64-x86-64-posix, wine and the
+# korva-server.exe and korvalink) with mingw-w64 into build-win/, packs the
+# programs and manuals in a zip, then runs the unit tests under wine. Needs g++-mingw-w64-x86-64-posix, wine and the
 # googletest sources (/usr/src/googletest); .ci/run installs them.
 # BUILD_ONLY=1 skips the tests.
 set -euo pipefail
@@ -12,6 +12,8 @@ dir=build-win
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"
+# The zip for Windows users: build-win/korva-<version>-windows-x64.zip.
+(cd "$dir" && cpack -G ZIP >/dev/null)
 [ "${BUILD_ONLY:-0}" = 1 ] && exit 0
 
 # A wine prefix of the build's own, so that no user settings leak in; the
