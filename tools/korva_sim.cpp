@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "korva_version.h"
 #include "platform/pty.h"
 #include "platform/socket.h"
 #include "sim/simstatefile.h"
@@ -43,6 +44,7 @@ const char Usage[] =
     "  --disconnect-after N   se desconecta despues de N respuestas\n"
     "  --state ARCHIVO        conserva la memoria fiscal en ARCHIVO\n"
     "  -h, --help             esta ayuda\n"
+    "  --version              muestra la version de korva-sim\n"
     "\n"
     "Ordenes por la entrada estandar, una por linea, mientras atiende:\n"
     "  sinpapel | conpapel    se acaba o vuelve el papel\n"
@@ -78,7 +80,7 @@ bool Number(const char* Text, long Min, long Max, long* Out) {
     return true;
 }
 
-// Answers 0 to run, 1 for a usage error, 2 when help was shown.
+// Answers 0 to run, 1 for a usage error, 2 when help or the version was shown.
 int ParseOptions(int argc, char** argv, Options& O) {
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
@@ -94,6 +96,9 @@ int ParseOptions(int argc, char** argv, Options& O) {
         };
         if (a == "-h" || a == "--help") {
             std::fputs(Usage, stdout);
+            return 2;
+        } else if (a == "--version") {
+            std::puts("korva-sim " KORVA_VERSION);
             return 2;
         } else if (a == "-m" || a == "--model") {
             if (next == nullptr) return 1;

@@ -29,6 +29,9 @@ enum {
 // or give up the wait with korvalink::AbandonExchange.
 typedef void (*KeepAliveHandlerFn)(int Caracter, int Port);
 
+// The library's version, as "1.0.0"; the text is the library's own.
+const char* KorvaLinkVersion(void);
+
 // Opening and closing
 int OpenComFiscal(int Port, int Mode);  // COMn on Windows, /dev/ttyS(n-1) on POSIX
 int OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode);

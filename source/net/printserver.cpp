@@ -14,6 +14,7 @@
 
 #include "catalogue/modelos.h"
 #include "core/korva.h"
+#include "korva_version.h"
 #include "link/korvalink.h"
 #include "net/socket.h"
 #include "platform/socket.h"
@@ -38,7 +39,8 @@ const char PrintServerUsage[] =
     "  -n         ..... protocolo nuevo (STATPRN)\n"
     "  -t archivo ..... traza de la comunicacion con el impresor\n"
     "  -v         ..... muestra cada comando y respuesta\n"
-    "  -h, --help ..... esta ayuda\n";
+    "  -h, --help ..... esta ayuda\n"
+    "  --version  ..... muestra la version de korva-server\n";
 
 namespace {
 
@@ -443,6 +445,10 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         long v = 0;
         if (a == "-h" || a == "--help") {
             std::fputs(PrintServerUsage, stdout);
+            return 2;
+        }
+        if (a == "--version") {
+            std::puts("korva-server " KORVA_VERSION);
             return 2;
         }
         if (a == "-z") {

@@ -21,7 +21,7 @@ struct PrintServerOptions {
 };
 
 // Reads the command line: 0 to serve, 1 for a wrong command line (a message
-// is on the error output), 2 when the help was shown.
+// is on the error output), 2 when the help or the version was shown.
 int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O);
 extern const char PrintServerUsage[];
 

@@ -1,6 +1,7 @@
 // The bench in print-server mode: the real korva -k talking over loopback to
 // the real korva-server, which drives a simulated printer (in process, or
 // korva-sim on a pseudo-terminal when a fault must be brought on).
+#include <cctype>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -313,6 +314,14 @@ TEST(PrintServer, SurvivesBadClients) {
 
 // A client that speaks the exchange on a raw socket, as a point-of-sale
 // program would: a request, then messages until the answer.
+// Four hexadecimal digits and a separator: the start of a printer's answer.
+bool BeginsAsAnswer(const std::string& m) {
+    if (m.size() < 5 || m[4] != '\x1c') return false;
+    for (int i = 0; i < 4; i++)
+        if (!std::isxdigit(static_cast<unsigned char>(m[i]))) return false;
+    return true;
+}
+
 class RawClient {
 public:
     explicit RawClient(const std::string& Port)
@@ -329,13 +338,18 @@ public:
         int n = platform::SocketRead(Fd, Buffer, sizeof Buffer, Ms);
         return n > 0 ? std::string(reinterpret_cast<char*>(Buffer), n) : "";
     }
-    // The answer to the request sent; the notices before it in Notices.
+    // The answer to the request sent; the notices before it in Notices. A
+    // client that reads late finds notices joined to the answer in one
+    // receive: they are split off as the bench does (a status word such as
+    // DC20 is an answer, not a notice).
     std::string Answer(int Ms = 8000) {
+        std::string m;
         for (;;) {
-            std::string m = Message(Ms);
-            if (m.find("DC2") == std::string::npos && m.find("DC4") == std::string::npos)
-                return m;
-            Notices.push_back(m);
+            if (m.empty()) m = Message(Ms);
+            if (m.empty() || BeginsAsAnswer(m)) return m;
+            if (m.rfind("DC2", 0) != 0 && m.rfind("DC4", 0) != 0) return m;
+            Notices.push_back(m.substr(0, 3));
+            m.erase(0, 3);
         }
     }
     void Close() {

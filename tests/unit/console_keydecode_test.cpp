@@ -211,8 +211,9 @@ TEST(Cp850, FileNamesBetweenTypedTextAndTheFileSystem) {
     for (const Back& b : back) {
         std::string out;
         EXPECT_EQ(Utf8ToCp850(b.Utf8, out), b.Whole) << b.Utf8;
-        if (b.Whole)
+        if (b.Whole) {
             EXPECT_EQ(out, b.Cp850);
+        }
     }
 }
 
