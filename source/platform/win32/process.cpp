@@ -54,8 +54,8 @@ HANDLE Inheritable(const wchar_t* Path, DWORD Access, DWORD Disposition) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Starts the program with exactly Handles inherited: its process handle,
-// or null.
+// Starts the program with only its standard handles inherited: its process
+// handle, or null.
 HANDLE Start(const std::wstring& Program, std::wstring CommandLine, HANDLE In, HANDLE Out) {
     STARTUPINFOEXW si;
     ZeroMemory(&si, sizeof si);
