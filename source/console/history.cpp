@@ -228,7 +228,9 @@ void Store(const std::string& Line) {
         RewriteFile();
         return;
     }
-    FILE* f = std::fopen(p.HistoryFilename.c_str(), "a");
+    // Binary: the rewrite above writes bare line feeds, and a file must not
+    // mix two kinds of line end (Windows' text mode would add CRs).
+    FILE* f = std::fopen(p.HistoryFilename.c_str(), "ab");
     if (!f) return;
     std::fprintf(f, "%s\n", Line.c_str());
     std::fclose(f);

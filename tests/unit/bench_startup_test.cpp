@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "console/scripted.h"
 #include "core/korva.h"
 
@@ -120,8 +122,13 @@ TEST(ReadOptions, UsageCases) {
 }
 
 TEST(ReadOptions, DollarNamesTakeTheEnvironment) {
+#ifdef _WIN32
+    _putenv_s("KORVA_TEST_MODEL", "lem");
+    _putenv_s("KORVA_TEST_UNSET", "");  // an empty value removes the name
+#else
     ::setenv("KORVA_TEST_MODEL", "lem", 1);
     ::unsetenv("KORVA_TEST_UNSET");
+#endif
     ASSERT_EQ(Read({"-m", "$KORVA_TEST_MODEL", "-s", "$KORVA_TEST_UNSET"}), 0);
     EXPECT_STREQ(Modelo, "lem");
     EXPECT_STREQ(CommandsFile, "$KORVA_TEST_UNSET");
@@ -204,6 +211,7 @@ TEST(FISdebug, AppendsStampedLinesAndEchoesWhenVerbose) {
     char Path[] = "/tmp/korva_fisdebug_XXXXXX";
     int fd = mkstemp(Path);
     ASSERT_GE(fd, 0);
+    close(fd);  // the log opens it by name, which Windows refuses while it is open
     std::snprintf(LogFile, sizeof LogFile, "%s", Path);
     LogFileEnabled = 1;
     Verbose = 1;

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "test_files.h"
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,22 +22,23 @@ using Console::History::Parameters;
 class History : public ::testing::Test {
 protected:
     void SetUp() override {
-        char Template[] = "/tmp/korva_hist_XXXXXX";
-        ASSERT_NE(mkdtemp(Template), nullptr);
-        Dir = Template;
-        char Here[4096];
-        ASSERT_NE(getcwd(Here, sizeof Here), nullptr);
-        OldDir = Here;
-        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        namespace fs = std::filesystem;
+        fs::path Made = fs::temp_directory_path() /
+                        ("korva_hist_" + std::to_string(std::chrono::steady_clock::now()
+                                                            .time_since_epoch().count()));
+        ASSERT_TRUE(fs::create_directory(Made));
+        Dir = Made.string();
+        OldDir = fs::current_path().string();
+        fs::current_path(Made);
         Console::Scripted::Begin();
         Console::History::Reset();
     }
     void TearDown() override {
         Console::History::Reset();
         Console::Scripted::End();
-        EXPECT_EQ(chdir(OldDir.c_str()), 0);
-        std::string Command = "rm -rf '" + Dir + "'";
-        EXPECT_EQ(system(Command.c_str()), 0);
+        std::filesystem::current_path(OldDir);
+        std::error_code Ignored;
+        std::filesystem::remove_all(Dir, Ignored);
     }
     void Store(const std::vector<std::string>& Lines) {
         for (std::string l : Lines) EXPECT_EQ(KeyHandler(Console::ENTER, l), Console::Success);
@@ -113,7 +112,7 @@ TEST_F(History, DisabledHistoryIgnoresArrowsAndEnter) {
 TEST_F(History, TabCyclesThroughMatchingNamesInFolderOrder) {
     WriteFile("abc.txt", "");
     WriteFile("ABD.TXT", "");
-    mkdir("abx", 0755);
+    std::filesystem::create_directory("abx");
     WriteFile("zz.txt", "");
     std::vector<std::string> Order;
     for (const std::string& n : Listed())
@@ -173,7 +172,7 @@ TEST_F(History, TheLineEditorGetsTheCompletedText) {
 
 TEST_F(History, CompletionWorksOnTheWholeLineAcrossRows) {
     // Names longer than the first row of a 40-column window.
-    mkdir("carpeta_de_secuencias_de_prueba", 0755);
+    std::filesystem::create_directory("carpeta_de_secuencias_de_prueba");
     WriteFile("carpeta_de_secuencias_de_prueba/secuencia_numero_uno.seq", "");
     WriteFile("carpeta_de_secuencias_de_prueba/secuencia_numero_dos.seq", "");
     std::vector<std::string> Order = Listed("carpeta_de_secuencias_de_prueba");
@@ -205,7 +204,7 @@ TEST_F(History, CompletionWorksOnTheWholeLineAcrossRows) {
 TEST_F(History, NamesAreCompletedAsTheyAreTyped) {
     // On disk in UTF-8; typed in CP850, where ñ is 0xA4.
     WriteFile("ni\xc3\xb1o.seq", "");
-    mkdir("eu", 0755);
+    std::filesystem::create_directory("eu");
     WriteFile("eu/\xe2\x82\xac.seq", "");  // no CP850 form: stays UTF-8
     Parameters p;
     p.AddSeparatorAfterMatch = false;
@@ -228,9 +227,9 @@ TEST_F(History, FileCandidates) {
     WriteFile("x.seq", "");
     WriteFile("y.txt", "");
     WriteFile("README", "");
-    mkdir("sub", 0755);
+    std::filesystem::create_directory("sub");
     WriteFile("sub/f1", "");
-    mkdir("sub/inner", 0755);
+    std::filesystem::create_directory("sub/inner");
 
     // The default wildcard admits every file, dotted or not.
     EXPECT_EQ(Sorted(Parameters::AutocompleteFiles({""})),

@@ -65,10 +65,17 @@ protected:
 
 long long Elapsed(long long Since) { return NowMs() - Since; }
 
+// Windows has no pseudo-terminals: the serial cases run on POSIX only.
+#ifdef _WIN32
+const bool HavePty = false;
+#else
+const bool HavePty = true;
+#endif
+
 }  // namespace
 
 TEST_F(LinkTransport, ExchangesOverPtyAndTcp) {
-    for (int kind = 0; kind < 2; ++kind) {
+    for (int kind = HavePty ? 0 : 1; kind < 2; ++kind) {
         SCOPED_TRACE(kind == 0 ? "pty" : "tcp");
         PrinterScript s;
         s.KeepAlives = 3;
@@ -95,6 +102,7 @@ TEST_F(LinkTransport, ExchangesOverPtyAndTcp) {
 }
 
 TEST_F(LinkTransport, SpeedSetOnTheSerialLineIsSeenByThePrinter) {
+    if (!HavePty) GTEST_SKIP() << "no pseudo-terminal";
     int master = OpenPty(PrinterScript());
     EXPECT_EQ(9600, platform::PtyPeerSpeed(master));
     for (long baud : {115200L, 1200L, 57600L}) {
@@ -108,7 +116,7 @@ TEST_F(LinkTransport, SpeedSetOnTheSerialLineIsSeenByThePrinter) {
 
 TEST_F(LinkTransport, VanishedPrinterIsReportedAtOnce) {
     korvalink::SetTimeouts({3000, 3000, 3000});
-    for (int kind = 0; kind < 2; ++kind) {
+    for (int kind = HavePty ? 0 : 1; kind < 2; ++kind) {
         SCOPED_TRACE(kind == 0 ? "pty" : "tcp");
         PrinterScript s;
         s.CloseOnFrame = true;
@@ -181,6 +189,7 @@ TEST_F(LinkTransport, RepetitionOnALinkOpenedAgainToThePlace) {
 }
 
 TEST_F(LinkTransport, SilentLineTimesOutAfterEachTry) {
+    if (!HavePty) GTEST_SKIP() << "no pseudo-terminal";
     PrinterScript s;
     s.DropFirst = 99;
     OpenPty(s);
@@ -249,6 +258,7 @@ TEST(LinkPlatform, WaitsEndOnTime) {
 
 TEST(LinkPlatform, PtyMasterHangUpAndHeldSlave) {
     for (bool hold : {false, true}) {
+        if (!HavePty) break;
         SCOPED_TRACE(hold);
         int master = platform::PtyOpen(hold);
         ASSERT_GE(master, 0);

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows programs (korva.exe, korva-sim.exe,
+# korva-server.exe and korvalink) with mingw-w64 into build-win/, packs the
+# programs and manuals in a zip, then runs the unit tests under wine. Needs g++-mingw-w64-x86-64-posix, wine and the
+# googletest sources (/usr/src/googletest); .ci/run installs them.
+# BUILD_ONLY=1 skips the tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${JOBS:-$(nproc)}
+dir=build-win
+
+cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$dir" -j "$jobs"
+# The zip for Windows users: build-win/korva-<version>-windows-x64.zip.
+(cd "$dir" && cpack -G ZIP >/dev/null)
+[ "${BUILD_ONLY:-0}" = 1 ] && exit 0
+
+# A wine prefix of the build's own, so that no user settings leak in; the
+# first start creates it.
+export WINEPREFIX="$PWD/$dir/wineprefix"
+export WINEDEBUG=-all
+# Created before the tests, so that parallel first starts do not race.
+wineboot -i >/dev/null 2>&1 || true
+status=0
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=$?
+# The wine server of this prefix would otherwise linger after the tests.
+wineserver -k 2>/dev/null || true
+exit $status

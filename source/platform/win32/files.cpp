@@ -1,0 +1,107 @@
+// Directories, file kinds and wildcards on Windows. Names are UTF-8 on the
+// bench's side and UTF-16 on the system's.
+#include "platform/files.h"
+
+#include <windows.h>
+#include <shlwapi.h>
+#undef DELETE  // winnt.h's access right; the console has a key of that name
+
+#include <string>
+
+#include "platform/terminal.h"
+#include "platform/win32/wide.h"
+
+namespace Platform {
+
+using platform::win32::Utf8;
+using platform::win32::Wide;
+
+struct DirStream {
+    HANDLE Find;
+    WIN32_FIND_DATAW Entry;
+    bool HaveEntry;  // FindFirstFile already gave the first name
+    std::string Name;
+};
+
+DirStream* OpenDirectory(const char* Path) {
+    if (!Path) return nullptr;
+    std::string Pattern = *Path ? Path : ".";
+    if (Pattern.back() != '\\' && Pattern.back() != '/') Pattern += '\\';
+    Pattern += '*';
+    DirStream* d = new DirStream();
+    d->Find = FindFirstFileW(Wide(Pattern).c_str(), &d->Entry);
+    if (d->Find == INVALID_HANDLE_VALUE) {
+        delete d;
+        return nullptr;
+    }
+    d->HaveEntry = true;
+    return d;
+}
+
+const char* ReadDirectory(DirStream* Dir) {
+    if (!Dir) return nullptr;
+    if (!Dir->HaveEntry && !FindNextFileW(Dir->Find, &Dir->Entry)) return nullptr;
+    Dir->HaveEntry = false;
+    Dir->Name = Utf8(Dir->Entry.cFileName);
+    return Dir->Name.c_str();
+}
+
+void CloseDirectory(DirStream* Dir) {
+    if (!Dir) return;
+    FindClose(Dir->Find);
+    delete Dir;
+}
+
+FileKind KindOfFile(const char* Path) {
+    if (!Path || !*Path) return NO_FILE;
+    DWORD a = GetFileAttributesW(Wide(Path).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) return NO_FILE;
+    if (a & FILE_ATTRIBUTE_DIRECTORY) return DIRECTORY_FILE;
+    if (a & FILE_ATTRIBUTE_DEVICE) return OTHER_FILE;
+    return REGULAR_FILE;
+}
+
+// The shell's own matcher: case-insensitive, '*' and '?', "*.*" for every
+// name. The list is split here so that spaces around each pattern go.
+bool MatchWildcard(const char* Name, const char* Pattern) {
+    if (!Name || !Pattern) return false;
+    std::string Patterns(Pattern);
+    std::wstring N = Wide(Name);
+    size_t from = 0;
+    for (;;) {
+        size_t end = Patterns.find(';', from);
+        std::string One = Patterns.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        size_t first = One.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            One = One.substr(first, One.find_last_not_of(' ') - first + 1);
+            std::wstring P = Wide(Terminal::FileNameToUtf8(One));
+            if (One == "*.*" || PathMatchSpecW(N.c_str(), P.c_str())) return true;
+        }
+        if (end == std::string::npos) return false;
+        from = end + 1;
+    }
+}
+
+// Both separators are Windows' own: the typed name needs only its code page.
+std::string LocalPath(const char* Path) {
+    if (!Path) return std::string();
+    return Terminal::FileNameToUtf8(Path);
+}
+
+std::string TypedName(const char* NameOnDisk) {
+    if (!NameOnDisk) return std::string();
+    std::string Typed;
+    return Terminal::Utf8ToCp850(NameOnDisk, Typed) ? Typed : std::string(NameOnDisk);
+}
+
+std::string CurrentDirectory() {
+    DWORD n = GetCurrentDirectoryW(0, nullptr);
+    if (n == 0) return ".";
+    std::wstring Buffer((size_t)n, L'\0');
+    if (GetCurrentDirectoryW(n, &Buffer[0]) == 0) return ".";
+    return Utf8(Buffer.c_str());
+}
+
+char PathSeparator() { return '\\'; }
+
+}  // namespace Platform

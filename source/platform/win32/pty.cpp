@@ -1,0 +1,16 @@
+// Windows has no pseudo-terminals to offer a host as a serial port: the
+// simulator's pty front end is a POSIX one, and here every call fails, so
+// "korva-sim --pty" says it could not create one (--tcp serves instead).
+#include "platform/pty.h"
+
+namespace platform {
+
+int PtyOpen(bool) { return PLATFORM_ERROR; }
+int PtySlaveName(int, char*, size_t) { return PLATFORM_ERROR; }
+int PtyRead(int, unsigned char*, size_t, int) { return PLATFORM_ERROR; }
+int PtyWrite(int, const unsigned char*, size_t) { return PLATFORM_ERROR; }
+int PtyWriteSome(int, const unsigned char*, size_t) { return PLATFORM_ERROR; }
+long PtyPeerSpeed(int) { return PLATFORM_ERROR; }
+void PtyClose(int) {}
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+// COM ports through the Win32 communications calls. The serial interface
+// hands out small integers, so open ports live in a table of handles. Reads
+// wait through COMMTIMEOUTS (the first byte within the time-out, then what
+// is there), writes give up after ten seconds of a line that takes nothing.
+#include "platform/serial.h"
+
+#include <windows.h>
+
+#include <mutex>
+#include <string>
+
+#include "platform/win32/wide.h"
+
+namespace platform {
+
+namespace {
+
+const long Speeds[] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 0};
+
+const DWORD WriteStallMs = 10000;  // a line that takes nothing this long is dead
+
+// Descriptors start above the small numbers so that a socket or a C file
+// descriptor passed by mistake is not taken for a port.
+const int FirstPort = 1000;
+const int MaxPorts = 64;
+
+struct Port {
+    HANDLE Handle;
+    DWORD ReadTimeout;  // the one set now, so it is set again only on change
+};
+
+Port Ports[MaxPorts];
+std::mutex PortsLock;
+
+HANDLE HandleOf(int Fd, Port** Slot = nullptr) {
+    std::lock_guard<std::mutex> hold(PortsLock);
+    int i = Fd - FirstPort;
+    if (i < 0 || i >= MaxPorts || Ports[i].Handle == nullptr) return INVALID_HANDLE_VALUE;
+    if (Slot) *Slot = &Ports[i];
+    return Ports[i].Handle;
+}
+
+int Keep(HANDLE H) {
+    std::lock_guard<std::mutex> hold(PortsLock);
+    for (int i = 0; i < MaxPorts; i++)
+        if (Ports[i].Handle == nullptr) {
+            Ports[i] = {H, 0};
+            return FirstPort + i;
+        }
+    return PLATFORM_ERROR;
+}
+
+// A pulled USB adapter or a port whose far side closed fails its calls with
+// one of these.
+bool LineGone(DWORD Err) {
+    return Err == ERROR_NOT_READY || Err == ERROR_ACCESS_DENIED || Err == ERROR_BAD_COMMAND ||
+           Err == ERROR_GEN_FAILURE || Err == ERROR_OPERATION_ABORTED ||
+           Err == ERROR_DEVICE_NOT_CONNECTED || Err == ERROR_DEVICE_REMOVED ||
+           Err == ERROR_INVALID_HANDLE || Err == ERROR_FILE_NOT_FOUND;
+}
+
+int Failure() { return LineGone(GetLastError()) ? PLATFORM_GONE : PLATFORM_ERROR; }
+
+// "COM3", "com3" and "\\.\COM3" name the same port; COM10 and above are
+// reachable only through the device namespace.
+std::string DevicePath(const char* Path) {
+    std::string P = Path;
+    if (P.size() > 3 && _strnicmp(P.c_str(), "COM", 3) == 0 &&
+        P.find_first_not_of("0123456789", 3) == std::string::npos)
+        return "\\\\.\\" + P;
+    return P;
+}
+
+bool SetReadTimeout(Port* P, DWORD Ms) {
+    if (P->ReadTimeout == Ms) return true;
+    // MAXDWORD interval and multiplier: answer at once with what is there,
+    // else wait up to the constant for the first byte.
+    COMMTIMEOUTS t = {MAXDWORD, MAXDWORD, Ms, 0, WriteStallMs};
+    if (Ms == 0) t = {MAXDWORD, 0, 0, 0, WriteStallMs};  // only look
+    if (!SetCommTimeouts(P->Handle, &t)) return false;
+    P->ReadTimeout = Ms;
+    return true;
+}
+
+}  // namespace
+
+bool SerialKnownSpeed(long Baud) {
+    for (const long* s = Speeds; *s; s++)
+        if (*s == Baud) return true;
+    return false;
+}
+
+int SerialOpen(const char* Path) {
+    if (Path == nullptr || *Path == 0) return PLATFORM_ERROR;
+    HANDLE h = CreateFileW(win32::Wide(DevicePath(Path)).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return PLATFORM_ERROR;  // missing, or in use
+    DCB d;
+    ZeroMemory(&d, sizeof d);
+    d.DCBlength = sizeof d;
+    bool ok = GetCommState(h, &d) != 0;
+    if (ok) {
+        d.BaudRate = 9600;
+        d.ByteSize = 8;
+        d.Parity = NOPARITY;
+        d.StopBits = ONESTOPBIT;
+        d.fBinary = TRUE;
+        d.fParity = FALSE;
+        d.fOutxCtsFlow = FALSE;
+        d.fOutxDsrFlow = FALSE;
+        d.fDtrControl = DTR_CONTROL_ENABLE;
+        d.fRtsControl = RTS_CONTROL_ENABLE;
+        d.fDsrSensitivity = FALSE;
+        d.fOutX = FALSE;
+        d.fInX = FALSE;
+        d.fErrorChar = FALSE;
+        d.fNull = FALSE;
+        d.fAbortOnError = FALSE;
+        COMMTIMEOUTS t = {MAXDWORD, 0, 0, 0, WriteStallMs};
+        ok = SetCommState(h, &d) && SetCommTimeouts(h, &t);
+    }
+    int fd = ok ? Keep(h) : PLATFORM_ERROR;
+    if (fd < 0) {
+        CloseHandle(h);
+        return PLATFORM_ERROR;
+    }
+    PurgeComm(h, PURGE_RXCLEAR | PURGE_TXCLEAR);  // nothing left over from a previous user
+    return fd;
+}
+
+int SerialSetSpeed(int Fd, long Baud) {
+    if (!SerialKnownSpeed(Baud)) return PLATFORM_BAD_SPEED;
+    HANDLE h = HandleOf(Fd);
+    DCB d;
+    ZeroMemory(&d, sizeof d);
+    d.DCBlength = sizeof d;
+    if (h == INVALID_HANDLE_VALUE || !GetCommState(h, &d)) return PLATFORM_ERROR;
+    d.BaudRate = static_cast<DWORD>(Baud);
+    return SetCommState(h, &d) ? 0 : PLATFORM_ERROR;
+}
+
+long SerialGetSpeed(int Fd) {
+    HANDLE h = HandleOf(Fd);
+    DCB d;
+    ZeroMemory(&d, sizeof d);
+    d.DCBlength = sizeof d;
+    if (h == INVALID_HANDLE_VALUE || !GetCommState(h, &d)) return PLATFORM_ERROR;
+    return static_cast<long>(d.BaudRate);
+}
+
+int SerialWrite(int Fd, const unsigned char* Data, size_t Len) {
+    HANDLE h = HandleOf(Fd);
+    if (h == INVALID_HANDLE_VALUE) return PLATFORM_ERROR;
+    size_t done = 0;
+    while (done < Len) {
+        DWORD n = 0;
+        if (!WriteFile(h, Data + done, static_cast<DWORD>(Len - done), &n, nullptr))
+            return Failure();
+        if (n == 0) return PLATFORM_ERROR;  // the write time-out ran out
+        done += n;
+    }
+    return 0;
+}
+
+int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+    if (Max == 0) return PLATFORM_ERROR;
+    Port* P = nullptr;
+    HANDLE h = HandleOf(Fd, &P);
+    if (h == INVALID_HANDLE_VALUE) return PLATFORM_ERROR;
+    // MAXDWORD as a constant would mean no limit at all.
+    DWORD wait = TimeoutMs > 0 ? static_cast<DWORD>(TimeoutMs) : 0;
+    if (wait >= MAXDWORD) wait = MAXDWORD - 1;
+    if (!SetReadTimeout(P, wait)) return Failure();
+    DWORD n = 0;
+    if (!ReadFile(h, Buffer, static_cast<DWORD>(Max), &n, nullptr)) return Failure();
+    if (n > 0) return static_cast<int>(n);
+    // Silence and a vanished device both read nothing; the status call
+    // fails only for the second.
+    DWORD errors = 0;
+    COMSTAT status;
+    if (!ClearCommError(h, &errors, &status)) return Failure();
+    return PLATFORM_TIMEOUT;
+}
+
+void SerialFlush(int Fd) {
+    HANDLE h = HandleOf(Fd);
+    if (h != INVALID_HANDLE_VALUE) PurgeComm(h, PURGE_RXCLEAR | PURGE_TXCLEAR);
+}
+
+void SerialClose(int Fd) {
+    HANDLE h;
+    {
+        std::lock_guard<std::mutex> hold(PortsLock);
+        int i = Fd - FirstPort;
+        if (i < 0 || i >= MaxPorts || Ports[i].Handle == nullptr) return;
+        h = Ports[i].Handle;
+        Ports[i].Handle = nullptr;
+    }
+    CloseHandle(h);
+}
+
+}  // namespace platform

@@ -1,0 +1,313 @@
+// TCP sockets over Winsock. Sockets are non-blocking and every wait is a
+// WSAPoll with a time-out. A SOCKET is a small handle value, handed out as
+// an int as the socket interface wants.
+#include "platform/socket.h"
+
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/win32/winsock.h"
+
+namespace platform {
+
+namespace {
+
+const int WriteStallMs = 10000;
+
+long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
+
+SOCKET S(int Fd) { return static_cast<SOCKET>(static_cast<unsigned>(Fd)); }
+
+void NonBlocking(SOCKET s) {
+    u_long on = 1;
+    ioctlsocket(s, FIONBIO, &on);
+}
+
+bool Gone(int Err) {
+    return Err == WSAECONNRESET || Err == WSAECONNABORTED || Err == WSAENOTCONN ||
+           Err == WSAESHUTDOWN || Err == WSAETIMEDOUT || Err == WSAEHOSTUNREACH ||
+           Err == WSAENETUNREACH || Err == WSAENETRESET;
+}
+
+void NoDelay(SOCKET s) {
+    BOOL one = TRUE;
+    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one), sizeof one);
+}
+
+// A new socket that a program the bench starts (awk) does not inherit.
+SOCKET NewSocket(int Family, int Type, int Protocol) {
+    return WSASocketW(Family, Type, Protocol, nullptr, 0, WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
+}
+
+// Waits for Events until the deadline: 1 ready, 0 time-out, PLATFORM_GONE
+// on hang-up without the event, PLATFORM_ERROR.
+int WaitFor(SOCKET s, short Events, long long Deadline) {
+    long long left = Deadline - NowMs();
+    WSAPOLLFD p = {s, Events, 0};
+    int n = WSAPoll(&p, 1, static_cast<int>(left > 0 ? left : 0));
+    if (n < 0) return PLATFORM_ERROR;
+    if (n == 0) return 0;
+    if (p.revents & POLLNVAL) return PLATFORM_ERROR;
+    if (p.revents & Events) return 1;
+    if (p.revents & (POLLHUP | POLLERR)) return PLATFORM_GONE;
+    return 1;
+}
+
+struct addrinfo* Resolve(const char* Host, int Port, int Flags) {
+    char service[16];
+    std::snprintf(service, sizeof service, "%d", Port);
+    struct addrinfo hints;
+    std::memset(&hints, 0, sizeof hints);
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = Flags;
+    struct addrinfo* found = nullptr;
+    if (getaddrinfo(Host, service, &hints, &found) != 0) return nullptr;
+    return found;
+}
+
+// A refused connection shows in select()'s exception set; WSAPoll on older
+// Windows never reports it, so the connect wait uses select.
+int WaitConnected(SOCKET s, long long Deadline) {
+    long long left = Deadline - NowMs();
+    if (left < 0) left = 0;
+    fd_set w, e;
+    FD_ZERO(&w);
+    FD_ZERO(&e);
+    FD_SET(s, &w);
+    FD_SET(s, &e);
+    struct timeval tv = {static_cast<long>(left / 1000), static_cast<long>((left % 1000) * 1000)};
+    int n = select(0, nullptr, &w, &e, &tv);
+    if (n == 0) return SOCKET_CONNECT_TIMEOUT;
+    if (n < 0 || FD_ISSET(s, &e)) return SOCKET_REFUSED;
+    int err = 0;
+    int len = sizeof err;
+    if (getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) != 0 || err != 0)
+        return SOCKET_REFUSED;
+    return 0;
+}
+
+int ConnectOne(const struct addrinfo* A, long long Deadline) {
+    SOCKET s = NewSocket(A->ai_family, A->ai_socktype, A->ai_protocol);
+    if (s == INVALID_SOCKET) return PLATFORM_ERROR;
+    NonBlocking(s);
+    if (connect(s, A->ai_addr, static_cast<int>(A->ai_addrlen)) != 0) {
+        int rc = WSAGetLastError() == WSAEWOULDBLOCK ? WaitConnected(s, Deadline) : SOCKET_REFUSED;
+        if (rc != 0) {
+            closesocket(s);
+            return rc;
+        }
+    }
+    NoDelay(s);
+    return static_cast<int>(s);
+}
+
+// One receive or send: the count, or -1 with the Winsock error in *Err.
+int RecvSome(SOCKET s, unsigned char* Buffer, size_t Max, int* Err) {
+    int n = recv(s, reinterpret_cast<char*>(Buffer), static_cast<int>(Max), 0);
+    if (n < 0) *Err = WSAGetLastError();
+    return n;
+}
+
+int SendSome(SOCKET s, const unsigned char* Data, size_t Len, int* Err) {
+    int n = send(s, reinterpret_cast<const char*>(Data), static_cast<int>(Len), 0);
+    if (n < 0) *Err = WSAGetLastError();
+    return n;
+}
+
+}  // namespace
+
+int SocketConnect(const char* Host, int Port, int TimeoutMs) {
+    if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return SOCKET_NO_HOST;
+    if (!win32::StartWinsock()) return PLATFORM_ERROR;
+    struct addrinfo* found = Resolve(Host, Port, 0);
+    if (found == nullptr) return SOCKET_NO_HOST;
+    long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
+    int result = SOCKET_REFUSED;
+    for (struct addrinfo* a = found; a != nullptr; a = a->ai_next) {
+        result = ConnectOne(a, deadline);
+        if (result >= 0 || result == SOCKET_CONNECT_TIMEOUT) break;
+    }
+    freeaddrinfo(found);
+    return result;
+}
+
+int SocketListen(const char* Addr, int Port) {
+    if (Port < 0 || Port > 65535) return PLATFORM_ERROR;
+    if (!win32::StartWinsock()) return PLATFORM_ERROR;
+    const char* host = (Addr == nullptr || *Addr == 0) ? "127.0.0.1" : Addr;
+    struct addrinfo* found = Resolve(host, Port, AI_PASSIVE);
+    if (found == nullptr) return PLATFORM_ERROR;
+    SOCKET s = NewSocket(found->ai_family, found->ai_socktype, found->ai_protocol);
+    if (s == INVALID_SOCKET) {
+        freeaddrinfo(found);
+        return PLATFORM_ERROR;
+    }
+    // Windows' SO_REUSEADDR would let a second server steal the port; its
+    // listening sockets rebind after a restart without it.
+    BOOL one = TRUE;
+    setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&one), sizeof one);
+    bool ok = bind(s, found->ai_addr, static_cast<int>(found->ai_addrlen)) == 0 && listen(s, 8) == 0;
+    freeaddrinfo(found);
+    if (!ok) {
+        closesocket(s);
+        return PLATFORM_ERROR;
+    }
+    NonBlocking(s);
+    return static_cast<int>(s);
+}
+
+int SocketLocalPort(int Fd) {
+    struct sockaddr_in a;
+    int len = sizeof a;
+    if (getsockname(S(Fd), reinterpret_cast<struct sockaddr*>(&a), &len) != 0) return PLATFORM_ERROR;
+    return ntohs(a.sin_port);
+}
+
+int SocketAccept(int ListenFd, int TimeoutMs) {
+    long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
+    for (;;) {
+        int w = WaitFor(S(ListenFd), POLLRDNORM, deadline);
+        if (w == 0) return SOCKET_NOBODY;
+        if (w < 0) return PLATFORM_ERROR;
+        SOCKET c = accept(S(ListenFd), nullptr, nullptr);
+        if (c != INVALID_SOCKET) {
+            // The accepted socket takes the listener's flags, inheritance too.
+            SetHandleInformation(reinterpret_cast<HANDLE>(c), HANDLE_FLAG_INHERIT, 0);
+            NonBlocking(c);
+            NoDelay(c);
+            return static_cast<int>(c);
+        }
+        int err = WSAGetLastError();
+        if (err == WSAEWOULDBLOCK || err == WSAECONNRESET || err == WSAEINTR) {
+            if (NowMs() >= deadline) return SOCKET_NOBODY;
+            continue;
+        }
+        return PLATFORM_ERROR;
+    }
+}
+
+namespace {
+
+// A peer that closed its end: the first send to it would still succeed
+// (only the reset it brings fails the next one), so a write looks first.
+bool PeerClosed(SOCKET s) {
+    WSAPOLLFD p = {s, POLLRDNORM, 0};
+    return WSAPoll(&p, 1, 0) == 1 && (p.revents & POLLHUP);
+}
+
+}  // namespace
+
+int SocketWrite(int Fd, const unsigned char* Data, size_t Len) {
+    if (PeerClosed(S(Fd))) return PLATFORM_GONE;
+    size_t done = 0;
+    while (done < Len) {
+        int err = 0;
+        int n = SendSome(S(Fd), Data + done, Len - done, &err);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && err == WSAEWOULDBLOCK) {
+            int w = WaitFor(S(Fd), POLLWRNORM, NowMs() + WriteStallMs);
+            if (w == 1) continue;
+            return w == 0 ? PLATFORM_ERROR : w;
+        }
+        if (n < 0 && Gone(err)) return PLATFORM_GONE;
+        return PLATFORM_ERROR;
+    }
+    return 0;
+}
+
+int SocketRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+    if (Max == 0) return PLATFORM_ERROR;
+    long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
+    for (;;) {
+        int w = WaitFor(S(Fd), POLLRDNORM, deadline);
+        // A hang-up may still leave bytes to read; the read tells.
+        if (w == 0 || w == PLATFORM_ERROR) return w;
+        int err = 0;
+        int n = RecvSome(S(Fd), Buffer, Max, &err);
+        if (n > 0) return n;
+        if (n == 0) return PLATFORM_GONE;
+        if (err == WSAEWOULDBLOCK) {
+            if (w == PLATFORM_GONE) return PLATFORM_GONE;
+            if (NowMs() >= deadline) return PLATFORM_TIMEOUT;
+            continue;
+        }
+        return Gone(err) ? PLATFORM_GONE : PLATFORM_ERROR;
+    }
+}
+
+void SocketClose(int Fd) {
+    if (Fd >= 0) closesocket(S(Fd));
+}
+
+int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs) {
+    if (Count <= 0) {
+        Platform::SleepMillisecs(TimeoutMs > 0 ? static_cast<unsigned long>(TimeoutMs) : 0);
+        return 0;
+    }
+    std::vector<WSAPOLLFD> Set(static_cast<size_t>(Count));
+    for (int i = 0; i < Count; i++) Set[i] = {S(Fds[i]), POLLRDNORM, 0};
+    int n = WSAPoll(Set.data(), static_cast<ULONG>(Count), TimeoutMs > 0 ? TimeoutMs : 0);
+    if (n < 0) return PLATFORM_ERROR;
+    // A hang-up or error counts as readable: the read then says what it is.
+    for (int i = 0; i < Count; i++) Ready[i] = Set[i].revents != 0;
+    return n;
+}
+
+int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max) {
+    int err = 0;
+    int n = RecvSome(S(Fd), Buffer, Max, &err);
+    if (n > 0) return n;
+    if (n == 0) return PLATFORM_GONE;
+    if (err == WSAEWOULDBLOCK) return 0;
+    return Gone(err) ? PLATFORM_GONE : PLATFORM_ERROR;
+}
+
+int SocketSendNow(int Fd, const unsigned char* Data, size_t Len) {
+    int err = 0;
+    int n = SendSome(S(Fd), Data, Len, &err);
+    if (n >= 0) return n;
+    if (err == WSAEWOULDBLOCK) return 0;
+    return Gone(err) ? PLATFORM_GONE : PLATFORM_ERROR;
+}
+
+void SocketPeerName(int Fd, char* Text, size_t Size) {
+    struct sockaddr_in a;
+    int Len = sizeof a;
+    char Address[INET_ADDRSTRLEN];
+    if (getpeername(S(Fd), reinterpret_cast<struct sockaddr*>(&a), &Len) != 0 ||
+        a.sin_family != AF_INET ||
+        inet_ntop(AF_INET, &a.sin_addr, Address, sizeof Address) == nullptr) {
+        std::snprintf(Text, Size, "?");
+        return;
+    }
+    std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(a.sin_port)));
+}
+
+// Windows has no socketpair(): a loopback connection to a listener of our
+// own, which is closed again at once.
+int SocketPair(int Fds[2]) {
+    int ls = SocketListen(nullptr, 0);
+    if (ls < 0) return PLATFORM_ERROR;
+    int a = SocketConnect("127.0.0.1", SocketLocalPort(ls), 5000);
+    int b = a >= 0 ? SocketAccept(ls, 5000) : PLATFORM_ERROR;
+    SocketClose(ls);
+    if (a < 0 || b < 0) {
+        if (a >= 0) SocketClose(a);
+        return PLATFORM_ERROR;
+    }
+    NonBlocking(S(a));
+    Fds[0] = a;
+    Fds[1] = b;
+    return 0;
+}
+
+}  // namespace platform

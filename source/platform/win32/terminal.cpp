@@ -1,0 +1,330 @@
+// The Windows console under the bench. Key events are turned into the bytes
+// a terminal would send for them (special keys as their ANSI sequences,
+// characters as UTF-8), so that one decoder classifies keys on every
+// platform; wine's console, which hands Home and End over as "\e[H" and
+// "\e[F" characters, then needs no case of its own. Output goes through the
+// console's wide-character calls, so the bench's CP850 text shows whatever
+// code page the console was left in.
+#include <windows.h>
+#undef DELETE  // winnt.h's access right; the console has a key of that name
+
+#include "platform/terminal.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace Terminal {
+
+// How long the bytes of one key's sequence may be apart (as on a terminal).
+static const DWORD SequenceWaitMs = 50;
+
+static HANDLE InputHandle = INVALID_HANDLE_VALUE;
+static DWORD SavedMode = 0;
+static volatile LONG Prepared = 0;
+
+// The last character typed that CP850 lacks, as UTF-8, until taken.
+static std::string Refused;
+
+// Bytes made from key events but not yet decoded into keys.
+static unsigned char Pending[256];
+static size_t PendingSize = 0;
+
+void Restore() {
+    if (!Prepared)
+        return;
+    SetConsoleMode(InputHandle, SavedMode);
+}
+
+static void RestoreAtExit() {
+    Restore();
+    Prepared = 0;
+}
+
+bool Open() {
+    if (Prepared)
+        return true;
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    // Not a console (redirected from a file or a pipe): no keys, ever.
+    if (in == INVALID_HANDLE_VALUE || in == nullptr || !GetConsoleMode(in, &mode))
+        return false;
+    // Keys one at a time, unechoed, no mouse or window events; processed
+    // input stays on, so Ctrl+C reaches the control handler and ends the
+    // program through its exit path.
+    DWORD raw = mode & ~(DWORD)(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_WINDOW_INPUT |
+                                ENABLE_MOUSE_INPUT);
+    if (!SetConsoleMode(in, raw))
+        return false;
+    InputHandle = in;
+    SavedMode = mode;
+    atexit(RestoreAtExit);
+    Prepared = 1;
+    return true;
+}
+
+// The sequence a terminal sends for a special key, by virtual-key code.
+struct SpecialKey {
+    WORD Code;
+    const char* Bytes;
+};
+static const SpecialKey SpecialKeys[] = {
+    {VK_UP, "\x1b[A"},     {VK_DOWN, "\x1b[B"},   {VK_RIGHT, "\x1b[C"},  {VK_LEFT, "\x1b[D"},
+    {VK_HOME, "\x1b[H"},   {VK_END, "\x1b[F"},    {VK_INSERT, "\x1b[2~"}, {VK_DELETE, "\x1b[3~"},
+    {VK_PRIOR, "\x1b[5~"}, {VK_NEXT, "\x1b[6~"},  {VK_CANCEL, "\x03"},   {VK_BACK, "\x08"},
+    {VK_TAB, "\t"},        {VK_RETURN, "\r"},     {VK_ESCAPE, "\x1b"},   {0, nullptr}};
+
+static void Append(const char* bytes, size_t n) {
+    if (n > sizeof Pending - PendingSize)
+        return;  // a flood of keys nobody reads: later ones are lost
+    memcpy(Pending + PendingSize, bytes, n);
+    PendingSize += n;
+}
+
+// UTF-16 of a key event to UTF-8; a high surrogate waits for its partner.
+static void AppendCharacter(WCHAR c) {
+    static WCHAR High = 0;
+    WCHAR units[2];
+    int count = 0;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+        High = c;
+        return;
+    }
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+        if (!High)
+            return;
+        units[count++] = High;
+    }
+    High = 0;
+    units[count++] = c;
+    char utf8[8];
+    int n = WideCharToMultiByte(CP_UTF8, 0, units, count, utf8, sizeof utf8, nullptr, nullptr);
+    if (n > 0)
+        Append(utf8, (size_t)n);
+}
+
+static void AppendKeyEvent(const KEY_EVENT_RECORD& k) {
+    if (!k.bKeyDown)
+        return;
+    WCHAR c = k.uChar.UnicodeChar;
+    for (const SpecialKey* s = SpecialKeys; s->Bytes; s++)
+        if (s->Code == k.wVirtualKeyCode) {
+            // A character other than the key's own (wine's "\e[H" for Home
+            // comes as characters) is taken as it is.
+            if (c == 0 || c == (WCHAR)(unsigned char)s->Bytes[0] || c == 0x7F)
+                Append(s->Bytes, strlen(s->Bytes));
+            else
+                AppendCharacter(c);
+            return;
+        }
+    if (c == 0)
+        return;  // a modifier or function key alone: nothing typed
+    // Alt+key: what a terminal sends, ESC first; the decoder swallows it.
+    if ((k.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) &&
+        !(k.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)))
+        Append("\x1b", 1);
+    AppendCharacter(c);
+}
+
+// Waits up to timeoutMs (INFINITE: for ever) for input events and turns
+// what came into bytes. False when the console is gone.
+static bool ReadMore(DWORD timeoutMs) {
+    DWORD waited = WaitForSingleObject(InputHandle, timeoutMs);
+    if (waited == WAIT_TIMEOUT)
+        return true;
+    if (waited != WAIT_OBJECT_0)
+        return false;
+    INPUT_RECORD events[32];
+    DWORD count = 0;
+    DWORD available = 0;
+    if (!GetNumberOfConsoleInputEvents(InputHandle, &available))
+        return false;
+    if (available == 0)
+        return true;
+    if (!ReadConsoleInputW(InputHandle, events, available < 32 ? available : 32, &count))
+        return false;
+    for (DWORD i = 0; i < count; i++)
+        if (events[i].EventType == KEY_EVENT) {
+            WORD repeat = events[i].Event.KeyEvent.wRepeatCount;
+            for (WORD r = 0; r < (repeat ? repeat : 1); r++)
+                AppendKeyEvent(events[i].Event.KeyEvent);
+        }
+    return true;
+}
+
+static void Consume(size_t n) {
+    if (n > PendingSize)
+        n = PendingSize;
+    memmove(Pending, Pending + n, PendingSize - n);
+    PendingSize -= n;
+}
+
+bool KeyPressed() {
+    if (!Open())
+        return false;
+    if (!ReadMore(0))
+        return PendingSize > 0;
+    while (PendingSize > 0) {
+        DecodedKey d = DecodeKey(Pending, PendingSize, false);
+        if (d.Status == DECODE_DROP) {
+            Consume(d.Used);
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+Console::KeyClass GetKey(char& key) {
+    Refused.clear();
+    if (!Open())
+        return Console::BREAK;
+    for (;;) {
+        if (PendingSize == 0 && !ReadMore(INFINITE))
+            return Console::BREAK;
+        if (PendingSize == 0)
+            continue;
+        DecodedKey d = DecodeKey(Pending, PendingSize, false);
+        if (d.Status == DECODE_NEED_MORE) {
+            size_t before = PendingSize;
+            bool alive = ReadMore(SequenceWaitMs);
+            if (alive && PendingSize > before)
+                continue;
+            d = DecodeKey(Pending, PendingSize, true);
+        }
+        if (d.Status == DECODE_UNMAPPED) {
+            Refused.assign((const char*)Pending, d.Used);
+            Consume(d.Used);
+            key = Console::RefusedKey;
+            return Console::REGULAR_KEY;
+        }
+        Consume(d.Used);
+        if (d.Status == DECODE_KEY) {
+            if (d.Class == Console::REGULAR_KEY)
+                key = d.Key;
+            return d.Class;
+        }
+    }
+}
+
+bool TakeRefused(std::string& Utf8) {
+    if (Refused.empty())
+        return false;
+    Utf8.swap(Refused);
+    Refused.clear();
+    return true;
+}
+
+static HANDLE Output(bool toError) {
+    return GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+}
+
+// UTF-8 to the console as wide characters; to a file or pipe as UTF-8
+// bytes, as the bench writes them on every platform.
+static void WriteUtf8(HANDLE h, const std::string& text) {
+    if (h == INVALID_HANDLE_VALUE || h == nullptr || text.empty())
+        return;
+    DWORD mode;
+    if (GetConsoleMode(h, &mode)) {
+        int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), nullptr, 0);
+        if (n <= 0)
+            return;
+        std::wstring wide((size_t)n, L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), &wide[0], n);
+        const WCHAR* p = wide.data();
+        DWORD left = (DWORD)wide.size(), done = 0;
+        while (left > 0 && WriteConsoleW(h, p, left, &done, nullptr) && done > 0) {
+            p += done;
+            left -= done;
+        }
+        return;
+    }
+    const char* p = text.data();
+    DWORD left = (DWORD)text.size(), done = 0;
+    while (left > 0 && WriteFile(h, p, left, &done, nullptr) && done > 0) {
+        p += done;
+        left -= done;
+    }
+}
+
+void Write(const char* data, size_t size, bool toError) {
+    // Whatever went through the C streams goes first, to keep the order.
+    fflush(stdout);
+    fflush(stderr);
+    WriteUtf8(Output(toError), ToUtf8(std::string(data, size)));
+}
+
+void Flush() {
+    fflush(stdout);
+    fflush(stderr);
+}
+
+static bool ScreenInfo(HANDLE h, CONSOLE_SCREEN_BUFFER_INFO& info) {
+    return h != INVALID_HANDLE_VALUE && h != nullptr && GetConsoleScreenBufferInfo(h, &info);
+}
+
+// Blanks the whole buffer, not only the window, with the current colours.
+void ClearScreen() {
+    fflush(stdout);
+    HANDLE h = Output(false);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!ScreenInfo(h, info))
+        return;
+    DWORD cells = (DWORD)info.dwSize.X * (DWORD)info.dwSize.Y, done;
+    COORD origin = {0, 0};
+    FillConsoleOutputCharacterW(h, L' ', cells, origin, &done);
+    FillConsoleOutputAttribute(h, info.wAttributes, cells, origin, &done);
+    SetConsoleCursorPosition(h, origin);
+}
+
+// Spaces to the end of the row, sparing the last column so that the
+// console does not wrap; the cursor goes back where it was.
+void ClearEOL() {
+    fflush(stdout);
+    HANDLE h = Output(false);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!ScreenInfo(h, info))
+        return;
+    SHORT last = (SHORT)(info.dwSize.X - 1);
+    if (info.dwCursorPosition.X >= last)
+        return;
+    DWORD cells = (DWORD)(last - info.dwCursorPosition.X), done;
+    FillConsoleOutputCharacterW(h, L' ', cells, info.dwCursorPosition, &done);
+    FillConsoleOutputAttribute(h, info.wAttributes, cells, info.dwCursorPosition, &done);
+}
+
+void GotoCol(unsigned Col) {
+    fflush(stdout);
+    HANDLE h = Output(false);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!ScreenInfo(h, info) || Col == 0)
+        return;
+    COORD at = {(SHORT)(Col - 1), info.dwCursorPosition.Y};
+    SetConsoleCursorPosition(h, at);
+}
+
+// Rows count from the top of the visible window, as on a terminal.
+void GotoXY(unsigned X, unsigned Y) {
+    fflush(stdout);
+    HANDLE h = Output(false);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!ScreenInfo(h, info) || X == 0 || Y == 0)
+        return;
+    COORD at = {(SHORT)(X - 1), (SHORT)(info.srWindow.Top + (SHORT)(Y - 1))};
+    SetConsoleCursorPosition(h, at);
+}
+
+bool Size(unsigned& Width, unsigned& Height) {
+    static const DWORD Handles[] = {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE, 0};
+    for (const DWORD* which = Handles; *which; which++) {
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        if (ScreenInfo(GetStdHandle(*which), info)) {
+            Width = (unsigned)(info.srWindow.Right - info.srWindow.Left + 1);
+            Height = (unsigned)(info.srWindow.Bottom - info.srWindow.Top + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace Terminal
