@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer. Then, where the tools
+# are installed (.ci/run installs them), the Windows build with its unit tests
+# under wine, and a short run of every fuzzing target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -16,3 +18,17 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVA_SANITIZE=ON -DKORVA_BENCH=OFF
+
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null \
+   && [ -d /usr/src/googletest ]; then
+  bash scripts/build-windows.sh
+else
+  echo "test.sh: mingw-w64, wine or the googletest sources missing: Windows build skipped" >&2
+fi
+# Twenty seconds a target finds what the seeds' neighbourhood hides; long
+# runs are done by hand with scripts/fuzz.sh.
+if command -v clang++ >/dev/null; then
+  bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+else
+  echo "test.sh: clang missing: fuzzing skipped" >&2
+fi
