@@ -4,7 +4,7 @@
 
 #include "actions/actions.h"
 #include "catalogue/families/andorv100.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace AndorV100 {
 

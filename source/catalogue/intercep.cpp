@@ -5,7 +5,7 @@
 #include "catalogue/intercep.h"
 
 #include "catalogue/hidden.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 // ---- version lists -----------------------------------------------------------
 // Only the first six ids of a list are looked at, so no list may grow beyond

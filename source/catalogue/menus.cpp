@@ -3,7 +3,7 @@
 
 #include "catalogue/modelos.h"
 #include "console/console.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "catalogue/families.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 const char* const IMP_ARGENTINA = "Argentina";
 const char* const IMP_PANAMA = "Panamá";

@@ -2,7 +2,7 @@
 // answer, explained bit by bit with the texts of the model's family, and the
 // messages of the wait for a printer that answers STATPRN.
 #include "catalogue/modelos.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 const char STATPRN_MensajeEspera[] =
     "\n\nEl impresor está procesando el comando, por favor, presionar 'a' para\n"

@@ -28,11 +28,11 @@
 
 #include "console/history.h"
 #include "console/scripted.h"
-#include "core/korva.h"
+#include "bench/korva.h"
 #include "fake_clock.h"
 #include "link/frame.h"
-#include "link/korvalink.h"
-#include "sequences/play.h"
+#include "korvalink.h"
+#include "bench/play.h"
 
 using namespace korvalink;
 

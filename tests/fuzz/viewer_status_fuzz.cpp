@@ -17,9 +17,9 @@
 #include "catalogue/modelos.h"
 #include "catalogue/zenta.h"
 #include "console/scripted.h"
-#include "console/ssplit.h"
-#include "core/korva.h"
-#include "core/utils.h"
+#include "base/ssplit.h"
+#include "bench/korva.h"
+#include "console/utils.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "core/utils.h"
+#include "bench/korva.h"
+#include "console/utils.h"
 
 namespace {
 

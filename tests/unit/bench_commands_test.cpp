@@ -6,7 +6,7 @@
 
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
-#include "core/korva.h"
+#include "bench/korva.h"
 
 namespace {
 

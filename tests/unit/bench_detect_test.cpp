@@ -28,9 +28,9 @@
 
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
-#include "core/korva.h"
+#include "bench/korva.h"
 #include "link/frame.h"
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

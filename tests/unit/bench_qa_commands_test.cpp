@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "link/korvalink.h"
+#include "bench/korva.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "link/korvalink.h"
+#include "bench/korva.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/scripted.h"
-#include "core/korva.h"
+#include "bench/korva.h"
 
 namespace {
 

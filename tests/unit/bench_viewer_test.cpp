@@ -10,8 +10,8 @@
 
 #include "catalogue/families.h"
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "core/utils.h"
+#include "bench/korva.h"
+#include "console/utils.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "catalogue/families.h"
 #include "catalogue/zenta.h"
 #include "console/scripted.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "catalogue/hidden.h"
 #include "catalogue/intercep.h"
 #include "console/scripted.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "actions/actions.h"
 #include "catalogue/families.h"
 #include "catalogue/families/andorv100.h"
-#include "catalogue/families/menu_common.h"
+#include "menu_common.h"
 
 namespace AndorV100 {
 

@@ -5,7 +5,7 @@
 #include "actions/actions.h"
 #include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/menu_common.h"
+#include "menu_common.h"
 #include "catalogue/families/vendav100.h"
 
 namespace VendaV100 {
