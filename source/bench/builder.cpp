@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "catalogue/modelos.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/builder.h"
+#include "bench/sending.h"
+#include "console/console.h"
 #include "console/utils.h"
 
 char CommandBuff[1024];

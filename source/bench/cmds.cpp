@@ -7,7 +7,9 @@
 #include "catalogue/families/vendav100.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/builder.h"
+#include "bench/maintenance.h"
 #include "console/utils.h"
 #include "korvalink.h"
 

@@ -8,7 +8,11 @@
 #include <cstring>
 
 #include "catalogue/modelos.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/startup.h"
+#include "bench/sending.h"
+#include "bench/maintenance.h"
+#include "console/console.h"
 #include "console/utils.h"
 #include "korvalink.h"
 

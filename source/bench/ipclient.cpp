@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "bench/korva.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "console/utils.h"
 #include "bench/ipclient.h"
 #include "platform/netsocket.h"

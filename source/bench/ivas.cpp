@@ -4,7 +4,14 @@
 // the technician is usually hunting for.
 #include <cstdlib>
 
-#include "bench/korva.h"
+#include "base/decimal.h"
+#include "bench/state.h"
+#include "bench/sending.h"
+#include "bench/maintenance.h"
+#include "bench/ivas.h"
+#include "bench/ipclient.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "console/utils.h"
 #include "korvalink.h"
 

@@ -1,6 +1,12 @@
 // Start-up: the command line, the printer link, the model in use, the debug
 // log and the keep-alive callback the link library calls while it waits.
-#include "bench/korva.h"
+#include "base/address.h"
+#include "bench/state.h"
+#include "bench/startup.h"
+#include "bench/loop.h"
+#include "bench/sending.h"
+#include "bench/maintenance.h"
+#include "bench/ipclient.h"
 
 #include <cerrno>
 #include <cstdarg>

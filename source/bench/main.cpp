@@ -1,3 +1,3 @@
-#include "bench/korva.h"
+#include "bench/startup.h"
 
 int main(int argc, char* argv[]) { return KorvaMain(argc, argv); }

@@ -14,7 +14,10 @@
 
 #include "console/console.h"
 #include "console/history.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/loop.h"
+#include "bench/sending.h"
+#include "catalogue/modelos.h"
 #include "console/utils.h"
 #include "platform/files.h"
 #include "platform/process.h"

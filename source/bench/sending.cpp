@@ -9,7 +9,10 @@
 
 #include "catalogue/modelos.h"
 #include "console/console.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/sending.h"
+#include "bench/viewer.h"
+#include "bench/maintenance.h"
 #include "console/utils.h"
 #include "korvalink.h"
 #include "bench/ipclient.h"

@@ -10,7 +10,10 @@
 #include "catalogue/families.h"
 #include "catalogue/families/vendav100.h"
 #include "catalogue/zenta.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/viewer.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "console/utils.h"
 
 namespace {

@@ -28,7 +28,10 @@
 
 #include "console/history.h"
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/builder.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "fake_clock.h"
 #include "link/frame.h"
 #include "korvalink.h"

@@ -18,7 +18,9 @@
 #include "catalogue/zenta.h"
 #include "console/scripted.h"
 #include "base/ssplit.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/viewer.h"
+#include "console/console.h"
 #include "console/utils.h"
 #include "fuzz_input.h"
 

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/builder.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "console/utils.h"
 
 namespace {

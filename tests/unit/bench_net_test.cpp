@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "bench/maintenance.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "bench/ipclient.h"
 #include "server/printserver.h"
 #include "platform/netsocket.h"

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/maintenance.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "korvalink.h"
 #include "sim/sim.h"
 

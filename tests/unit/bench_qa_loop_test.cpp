@@ -8,7 +8,11 @@
 #include <unistd.h>
 
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/startup.h"
+#include "bench/loop.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "korvalink.h"
 #include "sim/sim.h"
 

@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/sending.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"

@@ -16,7 +16,10 @@
 
 #include "console/history.h"
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/sending.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "console/utils.h"
 #include "korvalink.h"
 #include "bench/dirutils.h"

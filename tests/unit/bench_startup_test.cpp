@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "base/address.h"
+#include "bench/state.h"
+#include "bench/startup.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 
 namespace {
 

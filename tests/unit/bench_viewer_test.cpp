@@ -10,7 +10,10 @@
 
 #include "catalogue/families.h"
 #include "console/scripted.h"
-#include "bench/korva.h"
+#include "bench/state.h"
+#include "bench/viewer.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "console/utils.h"
 
 namespace {

@@ -1,5 +1,4 @@
-// The print-server client's own state; its operations (OpenConnection,
-// SendPrinterCommand, CloseConnection) are declared in bench/korva.h.
+// The print-server client: the network transport of the bench.
 #pragma once
 
 // The socket of the one connection to the print server, -1 when closed.
@@ -13,3 +12,7 @@ const int NET_ABANDONED = -18;
 // The limit of every wait of the client in milliseconds, 15000; answers the
 // previous one. Tests shorten it so that a silent server costs little.
 long SetNetTimeout(long Ms);
+
+int OpenConnection(int Port, const char* Host);
+int CloseConnection();
+int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer);
