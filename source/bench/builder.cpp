@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actions/actions.h"
 #include "catalogue/modelos.h"
 #include "bench/state.h"
 #include "bench/builder.h"
@@ -49,9 +50,10 @@ int AppendTail(char* Buffer, int Size, int Pos, const char* ExtraInfo) {
 
 // One row of the form: the action's bytes, then the formatted answer.
 int BuildField(unsigned char Oper, const Formatos& Row, char* Buffer, int Size, int Pos) {
-    if (Row.Action) {
+    FieldAction Action = FieldActionOf(Row.Action);
+    if (Action) {
         if (Size - Pos < ActionRoom) return -1;
-        int Written = Row.Action(Oper, Buffer + Pos);
+        int Written = Action(Oper, Buffer + Pos);
         if (Written < 0 || Written >= Size - Pos) return -1;
         Pos += Written;
     }

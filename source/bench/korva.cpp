@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "bench/menus.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "console/utils.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/intercep.h"
+#include "bench/menus.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "bench/state.h"

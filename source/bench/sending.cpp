@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "bench/status.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "bench/state.h"

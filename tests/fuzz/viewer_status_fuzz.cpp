@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/status.h"
 #include "catalogue/modelos.h"
 #include "catalogue/zenta.h"
 #include "console/scripted.h"

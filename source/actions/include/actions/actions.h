@@ -4,6 +4,10 @@
 #pragma once
 #include <ctime>
 #include <string>
+#include "catalogue/modelos.h"
+
+// The dialog a form row names, or nullptr when it names none.
+FieldAction FieldActionOf(FormAction Action);
 
 // Generic actions
 int ActionText(unsigned char CodOper, char* Buffer);

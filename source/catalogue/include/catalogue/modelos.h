@@ -1,17 +1,98 @@
 // The printer catalogue: table row types, the model registry, menus and the
 // status checks. Every table is static, read-only and ended by a sentinel row.
 #pragma once
+#include <cstddef>
 
 // ---- table rows -----------------------------------------------------------
+
+// The field action of a form row: a dialog that fills one or more fields of
+// the command while the builder asks for it. The tables name it by id, and
+// the dialogs' own library maps each id to its function, so that the
+// catalogue's data carries no dialog with it. The prefix is the family
+// whose dialog it is; none for the shared ones.
+enum FieldActionId {
+    FA_NONE = 0,
+    FA_ActionConfigIndiv_BEL,
+    FA_ActionConfigIndiv_BELv201,
+    FA_ActionConfigIndiv_DEMv100,
+    FA_ActionConfigIndiv_DUX,
+    FA_ActionConfigIndiv_FAM,
+    FA_ActionConfigIndiv_LEM,
+    FA_ActionConfigIndiv_NEX_V100,
+    FA_ActionConfigIndiv_NUP,
+    FA_ActionConfigIndiv_PDWEXv203,
+    FA_ActionConfigIndiv_SAB,
+    FA_ActionConfigIndiv_VOR,
+    FA_ActionConfigIndiv_YADv302,
+    FA_ActionFecha,
+    FA_ActionHora,
+    FA_ActionProgText,
+    FA_ActionSetConfigPage_DUX,
+    FA_ActionSetConfigPage_SAB,
+    FA_ActionText,
+    FA_AndorV100_ActionSetSlipCfg,
+    FA_BrinoV100_ActionConfigIndiv,
+    FA_CuzaV100_ActionConfigIndiv,
+    FA_KelpaV100_ActionConfigIndiv,
+    FA_MirenUyV100_ActionConfigIndiv,
+    FA_MirenUyV100_ActionSetCustomerData,
+    FA_MirenV100_ActionConfigIndiv,
+    FA_MirenV201_ActionConfigIndiv,
+    FA_PalkeV100_ActionConfigIndiv,
+    FA_PalkeV100_ActionInitEprom,
+    FA_PalkeV100_ActionKillEprom,
+    FA_PalkeV100_ActionPrintText,
+    FA_PalkeV100_ActionProgText,
+    FA_PalkeV100_Action_SetIVARates,
+    FA_PalkeV100_Action_TasaIva,
+    FA_QuirV100_ActionGetConfig,
+    FA_QuirV100_ActionSetConfig,
+    FA_SadoxV100_ActionConfigIndiv,
+    FA_TorvaV100_ActionConfigIndiv,
+    FA_VendaV100_ActionConfigIndiv,
+    FA_VendaV100_ActionInitEprom,
+    FA_VendaV100_ActionKillEprom,
+    FA_VendaV100_ActionProgText,
+    FA_VendaV100_Action_SetFiscalCategory,
+    FA_VendaV100_Action_SetIVARates,
+    FA_VendaV100_Action_TasaIva,
+    FA_ZentaV100_ActionGetConfig,
+    FA_ZentaV100_ActionSetAtributo,
+    FA_ZentaV100_ActionSetConfig,
+    FA_ZentaV100_GetDocumentID,
+};
 
 // A field action writes one or more fields at Buffer (inside the command
 // buffer, zero-filled beyond) and returns how many bytes it wrote.
 typedef int (*FieldAction)(unsigned char CodOper, char* Buffer);
 
+// A row's action, written nullptr in the tables when the row has none. The
+// catalogue's tables name it by id; a form made elsewhere (a test's) may
+// point at its own function instead.
+struct FormAction {
+    FieldActionId Id;
+    FieldAction Own;
+    constexpr FormAction(std::nullptr_t = nullptr) : Id(FA_NONE), Own(nullptr) {}
+    constexpr FormAction(FieldActionId Id) : Id(Id), Own(nullptr) {}
+    constexpr FormAction(FieldAction Own) : Id(FA_NONE), Own(Own) {}
+    explicit constexpr operator bool() const { return Id != FA_NONE || Own != nullptr; }
+};
+constexpr bool operator==(FormAction a, FormAction b) { return a.Id == b.Id && a.Own == b.Own; }
+constexpr bool operator!=(FormAction a, FormAction b) { return !(a == b); }
+constexpr bool operator==(FormAction a, std::nullptr_t) { return !a; }
+constexpr bool operator==(std::nullptr_t, FormAction a) { return !a; }
+constexpr bool operator!=(FormAction a, std::nullptr_t) { return static_cast<bool>(a); }
+constexpr bool operator!=(std::nullptr_t, FormAction a) { return static_cast<bool>(a); }
+// A row's action is not its function: look it up (FieldActionOf) to compare.
+bool operator==(FormAction, FieldAction) = delete;
+bool operator==(FieldAction, FormAction) = delete;
+bool operator!=(FormAction, FieldAction) = delete;
+bool operator!=(FieldAction, FormAction) = delete;
+
 struct Formatos {
     const char* Msg;     // prompt; "" asks nothing; nullptr ends the form
     const char* Format;  // printf format for the answer, nullptr = "%s"
-    FieldAction Action;  // called before the prompt, or nullptr
+    FormAction Action;   // called before the prompt, or nullptr
 };
 
 struct COMMANDSET {
@@ -120,19 +201,11 @@ bool EsImpresorVenezuela(int Version);
 bool EsImpresorUruguay(int Version);
 bool ImpresorTieneSlip(int Version);
 bool EsImpresorSegundaGeneracion(int Version);
-void ImprimirModelos(const char* LeftSpaces);
 const char* GetModelStrings(int Restart);
 // The registry row of a version id (first row of a series), or nullptr.
 const MODELO* GetModelo(int Version);
 
-// ---- menus ------------------------------------------------------------------
-
-void PrintMenu(int Version, int Page, int NPages, const char* CommParams);
-void PrintCommandSet(int Version);
-
-// ---- status checks ----------------------------------------------------------
+// ---- the messages of the wait for STATPRN ------------------------------------
 
 extern const char STATPRN_MensajeEspera[];
 extern const char STATPRN_MensajeError[];
-void CheckFiscalStatus(int Version, unsigned short FiscalStatus);
-void CheckPrinterStatus(int Version, unsigned short PrinterStatus);

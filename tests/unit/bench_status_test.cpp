@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/families.h"
+#include "bench/status.h"
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
 

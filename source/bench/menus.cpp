@@ -1,6 +1,9 @@
-// The menu page and the "#" listing of a model's command set.
+// The menu page, the "#" listing of a model's command set and the listing
+// of the models in the usage text.
+#include <cstring>
 #include <string>
 
+#include "bench/menus.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "console/utils.h"
@@ -82,4 +85,26 @@ void PrintCommandSet(int Version) {
         }
     }
     WaitKey(MsgTecla);
+}
+
+// The registry is complete (regions filled) before main.
+void ImprimirModelos(const char* LeftSpaces) {
+    if (LeftSpaces == nullptr) LeftSpaces = "";
+    const char* Anterior = "";
+    int j = 0;
+    for (const MODELO* m = Modelos; m->Region != nullptr; ++m) {
+        if (std::strcmp(m->Region, Anterior) != 0) {
+            ShowLine("\n\n%sImpresores de %s:\n", LeftSpaces, m->Region);
+            Anterior = m->Region;
+            j = 0;
+        }
+        if (j % 5 == 0) {
+            if (j != 0) ShowLine("\n");
+            ShowLine("%s%s", LeftSpaces, m->strModel);
+        } else {
+            ShowLine(", %s", m->strModel);
+        }
+        ++j;
+    }
+    ShowLine("\n\n");
 }
