@@ -3,7 +3,7 @@
 #include <string>
 
 #include "actions/actions.h"
-#include "catalogue/families/andorv100.h"
+#include "actions/andorv100.h"
 #include "console/utils.h"
 
 namespace AndorV100 {

@@ -1,9 +1,9 @@
 // The dialog behind each field action id of the catalogue's forms.
 #include "actions/actions.h"
 
+#include "actions/andorv100.h"
 #include "actions/config.h"
-#include "catalogue/families/andorv100.h"
-#include "catalogue/families/mirenuyv100.h"
+#include "actions/mirenuyv100.h"
 #include "catalogue/families/palkev100.h"
 #include "catalogue/families/vendav100.h"
 #include "catalogue/zenta.h"

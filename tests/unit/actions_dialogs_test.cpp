@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actions/actions.h"
+#include "catalogue/modelos.h"
 #include "console/scripted.h"
 #include "console/utils.h"
 
@@ -235,6 +236,24 @@ TEST(GenericActions, NeverWritesPastTheEndOfTheCommandBuffer) {
     Console::Scripted::PushText("s\n ");
     EXPECT_THROW(ActionText(0, Buffer + 8), ESCPressedException);
     EXPECT_EQ(Buffer[8], '\0');
+}
+
+// The catalogue names a row's dialog by id: an id the table lacks would
+// leave the row without its dialog, and the command short of its fields.
+TEST(FieldActionTable, EveryActionOfTheRegistryHasItsDialog) {
+    int Named = 0;
+    for (const MODELO* m = Modelos; m->Version != 0; ++m) {
+        for (const COMMANDSET* c = m->CommandSet; c && c->Opcion; ++c) {
+            for (const Formatos* r = c->Form; r && r->Msg; ++r) {
+                if (!r->Action) continue;
+                ++Named;
+                EXPECT_NE(nullptr, FieldActionOf(r->Action))
+                    << m->strModel << " \"" << c->Opcion << "\" id " << r->Action.Id;
+            }
+        }
+    }
+    EXPECT_GT(Named, 0);
+    EXPECT_EQ(nullptr, FieldActionOf(nullptr));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "actions/actions.h"
 #include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/mirenuyv100.h"
+#include "actions/mirenuyv100.h"
 #include "catalogue/hidden.h"
 #include "catalogue/intercep.h"
 #include "console/scripted.h"

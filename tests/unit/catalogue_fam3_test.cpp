@@ -13,7 +13,7 @@
 #include "actions/actions.h"
 #include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/andorv100.h"
+#include "actions/andorv100.h"
 #include "catalogue/families/palkev100.h"
 #include "catalogue/families/vendav100.h"
 #include "catalogue/intercep.h"

@@ -2,7 +2,6 @@
 // reports carry the printer's date and time; nearly every answer begins with
 // the same ten status fields, which the longer answers extend.
 #include "catalogue/families.h"
-#include "catalogue/families/andorv100.h"
 #include "menu_common.h"
 
 namespace AndorV100 {

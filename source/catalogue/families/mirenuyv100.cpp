@@ -3,7 +3,6 @@
 // customer data of a Uruguayan document. Command set, forms, answer names
 // and menu.
 #include "catalogue/families.h"
-#include "catalogue/families/mirenuyv100.h"
 
 namespace MirenUyV100 {
 
