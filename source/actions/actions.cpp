@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "actions/actions.h"
-#include "catalogue/families/andorv100.h"
-#include "core/utils.h"
+#include "actions/andorv100.h"
+#include "console/utils.h"
 
 namespace AndorV100 {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "actions/actions.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 

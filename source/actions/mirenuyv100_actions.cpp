@@ -1,7 +1,7 @@
 // Field actions of the Uruguayan family MirenUyV100.
 #include "actions/actions.h"
-#include "catalogue/families/mirenuyv100.h"
-#include "core/utils.h"
+#include "actions/mirenuyv100.h"
+#include "console/utils.h"
 
 namespace MirenUyV100 {
 

@@ -10,7 +10,7 @@
 
 #include "actions/actions.h"
 #include "catalogue/families/palkev100.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace PalkeV100 {
 

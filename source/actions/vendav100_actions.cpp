@@ -7,7 +7,7 @@
 #include "actions/actions.h"
 #include "catalogue/families/palkev100.h"
 #include "catalogue/families/vendav100.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace VendaV100 {
 

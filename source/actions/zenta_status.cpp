@@ -7,7 +7,7 @@
 
 #include "catalogue/families.h"
 #include "catalogue/zenta.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace Tavo {
 namespace Argentina {

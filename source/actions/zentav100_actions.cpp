@@ -8,7 +8,7 @@
 #include "actions/actions.h"
 #include "catalogue/families.h"
 #include "catalogue/zenta.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace ZentaV100 {
 

@@ -1,8 +1,6 @@
 // Variant forms and answer lists of the classic models of the reference
 // family (lem, mox, nup, sab, vor, quov201 and the Kelpa ulm line that
 // shares their closing commands) and of the Chilean tam.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/intercep.h"
 
 // ---- lem / mox ---------------------------------------------------------------
@@ -27,7 +25,7 @@ const Formatos Set_Config_Full_LEM[] = {
 };
 
 const Formatos Config_Cf_By_One_LEM[] = {
-    {"", nullptr, ActionConfigIndiv_LEM},
+    {"", nullptr, FA_ActionConfigIndiv_LEM},
     {nullptr, nullptr, nullptr},
 };
 
@@ -158,7 +156,7 @@ const Formatos Set_Config_Full_NUP[] = {
 };
 
 const Formatos Config_Cf_By_One_NUP[] = {
-    {"", nullptr, ActionConfigIndiv_NUP},
+    {"", nullptr, FA_ActionConfigIndiv_NUP},
     {nullptr, nullptr, nullptr},
 };
 
@@ -257,12 +255,12 @@ const Formatos Set_Config_Full_SAB[] = {
 };
 
 const Formatos Config_Cf_By_One_SAB[] = {
-    {"", nullptr, ActionConfigIndiv_SAB},
+    {"", nullptr, FA_ActionConfigIndiv_SAB},
     {nullptr, nullptr, nullptr},
 };
 
 const Formatos Set_ConfigPage_SAB[] = {
-    {"", nullptr, ActionSetConfigPage_SAB},
+    {"", nullptr, FA_ActionSetConfigPage_SAB},
     {nullptr, nullptr, nullptr},
 };
 
@@ -332,7 +330,7 @@ const Formatos Set_Config_Full_VOR[] = {
 };
 
 const Formatos Config_Cf_By_One_VOR[] = {
-    {"", nullptr, ActionConfigIndiv_VOR},
+    {"", nullptr, FA_ActionConfigIndiv_VOR},
     {nullptr, nullptr, nullptr},
 };
 
@@ -406,8 +404,8 @@ const char* const Resp_CAILastDocA_QUOV201[] = {
 // ---- tam (Chile): every answer carries the same ten fields ----------------------
 
 const Formatos AbrirDf_TAM[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {"Número de boleta : ", nullptr, nullptr},
     {"Número de caja : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr},
@@ -415,20 +413,20 @@ const Formatos AbrirDf_TAM[] = {
 
 const Formatos AbrirDnf_TAM[] = {
     {"Estación de impresión\n'T' .... Ticket\n'S' .... Slip : ", nullptr, nullptr},
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr},
 };
 
 const Formatos CierreX_TAM[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr},
 };
 
 const Formatos CierreZ_TAM[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr},
 };
 

@@ -1,8 +1,6 @@
 // Variant forms and answer lists of the later Argentine lines (pav, wex, dux,
 // fam, yad, zin, bel), of the CABA printers initialised in five fields, and of
 // the Panamanian and Venezuelan models with their own configuration items.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/intercep.h"
 
 // The responsibility codes of the tax authority's later resolutions: the
@@ -208,7 +206,7 @@ const Formatos SetHeaderTrailer_PYADv302[] = {
 };
 
 const Formatos ConfigCfByOne_PYADv302[] = {
-    {"", nullptr, ActionConfigIndiv_YADv302},
+    {"", nullptr, FA_ActionConfigIndiv_YADv302},
     {nullptr, nullptr, nullptr},
 };
 
@@ -316,7 +314,7 @@ const char* const Resp_GetWorkingMemory_PYADv302[] = {
 // ---- bel v2.01 -----------------------------------------------------------------------
 
 const Formatos ConfigCfByOne_PBELv201[] = {
-    {"", nullptr, ActionConfigIndiv_BELv201},
+    {"", nullptr, FA_ActionConfigIndiv_BELv201},
     {nullptr, nullptr, nullptr},
 };
 
@@ -445,7 +443,7 @@ const Formatos SetHeaderTrailer_DUX[] = {
 
 const Formatos SetFantasyName_DUX[] = {
     {"Línea ( 1~2 ) : ", nullptr, nullptr},
-    {"Texto: ", nullptr, ActionProgText},
+    {"Texto: ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr},
 };
 
@@ -476,12 +474,12 @@ const Formatos Set_Config_Full_DUX[] = {
 };
 
 const Formatos Config_Cf_By_One_DUX[] = {
-    {"", nullptr, ActionConfigIndiv_DUX},
+    {"", nullptr, FA_ActionConfigIndiv_DUX},
     {nullptr, nullptr, nullptr},
 };
 
 const Formatos Set_ConfigPage_DUX[] = {
-    {"", nullptr, ActionSetConfigPage_DUX},
+    {"", nullptr, FA_ActionSetConfigPage_DUX},
     {nullptr, nullptr, nullptr},
 };
 
@@ -491,12 +489,12 @@ const Formatos SendFirstIva_DUX[] = {
 };
 
 const Formatos Config_Cf_By_One_FAM[] = {
-    {"", nullptr, ActionConfigIndiv_FAM},
+    {"", nullptr, FA_ActionConfigIndiv_FAM},
     {nullptr, nullptr, nullptr},
 };
 
 const Formatos Config_Cf_By_One_WEXv203[] = {
-    {"", nullptr, ActionConfigIndiv_PDWEXv203},
+    {"", nullptr, FA_ActionConfigIndiv_PDWEXv203},
     {nullptr, nullptr, nullptr},
 };
 
@@ -627,7 +625,7 @@ const char* const Resp_StatusPJL_DUX[] = {
 // ---- Panama (dem, hun, fiz) and Venezuela (nex, mud) -----------------------------------
 
 const Formatos SetConfigCF_DEMv100[] = {
-    {"", nullptr, ActionConfigIndiv_DEMv100},
+    {"", nullptr, FA_ActionConfigIndiv_DEMv100},
     {nullptr, nullptr, nullptr},
 };
 
@@ -649,7 +647,7 @@ const char* const Resp_GetConfigCF_DEMv100[] = {
 };
 
 const Formatos SetConfigCF_NEX_V100[] = {
-    {"", nullptr, ActionConfigIndiv_NEX_V100},
+    {"", nullptr, FA_ActionConfigIndiv_NEX_V100},
     {nullptr, nullptr, nullptr},
 };
 

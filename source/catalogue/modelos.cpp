@@ -6,7 +6,6 @@
 #include <string>
 
 #include "catalogue/families.h"
-#include "core/utils.h"
 
 const char* const IMP_ARGENTINA = "Argentina";
 const char* const IMP_PANAMA = "Panamá";
@@ -482,28 +481,6 @@ bool ImpresorTieneSlip(int Version) {
 
 // Decided on the id alone: these are the second-generation controllers.
 bool EsImpresorSegundaGeneracion(int Version) { return EnLista(SegundaGeneracion, Version); }
-
-void ImprimirModelos(const char* LeftSpaces) {
-    LlenarModelos();
-    if (LeftSpaces == nullptr) LeftSpaces = "";
-    const char* Anterior = "";
-    int j = 0;
-    for (const MODELO* m = Modelos; m->Region != nullptr; ++m) {
-        if (std::strcmp(m->Region, Anterior) != 0) {
-            ShowLine("\n\n%sImpresores de %s:\n", LeftSpaces, m->Region);
-            Anterior = m->Region;
-            j = 0;
-        }
-        if (j % 5 == 0) {
-            if (j != 0) ShowLine("\n");
-            ShowLine("%s%s", LeftSpaces, m->strModel);
-        } else {
-            ShowLine(", %s", m->strModel);
-        }
-        ++j;
-    }
-    ShowLine("\n\n");
-}
 
 // ---- link speed ---------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include "catalogue/families.h"
 #include "catalogue/families/vendav100.h"
 #include "catalogue/modelos.h"
-#include "core/utils.h"
+#include "base/text.h"
 
 namespace {
 

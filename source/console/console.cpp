@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/backend.h"
+#include "backend.h"
 #include "platform/terminal.h"
 
 namespace Console {

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "console/ssplit.h"
+#include "base/ssplit.h"
 #include "platform/durable.h"
 #include "platform/files.h"
 

@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "console/backend.h"
+#include "backend.h"
 
 namespace Console {
 namespace Scripted {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "link/linkstate.h"
-#include "link/trace.h"
+#include "linkstate.h"
+#include "trace.h"
 #include "platform/clock.h"
 #include "platform/serial.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <map>
 
-#include "link/linkstate.h"
-#include "link/trace.h"
+#include "linkstate.h"
+#include "trace.h"
 #include "platform/serial.h"
 #include "platform/socket.h"
 

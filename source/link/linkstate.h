@@ -3,8 +3,8 @@
 #include <string>
 
 #include "link/frame.h"
-#include "link/korvalink.h"
-#include "link/transport.h"
+#include "korvalink.h"
+#include "transport.h"
 
 namespace korvalink {
 

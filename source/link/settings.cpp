@@ -1,6 +1,6 @@
 // Process-wide settings of the library: the bench drives one link at a time.
-#include "link/linkstate.h"
-#include "link/trace.h"
+#include "linkstate.h"
+#include "trace.h"
 
 namespace korvalink {
 

@@ -1,12 +1,12 @@
 // The link trace. The file is unbuffered and each line goes out in a single
 // write, so lines from the bench's debug log never land inside ours.
-#include "link/trace.h"
+#include "trace.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
-#include "link/korvalink.h"
+#include "korvalink.h"
 
 namespace korvalink {
 

@@ -2,7 +2,7 @@
 // so that the exchange logic never knows which one it drives.
 #pragma once
 #include <cstddef>
-#include "link/korvalink.h"
+#include "korvalink.h"
 
 namespace korvalink {
 

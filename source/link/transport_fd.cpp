@@ -1,7 +1,7 @@
 // Printers reached through a descriptor: serial ports and pseudo-terminals
 // through the platform's termios layer, or TCP to an Ethernet-serial
 // converter. Both answer the platform's codes, mapped here in one place.
-#include "link/transport.h"
+#include "transport.h"
 #include "platform/serial.h"
 #include "platform/socket.h"
 

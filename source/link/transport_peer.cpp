@@ -1,5 +1,5 @@
 // A printer living in this process. The link owns it and deletes it on close.
-#include "link/transport.h"
+#include "transport.h"
 
 namespace korvalink {
 

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <thread>
 
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

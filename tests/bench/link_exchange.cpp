@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "link/frame.h"
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "platform/pty.h"
 #include "platform/socket.h"
 #include "sim/sim.h"

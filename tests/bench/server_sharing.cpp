@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "platform/socket.h"
 #include "pty_harness.h"
 

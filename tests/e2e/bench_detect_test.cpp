@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "pty_harness.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "link/frame.h"
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "platform/serial.h"
 #include "pty_harness.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "korva_version.h"
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "pty_harness.h"
 
 namespace {

@@ -28,11 +28,14 @@
 
 #include "console/history.h"
 #include "console/scripted.h"
-#include "core/korva.h"
+#include "bench/state.h"
+#include "bench/builder.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 #include "fake_clock.h"
 #include "link/frame.h"
-#include "link/korvalink.h"
-#include "sequences/play.h"
+#include "korvalink.h"
+#include "bench/play.h"
 
 using namespace korvalink;
 

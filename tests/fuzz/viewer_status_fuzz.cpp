@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/status.h"
 #include "catalogue/modelos.h"
 #include "catalogue/zenta.h"
 #include "console/scripted.h"
-#include "console/ssplit.h"
-#include "core/korva.h"
-#include "core/utils.h"
+#include "base/ssplit.h"
+#include "bench/state.h"
+#include "bench/viewer.h"
+#include "console/console.h"
+#include "console/utils.h"
 #include "fuzz_input.h"
 
 namespace {

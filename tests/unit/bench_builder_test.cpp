@@ -5,8 +5,11 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "core/utils.h"
+#include "bench/state.h"
+#include "bench/builder.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "console/utils.h"
 
 namespace {
 

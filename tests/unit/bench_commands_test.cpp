@@ -6,7 +6,11 @@
 
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
-#include "core/korva.h"
+#include "bench/state.h"
+#include "bench/loop.h"
+#include "bench/sending.h"
+#include "bench/maintenance.h"
+#include "console/console.h"
 
 namespace {
 

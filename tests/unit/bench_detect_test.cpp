@@ -28,9 +28,14 @@
 
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
-#include "core/korva.h"
+#include "bench/state.h"
+#include "bench/startup.h"
+#include "bench/builder.h"
+#include "bench/maintenance.h"
+#include "bench/ivas.h"
+#include "console/console.h"
 #include "link/frame.h"
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

@@ -6,8 +6,13 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "link/korvalink.h"
+#include "bench/state.h"
+#include "bench/startup.h"
+#include "bench/sending.h"
+#include "bench/maintenance.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

@@ -8,8 +8,8 @@
 #include "catalogue/families.h"
 #include "catalogue/intercep.h"
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "core/utils.h"
+#include "bench/loop.h"
+#include "console/utils.h"
 
 namespace {
 

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "net/ipclient.h"
-#include "net/printserver.h"
-#include "net/socket.h"
-#include "link/korvalink.h"
+#include "bench/maintenance.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "bench/ipclient.h"
+#include "server/printserver.h"
+#include "platform/netsocket.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 #include "platform/socket.h"

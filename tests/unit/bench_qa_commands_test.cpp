@@ -4,8 +4,11 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "link/korvalink.h"
+#include "bench/state.h"
+#include "bench/maintenance.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 
 namespace {

@@ -8,8 +8,12 @@
 #include <unistd.h>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "link/korvalink.h"
+#include "bench/state.h"
+#include "bench/startup.h"
+#include "bench/loop.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 
 namespace {

@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "link/korvalink.h"
+#include "bench/state.h"
+#include "bench/sending.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

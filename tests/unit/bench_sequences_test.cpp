@@ -16,11 +16,14 @@
 
 #include "console/history.h"
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "core/utils.h"
-#include "link/korvalink.h"
-#include "sequences/dirutils.h"
-#include "sequences/play.h"
+#include "bench/state.h"
+#include "bench/sending.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "console/utils.h"
+#include "korvalink.h"
+#include "bench/dirutils.h"
+#include "bench/play.h"
 #include "sim/sim.h"
 
 namespace {

@@ -11,7 +11,11 @@
 #include <unistd.h>
 
 #include "console/scripted.h"
-#include "core/korva.h"
+#include "base/address.h"
+#include "bench/state.h"
+#include "bench/startup.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
 
 namespace {
 

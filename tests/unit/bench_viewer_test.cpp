@@ -10,8 +10,11 @@
 
 #include "catalogue/families.h"
 #include "console/scripted.h"
-#include "core/korva.h"
-#include "core/utils.h"
+#include "bench/state.h"
+#include "bench/viewer.h"
+#include "catalogue/modelos.h"
+#include "console/console.h"
+#include "console/utils.h"
 
 namespace {
 

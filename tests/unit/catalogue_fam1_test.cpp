@@ -13,11 +13,11 @@
 #include "actions/actions.h"
 #include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/mirenuyv100.h"
+#include "actions/mirenuyv100.h"
 #include "catalogue/hidden.h"
 #include "catalogue/intercep.h"
 #include "console/scripted.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 
@@ -527,12 +527,12 @@ TEST(Fam1Forms, ActionsSitOnTheirRowsOnly) {
             const COMMANDSET* c = Fila(f.Set, k.Opcion);
             ASSERT_NE(nullptr, c);
             ASSERT_LT(k.Row, Filas(c->Form));
-            EXPECT_EQ(k.Action, c->Form[k.Row].Action);
+            EXPECT_EQ(k.Action, FieldActionOf(c->Form[k.Row].Action));
         }
         // The individual configuration belongs to the family's own dialog.
         bool Config = false;
         for (const COMMANDSET* c = f.Set; c->Opcion != nullptr; ++c)
-            if (c->CodOper == 0x64) Config = c->Form[0].Action == f.ConfigIndiv && c->Form[0].Msg[0] == 0;
+            if (c->CodOper == 0x64) Config = FieldActionOf(c->Form[0].Action) == f.ConfigIndiv && c->Form[0].Msg[0] == 0;
         EXPECT_TRUE(Config);
     }
 }

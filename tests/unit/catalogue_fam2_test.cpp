@@ -14,7 +14,7 @@
 #include "catalogue/families.h"
 #include "catalogue/zenta.h"
 #include "console/scripted.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 
@@ -536,7 +536,7 @@ TEST(FamilyCommandSets, GaviHasOnePlaceholderRow) {
 
 int FilasConAccion(const Formatos* f, FieldAction a) {
     int n = 0;
-    for (; f != nullptr && f->Msg != nullptr; ++f) n += f->Action == a;
+    for (; f != nullptr && f->Msg != nullptr; ++f) n += FieldActionOf(f->Action) == a;
     return n;
 }
 
@@ -621,13 +621,13 @@ TEST(FamilyCommandSets, SharedDialogsSitOnTheirRowsOnly) {
             const COMMANDSET* c = Fila(Familias[f].CommandSet, k.Opcion);
             ASSERT_NE(nullptr, c);
             ASSERT_LT(k.Row, Filas(c->Form));
-            EXPECT_EQ(k.Accion, c->Form[k.Row].Action);
+            EXPECT_EQ(k.Accion, FieldActionOf(c->Form[k.Row].Action));
             EXPECT_STREQ(k.Msg, c->Form[k.Row].Msg);
         }
         for (const COMMANDSET* c = Familias[f].CommandSet; c->Opcion != nullptr; ++c)
             for (int i = 0; i < Filas(c->Form); i++) {
                 bool Compartida = false;
-                for (FieldAction a : Compartidas) Compartida |= c->Form[i].Action == a;
+                for (FieldAction a : Compartidas) Compartida |= FieldActionOf(c->Form[i].Action) == a;
                 if (!Compartida) continue;
                 bool Listada = false;
                 for (const Caso& k : Lista) Listada |= std::strcmp(k.Opcion, c->Opcion) == 0 && k.Row == i;

@@ -13,13 +13,13 @@
 #include "actions/actions.h"
 #include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/andorv100.h"
+#include "actions/andorv100.h"
 #include "catalogue/families/palkev100.h"
 #include "catalogue/families/vendav100.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 namespace {
 
@@ -393,7 +393,7 @@ TEST(Fam3Tables, DialogsServeTheirRows) {
         while (r->Opcion && std::strcmp(r->Opcion, c.Opcion) != 0) r++;
         ASSERT_NE(r->Opcion, nullptr) << c.Opcion;
         ASSERT_GT(ContarForm(r->Form), c.Fila) << c.Opcion;
-        EXPECT_EQ(r->Form[c.Fila].Action, c.Action) << c.Opcion;
+        EXPECT_EQ(FieldActionOf(r->Form[c.Fila].Action), c.Action) << c.Opcion;
         EXPECT_STREQ(r->Form[c.Fila].Msg, c.Msg) << c.Opcion;
     }
     // The Venezuelan non-fiscal text has no attribute menu, unlike the Panamanian.
@@ -686,7 +686,7 @@ TEST(Fam3Dialogs, DecommissionWithEmptyRegistration) {
 TEST(Fam3Dialogs, VenezuelanDecommissionForm) {
     ASSERT_EQ(ContarForm(VendaV100::KillEprom), 1);
     EXPECT_STREQ(VendaV100::KillEprom[0].Msg, "");
-    EXPECT_EQ(VendaV100::KillEprom[0].Action, VendaV100::ActionKillEprom);
+    EXPECT_EQ(FieldActionOf(VendaV100::KillEprom[0].Action), VendaV100::ActionKillEprom);
 }
 
 TEST(Fam3Dialogs, EscapeSendsNoGuardCode) {

@@ -348,7 +348,7 @@ TEST(InterceptSubstitutes, ActionRowsCallTheModelDialogs) {
         {CierreZ_TAM, 1, ActionHora},
     };
     for (const auto& c : Cases) {
-        EXPECT_EQ(c.Form[c.Row].Action, c.Action);
+        EXPECT_EQ(FieldActionOf(c.Form[c.Row].Action), c.Action);
         // Only the fantasy name of dux keeps a prompt behind its action.
         if (c.Form != SetFantasyName_DUX) {
             EXPECT_STREQ(c.Form[c.Row].Msg, "");

@@ -400,39 +400,4 @@ TEST(Registry, ModelStringsWalkEveryKeyOnce) {
     EXPECT_STREQ("cir", GetModelStrings(0));
 }
 
-TEST(Registry, UsageListingGroupsKeysByRegion) {
-    const std::string M(19, ' ');
-    const char* const Argentina[] = {
-        "bax, cir, dov, fen, gul",
-        "hix, jor, kal, lem, moxv201",
-        "mox, nup, pavv303, pavv203, pavv202",
-        "pavv201, pav, quov201, quo, rit",
-        "sab, tev, ulmv201, ulm, vor",
-        "wex, wexv101, wexv102, wexv203, yad",
-        "yadv201, yadv302, yadv403, yadv504, zin",
-        "zinv201, zinv302, bel, belv201, copv100",
-        "copv201, dux, duxv101, duxv202, famv100",
-        "gimv100, hobv100, jexv100, kipv100, lunv100",
-        "mavv100, norv100"};
-    std::string Esperado = "\n\n" + M + "Impresores de Argentina:\n";
-    for (size_t i = 0; i < sizeof Argentina / sizeof Argentina[0]; ++i)
-        Esperado += (i ? "\n" : "") + M + Argentina[i];
-    Esperado += "\n\n" + M + "Impresores de Uruguay:\n" + M + "copuyv100";
-    Esperado += "\n\n" + M + "Impresores de México:\n" + M + "pim";
-    Esperado += "\n\n" + M + "Impresores de Chile:\n" + M + "rux, sil, tam";
-    Esperado += "\n\n" + M + "Impresores de Ciudad Autónoma Buenos Aires:\n" + M +
-                "uvov100, vixv100, wum, yelv100, zokv100\n" + M + "briv100";
-    Esperado += "\n\n" + M + "Impresores de Panamá:\n" + M +
-                "calv100, demv100, fizv100, gatv100, hunv100\n" + M + "jalv100, kovv100";
-    Esperado += "\n\n" + M + "Impresores de Venezuela:\n" + M + "lax, mudv100, nexv100";
-    Esperado += "\n\n";
-
-    Console::Scripted::Begin();
-    ImprimirModelos(M.c_str());
-    std::string Salida = Console::Scripted::Output();
-    Console::Scripted::End();
-    EXPECT_EQ(Esperado, Salida);
-    EXPECT_EQ(std::string::npos, Salida.find(", \n"));
-}
-
 }  // namespace

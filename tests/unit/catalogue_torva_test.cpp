@@ -186,7 +186,7 @@ TEST(TorvaForms, ActionsSitOnTheirRowsOnly) {
         SCOPED_TRACE(k.Opcion);
         const COMMANDSET* c = Fila(k.Opcion);
         ASSERT_NE(nullptr, c);
-        EXPECT_EQ(k.Action, c->Form[k.Row].Action);
+        EXPECT_EQ(k.Action, FieldActionOf(c->Form[k.Row].Action));
         EXPECT_STREQ(k.Msg, c->Form[k.Row].Msg);
     }
 }

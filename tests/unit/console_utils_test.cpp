@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/scripted.h"
-#include "core/utils.h"
+#include "console/utils.h"
 
 using namespace Console;
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "link_scripted_printer.h"
 
 using namespace linktest;

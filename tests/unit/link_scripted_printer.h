@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "link/frame.h"
-#include "link/korvalink.h"
+#include "korvalink.h"
 
 namespace linktest {
 

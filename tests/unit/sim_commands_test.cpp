@@ -6,7 +6,7 @@
 
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 
 namespace {

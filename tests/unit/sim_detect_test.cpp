@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "catalogue/modelos.h"
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 
 namespace {

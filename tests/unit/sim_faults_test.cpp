@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/korvalink.h"
+#include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

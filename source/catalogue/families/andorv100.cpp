@@ -1,17 +1,15 @@
 // AndorV100 (Chile): the audit family. Documents, closings and the audit
 // reports carry the printer's date and time; nearly every answer begins with
 // the same ten status fields, which the longer answers extend.
-#include "actions/actions.h"
 #include "catalogue/families.h"
-#include "catalogue/families/andorv100.h"
-#include "catalogue/families/menu_common.h"
+#include "menu_common.h"
 
 namespace AndorV100 {
 
 // ---- forms ------------------------------------------------------------------
 
 #define ESTACION "Estación de impresión\n'T' .... Ticket\n'S' .... Slip : "
-#define FECHA_HORA {"", nullptr, ActionFecha}, {"", nullptr, ActionHora}
+#define FECHA_HORA {"", nullptr, FA_ActionFecha}, {"", nullptr, FA_ActionHora}
 #define FIN_FORM {nullptr, nullptr, nullptr}
 #define TIPO_REPORTE "Tipo de reporte :\n'D' .... Detallado\n'R' .... Resumido : "
 
@@ -120,7 +118,7 @@ static const Formatos ImprimirLineas[] = {
     FIN_FORM};
 
 static const Formatos SetSlipCfg[] = {
-    {"", nullptr, ActionSetSlipCfg},
+    {"", nullptr, FA_AndorV100_ActionSetSlipCfg},
     FIN_FORM};
 
 #undef ESTACION

@@ -1,8 +1,6 @@
 // BrinoV100: pharmacy and delivery homologated documents, paper advance and
 // cut, the cash drawer and credit-card vouchers. Command set, forms, answer
 // names and the three menu pages.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
 
 namespace BrinoV100 {
@@ -237,8 +235,8 @@ static const Formatos GetRemitNumLine[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Iva_Resp[] = {
@@ -272,7 +270,7 @@ static const Formatos Config_Cf_By_Block[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One_Brino[] = {
-    {"", nullptr, BrinoV100::ActionConfigIndiv},
+    {"", nullptr, FA_BrinoV100_ActionConfigIndiv},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Bar_Code[] = {

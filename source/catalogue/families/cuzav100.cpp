@@ -1,10 +1,8 @@
 // CuzaV100 (México): the fiscal device, which keeps the fiscal memory and
 // drives an ordinary printer. Its own command set: status and readings first,
 // then the daily report, the receipts, and the device's configuration.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/menu_common.h"
+#include "menu_common.h"
 
 namespace CuzaV100 {
 
@@ -139,8 +137,8 @@ static const Formatos CargarMemoriaTrabajo[] = {
     FIN_FORM};
 
 static const Formatos FechaHora[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     FIN_FORM};
 
 static const Formatos ProgramarLineaContribuyente[] = {
@@ -165,7 +163,7 @@ static const Formatos ConfiguracionBloque[] = {
     FIN_FORM};
 
 static const Formatos ConfiguracionParametro[] = {
-    {"", nullptr, ActionConfigIndiv},
+    {"", nullptr, FA_CuzaV100_ActionConfigIndiv},
     FIN_FORM};
 
 static const Formatos CargarModelo[] = {

@@ -1,8 +1,6 @@
 // DorkaV100: a reduced BrinoV100 command set; the fiscal document always opens
 // as a ticket on the ticket station. Command set, forms, answer names and the
 // three menu pages.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
 
 namespace DorkaV100 {
@@ -161,8 +159,8 @@ static const Formatos Get_Header_Trailer[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Iva_Resp[] = {
@@ -176,7 +174,7 @@ static const Formatos Change_Iva_Resp[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One_Dorka[] = {
-    {"", nullptr, ActionConfigIndiv_BEL},
+    {"", nullptr, FA_ActionConfigIndiv_BEL},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Bar_Code[] = {

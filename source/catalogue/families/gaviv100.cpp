@@ -2,7 +2,6 @@
 // text on stamped paper. Its display-message row has no opcode: the printer
 // takes no such command, so choosing it sends nothing. Command set, forms,
 // answer names and the three menu pages.
-#include "actions/actions.h"
 #include "catalogue/families.h"
 
 namespace GaviV100 {
@@ -18,7 +17,7 @@ static const Formatos Open_Df_Ticket[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Texto Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -35,7 +34,7 @@ static const Formatos Print_Line_Item_5[] = {
 
 static const Formatos Print_Stamped_Text[] = {
     {"Número de línea del papel timbrado : ", nullptr, nullptr},
-    {"Texto : ", nullptr, ActionText},
+    {"Texto : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -58,7 +57,7 @@ static const Formatos Total_Tender[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Texto No Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -82,12 +81,12 @@ static const Formatos Get_Daily_Report[] = {
 
 static const Formatos Set_Fantasy_Name[] = {
     {"Línea ( 1~2 ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Header_Trailer[] = {
     {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Header_Trailer[] = {
@@ -95,8 +94,8 @@ static const Formatos Get_Header_Trailer[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Fantasy_Name[] = {

@@ -1,8 +1,6 @@
 // KelpaV100: the TorvaV100 protocol as the ulm, vor and wex printers speak it,
 // with paper advance, the cash drawer and the signature in homologated
 // documents. Its command set, the field forms, the answer names and the menu.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
 
 namespace KelpaV100 {
@@ -25,7 +23,7 @@ static const Formatos Open_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Texto Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -134,7 +132,7 @@ static const Formatos Total_Tender[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Texto No Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -224,12 +222,12 @@ static const Formatos Set_Logo_Custom[] = {
 
 static const Formatos Set_Fantasy_Name[] = {
     {"Línea ( 1~2 ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Header_Trailer[] = {
     {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos SetRemitNumLine[] = {
@@ -339,7 +337,7 @@ static const Formatos Set_Config_Full[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"", nullptr, ActionConfigIndiv},
+    {"", nullptr, FA_KelpaV100_ActionConfigIndiv},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Fantasy_Name[] = {
@@ -355,8 +353,8 @@ static const Formatos GetRemitNumLine[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Iva_Resp[] = {

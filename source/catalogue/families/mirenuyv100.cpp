@@ -2,17 +2,14 @@
 // non-fiscal documents, with the valid range of document numbers and the
 // customer data of a Uruguayan document. Command set, forms, answer names
 // and menu.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/mirenuyv100.h"
 
 namespace MirenUyV100 {
 
 // ---- forms: one row per prompted field, in frame order ----------------------
 
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Texto Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -126,7 +123,7 @@ static const Formatos Close_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Texto No Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -153,17 +150,17 @@ static const Formatos Get_Daily_Report[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Customer_Data[] = {
-    {"", nullptr, ActionSetCustomerData},
+    {"", nullptr, FA_MirenUyV100_ActionSetCustomerData},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Fantasy_Name[] = {
     {"Línea ( 1~2 ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Header_Trailer[] = {
     {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos SetRemitNumLine[] = {
@@ -273,7 +270,7 @@ static const Formatos Set_Config_Full[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"", nullptr, ActionConfigIndiv},
+    {"", nullptr, FA_MirenUyV100_ActionConfigIndiv},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Fantasy_Name[] = {
@@ -289,8 +286,8 @@ static const Formatos GetRemitNumLine[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Receipt_Info[] = {

@@ -2,8 +2,6 @@
 // rearranged from 'p' on, paper advance, cash drawer and card vouchers, and
 // an individual configuration of its own. Command set, forms, answer names
 // and menu.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
 
 namespace MirenV100 {
@@ -26,7 +24,7 @@ static const Formatos Open_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Texto Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -140,7 +138,7 @@ static const Formatos Close_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Texto No Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -233,12 +231,12 @@ static const Formatos Set_Customer_Data[] = {
 
 static const Formatos Set_Fantasy_Name[] = {
     {"Línea ( 1~2 ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Header_Trailer[] = {
     {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos SetRemitNumLine[] = {
@@ -348,7 +346,7 @@ static const Formatos Set_Config_Full[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"", nullptr, ActionConfigIndiv},
+    {"", nullptr, FA_MirenV100_ActionConfigIndiv},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Fantasy_Name[] = {
@@ -364,8 +362,8 @@ static const Formatos GetRemitNumLine[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Iva_Resp[] = {

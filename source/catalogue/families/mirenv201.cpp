@@ -1,13 +1,12 @@
 // MirenV201: the second firmware of the COP printers (copv201), which added
 // the colour and copy-id items to the individual configuration and reports
 // them in both configuration readings.
-#include "actions/config.h"
 #include "catalogue/hidden.h"
 
 namespace MirenV201 {
 
 const Formatos Config_Cf_By_One[] = {
-    {"", nullptr, MirenV201::ActionConfigIndiv},
+    {"", nullptr, FA_MirenV201_ActionConfigIndiv},
     {nullptr, nullptr, nullptr},
 };
 

@@ -1,7 +1,6 @@
 // OrnuV100: the two printer series BAX/CIR/DOV and GUL/HIX/FEN, with a slip
 // station for non-fiscal documents and a customer display. Command set,
 // forms, answer names and the three menu pages.
-#include "actions/actions.h"
 #include "catalogue/families.h"
 
 namespace OrnuV100 {
@@ -205,8 +204,8 @@ static const Formatos Get_Header_Trailer[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Change_Iva_Resp[] = {

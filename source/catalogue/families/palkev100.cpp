@@ -2,10 +2,8 @@
 // up to four ITBMS rates; the privileged commands (rates, initialisation,
 // decommissioning) are filled by the family's guarded dialogs, and texts and
 // programmed lines take this protocol's own attribute byte.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/menu_common.h"
+#include "menu_common.h"
 #include "catalogue/families/palkev100.h"
 
 namespace PalkeV100 {
@@ -19,7 +17,7 @@ namespace PalkeV100 {
 #define TIPO_DOCUMENTO                                                                   \
     "Tipo de documento :\n'F' .... Factura\n'C' .... Nota de crédito\n"                 \
     "'D' .... Nota de débito\n'N' .... Documento no fiscal : "
-#define TEXTO_PROGRAMADO {"Texto : ", nullptr, ActionProgText}
+#define TEXTO_PROGRAMADO {"Texto : ", nullptr, FA_PalkeV100_ActionProgText}
 
 static const Formatos Open_Df[] = {
     {"Tipo de documento a abrir : \n'A' ..... Factura\n'D' ..... Nota de débito\n"
@@ -42,7 +40,7 @@ static const Formatos Print_Line_Item[] = {
     {"Descripción : ", nullptr, nullptr},
     {"Cantidad (XXXX.XXX) : ", nullptr, nullptr},
     {"Precio unitario (XXXXXX.XX) : ", nullptr, nullptr},
-    {"", nullptr, Action_TasaIva},
+    {"", nullptr, FA_PalkeV100_Action_TasaIva},
     {"Calificador de la operación :\n'M' .... Suma monto\n'm' .... Resta monto : ", nullptr, nullptr},
     {"Código del producto : ", nullptr, nullptr},
     FIN_FORM};
@@ -99,7 +97,7 @@ static const Formatos Open_Dnf[] = {
     FIN_FORM};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Descripción : ", nullptr, ActionPrintText},
+    {"Descripción : ", nullptr, FA_PalkeV100_ActionPrintText},
     FIN_FORM};
 
 static const Formatos Close_Dnf[] = {
@@ -111,16 +109,16 @@ static const Formatos Feed_Paper[] = {
     FIN_FORM};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     FIN_FORM};
 
 static const Formatos Set_IVA_Rates[] = {
-    {"", nullptr, Action_SetIVARates},
+    {"", nullptr, FA_PalkeV100_Action_SetIVARates},
     FIN_FORM};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"", nullptr, ActionConfigIndiv},
+    {"", nullptr, FA_PalkeV100_ActionConfigIndiv},
     FIN_FORM};
 
 static const Formatos Set_Fiscal_Address[] = {
@@ -240,11 +238,11 @@ static const Formatos Copy_Document[] = {
     FIN_FORM};
 
 static const Formatos Init_Eprom[] = {
-    {"", nullptr, ActionInitEprom},
+    {"", nullptr, FA_PalkeV100_ActionInitEprom},
     FIN_FORM};
 
 static const Formatos Kill_Eprom[] = {
-    {"", nullptr, ActionKillEprom},
+    {"", nullptr, FA_PalkeV100_ActionKillEprom},
     FIN_FORM};
 
 #undef FIN_FORM

@@ -1,18 +1,17 @@
 // QuirV100: mavv100 and norv100 on the ZentaV100 command set. Their
 // configuration has one item more than the family's, and item and document
 // commands answer with the numbers the printer assigned.
-#include "actions/config.h"
 #include "catalogue/hidden.h"
 
 namespace QuirV100 {
 
 const Formatos SetConfig[] = {
-    {"", nullptr, QuirV100::ActionSetConfig},
+    {"", nullptr, FA_QuirV100_ActionSetConfig},
     {nullptr, nullptr, nullptr},
 };
 
 const Formatos GetConfig[] = {
-    {"", nullptr, QuirV100::ActionGetConfig},
+    {"", nullptr, FA_QuirV100_ActionGetConfig},
     {nullptr, nullptr, nullptr},
 };
 

@@ -2,8 +2,6 @@
 // by zone, Ethernet and mail settings, audit and document block download,
 // erasable Z marks and the internal log (two-character keys). Command set,
 // forms, answer names and the five menu pages.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
 
 namespace SadoxV100 {
@@ -26,7 +24,7 @@ static const Formatos Open_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Fiscal_Text[] = {
-    {"Texto Fiscal : ", nullptr, ActionText},
+    {"Texto Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -144,7 +142,7 @@ static const Formatos Close_Df[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Non_Fiscal_Text[] = {
-    {"Texto No Fiscal : ", nullptr, ActionText},
+    {"Texto No Fiscal : ", nullptr, FA_ActionText},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -320,12 +318,12 @@ static const Formatos Set_Config_Full[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"", nullptr, ActionConfigIndiv},
+    {"", nullptr, FA_SadoxV100_ActionConfigIndiv},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Receipt_Info[] = {
@@ -379,7 +377,7 @@ static const Formatos Paper_Advance[] = {
 
 static const Formatos Set_Header_Trailer[] = {
     {"Línea ( 1 a 10: Encabezado; 11 a 20: Cierre ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Header_Trailer[] = {
@@ -388,7 +386,7 @@ static const Formatos Get_Header_Trailer[] = {
 
 static const Formatos Set_Fantasy_Name[] = {
     {"Línea ( 1~2 ) : ", nullptr, nullptr},
-    {"Texto de Línea : ", nullptr, ActionProgText},
+    {"Texto de Línea : ", nullptr, FA_ActionProgText},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Fantasy_Name[] = {
@@ -402,7 +400,7 @@ static const Formatos Set_User_Lines[] = {
       "'3' .... Después del total : ",
      nullptr, nullptr},
     {"Número de línea (1 a 10) : ", nullptr, nullptr},
-    {"Texto : ", nullptr, ActionProgText},
+    {"Texto : ", nullptr, FA_ActionProgText},
     {"Documentos en que se imprime ... \n"
       "'T' .... Todos\n"
       "'F' .... Documentos fiscales\n"

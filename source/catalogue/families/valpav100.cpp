@@ -1,7 +1,7 @@
 // ValpaV100 (Chile): the smallest command set of the catalogue. Every answer
 // carries the same status fields, so one answer list serves every command.
 #include "catalogue/families.h"
-#include "catalogue/families/menu_common.h"
+#include "menu_common.h"
 
 namespace ValpaV100 {
 

@@ -2,10 +2,8 @@
 // fiscal category of the issuer and a status request whose answer depends on
 // the kind of query. The privileged commands are filled by the family's
 // guarded dialogs.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/families.h"
-#include "catalogue/families/menu_common.h"
+#include "menu_common.h"
 #include "catalogue/families/vendav100.h"
 
 namespace VendaV100 {
@@ -18,7 +16,7 @@ namespace VendaV100 {
 #define TIPO_DOCUMENTO                                                                   \
     "Tipo de documento :\n'F' .... Factura\n'C' .... Nota de crédito\n"                 \
     "'D' .... Nota de débito\n'N' .... Documento no fiscal : "
-#define TEXTO_PROGRAMADO {"Texto : ", nullptr, ActionProgText}
+#define TEXTO_PROGRAMADO {"Texto : ", nullptr, FA_VendaV100_ActionProgText}
 
 // The first field names the kind of query; the viewer labels each kind's
 // answer with its own list (Resp_Status_N and the others).
@@ -52,7 +50,7 @@ static const Formatos Print_Line_Item[] = {
     {"Descripción : ", nullptr, nullptr},
     {"Cantidad (XXXX.XXX) : ", nullptr, nullptr},
     {"Precio unitario (XXXXXX.XX) : ", nullptr, nullptr},
-    {"", nullptr, Action_TasaIva},
+    {"", nullptr, FA_VendaV100_Action_TasaIva},
     {"Calificador de la operación :\n'M' .... Suma monto\n'm' .... Resta monto : ", nullptr, nullptr},
     FIN_FORM};
 
@@ -62,7 +60,7 @@ static const Formatos Total_Tender[] = {
     {"Monto (XXXXXXXXX.XX) : ", nullptr, nullptr},
     {"Calificador :\n'T' .... Pago\n'C' .... Cancelación\n'D' .... Descuento\n'R' .... Recargo : ",
      nullptr, nullptr},
-    {"", nullptr, Action_TasaIva},
+    {"", nullptr, FA_VendaV100_Action_TasaIva},
     FIN_FORM};
 
 static const Formatos Close_Df[] = {
@@ -107,20 +105,20 @@ static const Formatos Feed_Paper[] = {
     FIN_FORM};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     FIN_FORM};
 
 static const Formatos Set_IVA_Rates[] = {
-    {"", nullptr, Action_SetIVARates},
+    {"", nullptr, FA_VendaV100_Action_SetIVARates},
     FIN_FORM};
 
 static const Formatos Set_Fiscal_Category[] = {
-    {"", nullptr, Action_SetFiscalCategory},
+    {"", nullptr, FA_VendaV100_Action_SetFiscalCategory},
     FIN_FORM};
 
 static const Formatos Config_Cf_By_One[] = {
-    {"", nullptr, ActionConfigIndiv},
+    {"", nullptr, FA_VendaV100_ActionConfigIndiv},
     FIN_FORM};
 
 static const Formatos Set_Fiscal_Address[] = {
@@ -197,7 +195,7 @@ static const Formatos Get_Z_By_Document[] = {
     FIN_FORM};
 
 static const Formatos Init_Eprom[] = {
-    {"", nullptr, ActionInitEprom},
+    {"", nullptr, FA_VendaV100_ActionInitEprom},
     FIN_FORM};
 
 #undef FIN_FORM
@@ -208,7 +206,7 @@ static const Formatos Init_Eprom[] = {
 
 // Also sent by the bench's own "!" for these printers.
 const Formatos KillEprom[] = {
-    {"", nullptr, ActionKillEprom},
+    {"", nullptr, FA_VendaV100_ActionKillEprom},
     {nullptr, nullptr, nullptr}};
 
 // ---- answer names -------------------------------------------------------------

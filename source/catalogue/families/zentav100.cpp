@@ -2,8 +2,6 @@
 // type codes and text attributes travel in a field of their own, so several
 // forms call the family's own dialogs. Command set, forms, answer names and
 // the five menu pages.
-#include "actions/actions.h"
-#include "actions/config.h"
 #include "catalogue/zenta.h"
 #include "catalogue/families.h"
 
@@ -12,16 +10,16 @@ namespace ZentaV100 {
 // ---- forms: one row per prompted field, in frame order ----------------------
 
 static const Formatos Status_Request[] = {
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Open_Df[] = {
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Print_Fiscal_Text[] = {
     {"Texto Fiscal : ", nullptr, nullptr},
-    {"", nullptr, ActionSetAtributo},
+    {"", nullptr, FA_ZentaV100_ActionSetAtributo},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -158,7 +156,7 @@ static const Formatos Close_Df[] = {
 
 static const Formatos Print_Non_Fiscal_Text[] = {
     {"Texto No Fiscal : ", nullptr, nullptr},
-    {"", nullptr, ActionSetAtributo},
+    {"", nullptr, FA_ZentaV100_ActionSetAtributo},
     {"Identificador de Display : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -220,7 +218,7 @@ static const Formatos Set_Customer_Data[] = {
 
 static const Formatos SetRemitNumLine[] = {
     {"Número de línea ( '1' - '3' ) : ", nullptr, nullptr},
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {"Punto de venta : ", nullptr, nullptr},
     {"Número de comprobante : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
@@ -282,16 +280,16 @@ static const Formatos Set_Receipt_Info[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Config[] = {
-    {"", nullptr, ActionSetConfig},
+    {"", nullptr, FA_ZentaV100_ActionSetConfig},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Get_Config[] = {
-    {"", nullptr, ActionGetConfig},
+    {"", nullptr, FA_ZentaV100_ActionGetConfig},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_Date_Time[] = {
-    {"", nullptr, ActionFecha},
-    {"", nullptr, ActionHora},
+    {"", nullptr, FA_ActionFecha},
+    {"", nullptr, FA_ActionHora},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Set_User_Line[] = {
@@ -303,7 +301,7 @@ static const Formatos Set_User_Line[] = {
      nullptr, nullptr},
     {"Número de línea : ", nullptr, nullptr},
     {"Texto de línea : ", nullptr, nullptr},
-    {"", nullptr, ActionSetAtributo},
+    {"", nullptr, FA_ZentaV100_ActionSetAtributo},
     {"Documentos en que se imprime :\n"
       "'F' .... Fiscales\n"
       "'N' .... No fiscales\n"
@@ -372,7 +370,7 @@ static const Formatos Audit_First_Block[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Doc_First_Block[] = {
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {"Número de comprobante inicial : ", nullptr, nullptr},
     {"Número de comprobante final : ", nullptr, nullptr},
     {"Formato de la descarga :\n"
@@ -403,7 +401,7 @@ static const Formatos Dates_By_Z[] = {
 
 static const Formatos Send_Zeta_Info[] = {
     {"Número de zeta : ", nullptr, nullptr},
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {"Acumulados a informar :\n"
       "'D' .... Detalle por documento\n"
       "'G' .... Globales : ",
@@ -411,11 +409,11 @@ static const Formatos Send_Zeta_Info[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Send_Memory_Info[] = {
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Send_Doc_Info[] = {
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {"Número de comprobante : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
@@ -438,13 +436,13 @@ static const Formatos Change_Iva_Resp[] = {
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Send_Mail[] = {
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {"Número de comprobante : ", nullptr, nullptr},
     {"Dirección de correo del destinatario : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 
 static const Formatos Copy_Doc[] = {
-    {"", nullptr, GetDocumentID},
+    {"", nullptr, FA_ZentaV100_GetDocumentID},
     {"Número de comprobante : ", nullptr, nullptr},
     {nullptr, nullptr, nullptr}};
 

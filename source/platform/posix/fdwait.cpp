@@ -1,4 +1,4 @@
-#include "platform/posix/fdwait.h"
+#include "fdwait.h"
 
 #include <cerrno>
 #include <poll.h>

@@ -2,7 +2,7 @@
 // rather than select(): a descriptor number above FD_SETSIZE must not write
 // past an fd_set, and an interrupting signal (a window resize) must not cut
 // a wait short.
-#include "net/socket.h"
+#include "platform/netsocket.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -7,7 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/posix/fdwait.h"
+#include "fdwait.h"
 
 namespace platform {
 

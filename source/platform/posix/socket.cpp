@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "platform/posix/fdwait.h"
+#include "fdwait.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The print-server client's socket layer over Winsock.
-#include "net/socket.h"
+#include "platform/netsocket.h"
 
 #include <winsock2.h>
 #include <ws2tcpip.h>

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/utils.h"
+#include "console/utils.h"
 #include "platform/signals.h"
 
 static void ShowBack(const std::string& line) {

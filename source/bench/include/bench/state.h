@@ -1,0 +1,60 @@
+// The bench's process-wide state: the options of the run, the link, the last
+// exchange and the last command. Every module of the bench reads and writes
+// these by name.
+#pragma once
+#include <string>
+
+// ---- state of a run (start-up) --------------------------------------------
+extern int Verbose;
+extern int LogFileEnabled;
+extern char LogFile[100];
+extern char Modelo[100];
+extern char PortName[512];
+extern int ComPort;
+extern int SerialMode;
+extern int NetworkMode;
+extern int NetClientMode;
+extern char IPServer[100];
+extern int PortServer;
+extern int SaveCommands;
+extern char CommandsFile[100];
+extern int TimeMeasurement;
+extern int UtilizarProtocoloEpson;
+extern long BaudRate;
+extern int CommHandler;
+extern bool ConnectionEstablished;
+extern int DiscoveringModel;
+extern int Version;
+extern int NPages;
+extern int Page;
+extern std::string CommParams;
+extern int KeepAliveCounter;
+extern int KeepAliveEnabled;
+extern int Programming;
+extern int Playing;
+
+// ---- state of the last exchange (sending) ---------------------------------
+extern char FiscalAnswer[1024];
+extern unsigned short FiscalStatus;
+extern unsigned short PrinterStatus;
+
+// ---- the last command, for "$" ---------------------------------------------
+extern unsigned char UltimoCodOper;
+extern std::string UltimaDescripcion;
+extern const char* UltimoComando;  // nullptr until a frame was built
+extern const char* const* UltimoFormatoRespuestas;
+// The opcode and description the last complete frame was built under.
+extern unsigned char RepeatCodOper;
+extern std::string RepeatDescripcion;
+
+// ---- start-up ---------------------------------------------------------------
+// Whether -m was given, even with an empty name.
+extern int ModeloGiven;
+// Whether ReadOptions saw -b, and the speed it asked for (-1 when absent).
+extern long NewBaudRequested;
+// -p sim[:KEY] and -p /device: the link kinds beyond the documented ones.
+extern int SimMode;
+extern int DeviceMode;
+
+// ---- the command being typed (command loop) ---------------------------------
+extern char CommandBuff[1024];

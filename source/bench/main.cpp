@@ -1,0 +1,3 @@
+#include "bench/startup.h"
+
+int main(int argc, char* argv[]) { return KorvaMain(argc, argv); }

@@ -1,3 +1,0 @@
-#include "core/korva.h"
-
-int main(int argc, char* argv[]) { return KorvaMain(argc, argv); }
