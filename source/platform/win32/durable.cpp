@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "platform/serial.h"
-#include "platform/win32/wide.h"
+#include "wide.h"
 
 namespace platform {
 

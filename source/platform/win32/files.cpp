@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/terminal.h"
-#include "platform/win32/wide.h"
+#include "wide.h"
 
 namespace Platform {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/clock.h"
-#include "platform/win32/winsock.h"
+#include "winsock.h"
 
 int SocketInicializado = 0;
 

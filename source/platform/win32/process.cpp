@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/wide.h"
+#include "wide.h"
 
 namespace Platform {
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/win32/wide.h"
+#include "wide.h"
 
 namespace platform {
 

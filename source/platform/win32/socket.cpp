@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/win32/winsock.h"
+#include "winsock.h"
 
 namespace platform {
 
