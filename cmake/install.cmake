@@ -81,8 +81,9 @@ set(CPACK_PACKAGE_NAME korva)
 set(CPACK_PACKAGE_VENDOR korva)
 set(CPACK_PACKAGE_CONTACT "korva <korva@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "banco de pruebas de impresores fiscales")
+# The summary is the description's first line; this is the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "banco de pruebas de impresores fiscales\n korva envia comandos a un impresor fiscal por puerto serie o TCP y\n muestra sus respuestas; korva-sim simula un impresor y korva-server lo\n comparte en la red. Incluye la biblioteca de enlace korvalink.")
+  "korva envía comandos a un impresor fiscal por puerto serie o TCP y muestra\nsus respuestas; korva-sim simula un impresor y korva-server lo comparte en\nla red. Incluye la biblioteca de enlace korvalink para C y otros lenguajes.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -16,9 +16,9 @@ jobs=${JOBS:-$(nproc)}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j "$jobs" --target korva korva-sim korva-server korvalink_shared korvalink_static
-
 work=$(mktemp -d)
+cmake --build "$build" -j "$jobs" --target korva korva-sim korva-server korvalink_shared korvalink_static \
+  >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 sim_pid=
 cleanup() {
   [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null
@@ -33,6 +33,14 @@ bad() { failed=$((failed + 1)); echo "FALLA: $*" >&2; }
 check() {
   local what=$1; shift
   if "$@" >"$work/out" 2>&1; then ok "$what"; else bad "$what"; cat "$work/out" >&2; fi
+}
+# korva -u shows the usage text, model keys included, and ends with status 1
+# as every start-up that does not reach a printer.
+check_usage() {
+  local status=0
+  "$2" -u >"$work/out" 2>&1 || status=$?
+  if [ "$status" = 1 ] && grep -q '^Uso : ' "$work/out" && grep -qw kal "$work/out"; then ok "$1"
+  else bad "$1 (estado $status)"; cat "$work/out" >&2; fi
 }
 
 prefix=$work/prefix
@@ -140,19 +148,22 @@ for f in ./usr/bin/korva ./usr/bin/korva-sim ./usr/bin/korva-server ./usr/lib/li
 done
 # Unpacked into a scratch root, the programs run from there.
 dpkg-deb -x "$deb" "$work/root"
-check "desempaquetado: korva -u" "$work/root/usr/bin/korva" -u
+check_usage "desempaquetado: korva -u" "$work/root/usr/bin/korva"
 check "desempaquetado: korva-sim --help" "$work/root/usr/bin/korva-sim" --help
 
 if [ "$(id -u)" = 0 ] && { [ "${CI:-}" = true ] || [ "${KORVA_INSTALL_DEB:-0}" = 1 ]; }; then
   export DEBIAN_FRONTEND=noninteractive
   check "apt-get install ./$(basename "$deb")" apt-get install -y "$(realpath "$deb")"
-  check "korva -u" /usr/bin/korva -u
+  check_usage "korva -u" /usr/bin/korva
   check "korva-sim --help" /usr/bin/korva-sim --help
   check "man -w korva" man -w korva
   check "ldconfig conoce libkorvalink.so.1" bash -c 'ldconfig -p | grep -q libkorvalink.so.1'
   check "apt-get remove korva" apt-get remove -y korva
   [ ! -e /usr/bin/korva ] && [ ! -e /usr/lib/libkorvalink.so.1 ] && ok "quitado sin restos" ||
     bad "quedan archivos tras quitar el paquete"
+  # The ldconfig script keeps the package known to dpkg until purged.
+  check "dpkg --purge korva" dpkg --purge korva
+  if dpkg -s korva >/dev/null 2>&1; then bad "dpkg aun conoce korva"; else ok "dpkg ya no conoce korva"; fi
 else
   echo "test-install.sh: no es root en CI (KORVA_INSTALL_DEB=1 lo fuerza): paquete sin instalar" >&2
 fi
