@@ -32,7 +32,12 @@ set_target_properties(korvalink_shared PROPERTIES
   EXPORT_NAME korvalink
   LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/korvalink.map)
 target_link_options(korvalink_shared PRIVATE
-  -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/korvalink.map -Wl,--no-undefined)
+  -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/korvalink.map)
+# clang leaves the sanitizers' runtime to the program, so their builds keep
+# undefined names in the library.
+if(NOT KORVA_SANITIZE AND NOT KORVA_FUZZ)
+  target_link_options(korvalink_shared PRIVATE -Wl,--no-undefined)
+endif()
 target_include_directories(korvalink_shared INTERFACE
   $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include> $<INSTALL_INTERFACE:include>)
 
