@@ -50,7 +50,7 @@ set_target_properties(korvalink_static PROPERTIES
 target_include_directories(korvalink_static INTERFACE
   $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include> $<INSTALL_INTERFACE:include>)
 # A C program linking the archive needs the C++ runtime the objects use.
-target_link_libraries(korvalink_static INTERFACE stdc++ pthread)
+target_link_libraries(korvalink_static INTERFACE stdc++ m pthread)
 
 install(TARGETS korva korva-sim korva-server RUNTIME DESTINATION bin)
 install(TARGETS korvalink_shared korvalink_static EXPORT korvalinkTargets

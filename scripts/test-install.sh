@@ -117,6 +117,9 @@ run_example "ejemplo C (find_package) contra korva-sim --tcp" "$work/ex/korva_st
 check "ejemplo C con la biblioteca estatica" cc -std=c99 "$examples/c/korva_status.c" -I"$prefix/include" \
   "$prefix/lib/libkorvalink.a" -lstdc++ -lm -lpthread -o "$work/status_static"
 run_example "ejemplo C estatico, impresor en proceso" "$work/status_static" --sim kal
+check "ejemplo C con find_package, estatico" bash -c "cmake -S '$examples/c' -B '$work/ex_static' \
+  -DCMAKE_PREFIX_PATH='$prefix' -DKORVA_STATUS_STATIC=ON && cmake --build '$work/ex_static'"
+run_example "ejemplo C (korvalink::korvalink_static), impresor en proceso" "$work/ex_static/korva_status" --sim
 if ldd "$work/status_static" | grep -q korvalink; then bad "el estatico carga libkorvalink.so"; fi
 run_example "ejemplo Python (ctypes) contra korva-sim --tcp" \
   env KORVALINK="$prefix/lib/libkorvalink.so.1" python3 "$examples/python/korva_status.py" "$addr"
@@ -153,7 +156,8 @@ check "desempaquetado: korva-sim --help" "$work/root/usr/bin/korva-sim" --help
 
 if [ "$(id -u)" = 0 ] && { [ "${CI:-}" = true ] || [ "${KORVA_INSTALL_DEB:-0}" = 1 ]; }; then
   export DEBIAN_FRONTEND=noninteractive
-  check "apt-get install ./$(basename "$deb")" apt-get install -y "$(realpath "$deb")"
+  # Without the recommended packages: the check needs nothing from the network.
+  check "apt-get install ./$(basename "$deb")" apt-get install -y --no-install-recommends "$(realpath "$deb")"
   check_usage "korva -u" /usr/bin/korva
   check "korva-sim --help" /usr/bin/korva-sim --help
   check "man -w korva" man -w korva
