@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Then, where the tools
+# with AddressSanitizer and UndefinedBehaviorSanitizer; between the two, the
+# install into a scratch prefix and the Debian package. Then, where the tools
 # are installed (.ci/run installs them), the Windows build with its unit tests
 # under wine, and a short run of every fuzzing target.
 set -euo pipefail
@@ -15,6 +16,12 @@ run_suite() {
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# What an integrator installs and a packager ships, from the build above.
+if command -v python3 >/dev/null && command -v dpkg-deb >/dev/null && command -v pkg-config >/dev/null; then
+  bash scripts/test-install.sh
+else
+  echo "test.sh: python3, dpkg or pkg-config missing: install check skipped" >&2
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVA_SANITIZE=ON -DKORVA_BENCH=OFF

@@ -1,7 +1,14 @@
 // korvalink: our fiscal link library. One integer handle per open link; the
-// wire protocol is described in docs/link-protocol.md.
-#pragma once
-#include <cstddef>
+// wire protocol is described in docs/link-protocol.md. The operations are
+// plain C, callable from C and through any foreign-function interface; the
+// C++ extras at the end are for C++ callers only.
+#ifndef KORVALINK_H
+#define KORVALINK_H
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // Result codes. 0 is success; -9 and -14 are the two codes the bench reads
 // specially; the others are failures of the link.
@@ -29,6 +36,10 @@ enum {
 // or give up the wait with korvalink::AbandonExchange.
 typedef void (*KeepAliveHandlerFn)(int Caracter, int Port);
 
+// The same, with the pointer given to SetKeepAliveHandlerEx handed back: a
+// caller in another language reaches its own state without a global.
+typedef void (*KeepAliveHandlerExFn)(int Caracter, int Port, void* User);
+
 // The library's version, as "1.0.0"; the text is the library's own.
 const char* KorvaLinkVersion(void);
 
@@ -39,8 +50,11 @@ int OpenDeviceFiscal(const char* Path, int Mode);  // any serial device path (PO
 int CloseComFiscal(int Handle);
 
 // Settings (process-wide, as the bench uses one link at a time)
-int SetFileLog(const char* Path);  // nullptr or "" stops the trace
+int SetFileLog(const char* Path);  // NULL or "" stops the trace
+// One handler at a time: each of these two replaces the other's. NULL
+// removes it.
 void SetKeepAliveHandler(KeepAliveHandlerFn Handler);
+void SetKeepAliveHandlerEx(KeepAliveHandlerExFn Handler, void* User);
 int SetModoEpson(int On);
 int SetCommandRetries(int Count);  // answers the previous count
 int ProtocolMode(int Mode);        // 255 new protocol on, 0 off
@@ -61,6 +75,15 @@ int EnviarByte(int Handle, int Byte);
 // command as a new frame. Answers as MandaPaqueteFiscal, or
 // KL_ERR_NOTHING_SENT.
 int RepetirPaqueteFiscal(int Handle);
+
+// Opens a link to a simulated printer of the registry model ModelKey ("kal"
+// when NULL or empty) that lives in this process, so that a program's own
+// tests need no printer and no second process. Answers the handle, or
+// KL_ERR_ARGUMENT when the key names no model.
+int OpenSimFiscal(const char* ModelKey);
+
+#ifdef __cplusplus
+}  // extern "C"
 
 namespace korvalink {
 
@@ -98,3 +121,6 @@ Timeouts GetTimeouts();
 void SetTimeouts(const Timeouts& T);
 
 }  // namespace korvalink
+#endif  // __cplusplus
+
+#endif  // KORVALINK_H

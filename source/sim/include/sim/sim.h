@@ -1,14 +1,13 @@
 // The simulated fiscal printer, as the bench and the tests open it.
 #pragma once
+#include "korvalink.h"
 
 namespace korvasim {
 class Wire;
 }
 
-// Opens an in-process link to a simulated printer of the registry model Key
-// ("kal" when null or empty) and answers its korvalink handle, or a negative
-// code when the key names no model.
-int OpenSimFiscal(const char* Key);
+// OpenSimFiscal (declared with the link library's operations, where C
+// callers find it) opens an in-process simulated printer.
 
 // As OpenSimFiscal, and hands back the simulator itself (faults, state) in
 // *Sim. The simulator lives until the link is closed.
