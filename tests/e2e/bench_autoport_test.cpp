@@ -4,42 +4,15 @@
 // silent). The candidate ports are named through KORVA_PUERTOS.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include "pty_harness.h"
 #include "sim_printer.h"
-#include "test_files.h"
 
 namespace {
 
 const std::string Korva = std::string(KORVA_BIN_DIR) + "/korva";
-
-// A serial line with nobody at the other end: the master is held open, so
-// the line exists and takes bytes, and never answers.
-class SilentLine {
-public:
-    SilentLine() {
-        Master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (Master < 0 || grantpt(Master) != 0 || unlockpt(Master) != 0) return;
-        const char* Name = ptsname(Master);
-        if (Name) Path = Name;
-    }
-    ~SilentLine() {
-        if (Master >= 0) close(Master);
-    }
-    SilentLine(const SilentLine&) = delete;
-    SilentLine& operator=(const SilentLine&) = delete;
-    std::string Path;
-
-private:
-    int Master = -1;
-};
 
 std::string PortList(const std::vector<std::string>& Ports) {
     std::string List;

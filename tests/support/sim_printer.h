@@ -1,5 +1,5 @@
-// The real korva-sim serving one simulated printer on a pseudo-terminal, for
-// the end-to-end tests that need a printer on a serial line.
+// Serial lines for the end-to-end tests: the real korva-sim serving one
+// simulated printer on a pseudo-terminal, and a line nobody answers on.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,4 +16,19 @@ public:
 private:
     PtyProcess P;
     std::string Path;
+};
+
+// A serial line with nobody at the other end: the master is held open, so
+// the line exists and takes bytes, and never answers.
+class SilentLine {
+public:
+    SilentLine();
+    ~SilentLine();
+    SilentLine(const SilentLine&) = delete;
+    SilentLine& operator=(const SilentLine&) = delete;
+    // The line's device path; empty when no pseudo-terminal could be had.
+    std::string Path;
+
+private:
+    int Master = -1;
 };
