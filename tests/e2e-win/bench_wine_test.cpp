@@ -1,8 +1,8 @@
 // korva.exe and korva-server.exe, the Windows programs of build-win, run
 // under wine in a terminal (a tmux window) against the Linux simulator: over
 // a real Win32 COM port that wine backs with the simulator's pseudo-terminal,
-// over TCP as an Ethernet-serial converter, and korva-server.exe serving the
-// Linux bench. Wine redraws the console instead of passing the program's
+// over TCP as an Ethernet-serial converter, and through korva-server.exe,
+// which serves the Linux bench too. Wine redraws the console instead of passing the program's
 // bytes through, so these tests read the screen, not the byte stream.
 //
 // The awk step runs the awk stand-in built with the Windows programs
@@ -209,8 +209,9 @@ TEST_F(WineE2E, ModelNamedOverAConverterLink) {
     Leave(*s);
 }
 
-// korva-server.exe relays the Linux bench's commands to the simulator.
-TEST_F(WineE2E, WindowsPrintServerServesTheLinuxBench) {
+// korva-server.exe relays the commands of the Linux bench and of korva.exe
+// to the simulator.
+TEST_F(WineE2E, WindowsPrintServerServesBothBenches) {
     std::unique_ptr<PtyProcess> Sim;
     std::string SimPort = StartConverter(Sim);
     ASSERT_FALSE(SimPort.empty());
@@ -232,6 +233,12 @@ TEST_F(WineE2E, WindowsPrintServerServesTheLinuxBench) {
     ASSERT_TRUE(Bench.WaitFor("Comando : ", 20000));
     Bench.Type({"\x1b"}, 60);
     EXPECT_EQ(Bench.Wait(10000), 0);
+
+    auto s = Wine("korva.exe", {"-k", "-c", "127.0.0.1", "-r", Port, "-m", "kal"});
+    ASSERT_TRUE(s->WaitFor(Menu, Slow)) << s->Screen();
+    std::string Shown = StatusWithDetail(*s);
+    EXPECT_NE(Shown.find("Estado del documento"), std::string::npos) << Shown;
+    Leave(*s);
 }
 
 }  // namespace
