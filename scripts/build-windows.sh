@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs (korva.exe, korva-sim.exe,
 # korva-server.exe and korvalink) with mingw-w64 into build-win/, packs the
-# programs and manuals in a zip, then runs the unit tests under wine. Needs g++-mingw-w64-x86-64-posix, wine and the
-# googletest sources (/usr/src/googletest); .ci/run installs them.
+# programs and manuals in a zip, then runs the unit tests under wine and the
+# end-to-end tests of the programs under wine. Needs
+# g++-mingw-w64-x86-64-posix, wine, tmux and the googletest sources
+# (/usr/src/googletest); .ci/run installs them.
 # BUILD_ONLY=1 skips the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +26,15 @@ export WINEDEBUG=-all
 wineboot -i >/dev/null 2>&1 || true
 status=0
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=$?
+# The Windows programs end to end (tests/e2e-win): test programs of the Linux
+# build that start these programs under wine in a tmux window, run now that
+# build-win is fresh. They need the Linux build (scripts/test.sh makes it
+# first) and tmux; without them they are left out.
+if ls build/e2e_win_* >/dev/null 2>&1 && command -v tmux >/dev/null; then
+  ctest --test-dir build -L wine --output-on-failure || status=$?
+else
+  echo "build-windows.sh: the Linux build or tmux missing: the wine end-to-end tests skipped" >&2
+fi
 # The wine server of this prefix would otherwise linger after the tests.
 wineserver -k 2>/dev/null || true
 exit $status

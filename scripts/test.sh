@@ -12,7 +12,9 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  # The wine end-to-end tests run from build-windows.sh, once build-win is
+  # built from this tree.
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE wine
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo

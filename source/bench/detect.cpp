@@ -56,13 +56,7 @@ int Send(const char* Command) {
 // in the keyboard gives up the search.
 void DotAndCheckESC() {
     ShowLine(".");
-    if (ESCPressed()) std::exit(1);
-}
-
-[[noreturn]] void NotFound() {
-    ShowLine("\n%s\n", NoEncontrado);
-    FISdebug("%s", NoEncontrado);
-    std::exit(1);
+    if (ESCPressed()) DetectionAbandoned();
 }
 
 bool BeginsWithNoCase(const char* Text, const char* Name) {
@@ -98,7 +92,9 @@ bool ProbeSpeed() {
     return false;
 }
 
-void SearchSerial() {
+}  // namespace
+
+long SearchSpeed() {
     korvalink::Timeouts Saved = korvalink::GetTimeouts();
     korvalink::Timeouts Probe = Saved;
     if (Probe.FirstByte > ProbeFirstByteMs) Probe.FirstByte = ProbeFirstByteMs;
@@ -115,11 +111,32 @@ void SearchSerial() {
         if (ProbeSpeed()) Found = Baudios[i];
     }
     korvalink::SetTimeouts(Saved);
+    return Found;
+}
 
-    if (Found == 0) NotFound();
-    BaudRate = Found;
-    ShowLine("\n%s a %ld baudios\n", Detectado, Found);
-    FISdebug("%s a %ld baudios", Detectado, Found);
+void ShowSpeedFound(long Speed) {
+    BaudRate = Speed;
+    ShowLine("\n%s a %ld baudios\n", Detectado, Speed);
+    FISdebug("%s a %ld baudios", Detectado, Speed);
+}
+
+[[noreturn]] void ControllerNotFound() {
+    ShowLine("\n%s\n", NoEncontrado);
+    FISdebug("%s", NoEncontrado);
+    std::exit(1);
+}
+
+[[noreturn]] void DetectionAbandoned() {
+    if (AutoPortMode) ShowLine("\n%s\n", "Búsqueda de puertos interrumpida (ESC).");
+    std::exit(1);
+}
+
+namespace {
+
+void SearchSerial() {
+    long Found = SearchSpeed();
+    if (Found == 0) ControllerNotFound();
+    ShowSpeedFound(Found);
 }
 
 void SearchConverter() {
@@ -128,7 +145,7 @@ void SearchConverter() {
         DotAndCheckESC();
         Answered = Send(StatusRequest) == 0;
     }
-    if (!Answered) NotFound();
+    if (!Answered) ControllerNotFound();
     ShowLine("\n%s.\n", Detectado);
     Send(StatusRequest);
 }
@@ -208,15 +225,15 @@ int CheckController() {
     else
         SearchSerial();
 
-    int NFields = SplitAnswer(StatusFields, MaxStatusFields);
-    int Found;
-    if (FiscalStatus & FiscalUnknownCommand)
-        Found = ChileanVersion(NFields);
-    else
-        Found = VersionFromRequest(NFields);
-
+    int Found = IdentifyController();
     SetCommandRetries(SavedRetries);
     return Found;
+}
+
+int IdentifyController() {
+    int NFields = SplitAnswer(StatusFields, MaxStatusFields);
+    if (FiscalStatus & FiscalUnknownCommand) return ChileanVersion(NFields);
+    return VersionFromRequest(NFields);
 }
 
 int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {

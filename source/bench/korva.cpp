@@ -7,6 +7,7 @@
 #include "bench/sending.h"
 #include "bench/maintenance.h"
 #include "bench/ipclient.h"
+#include "bench/autoport.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -55,6 +56,7 @@ int Playing = 0;
 long NewBaudRequested = -1;
 int SimMode = 0;
 int DeviceMode = 0;
+int AutoPortMode = 0;
 int ModeloGiven = 0;
 
 namespace {
@@ -84,6 +86,13 @@ const char UsageCommonOptions[] =
     "   -s archivo..... almacena en un archivo los comandos ejecutados\n"
     "   -t        ..... mide tiempo de ejecución de comandos (loguea en cmdtime.log)\n"
     "   -z        ..... modo Epson\n\n";
+
+// Added after the documented lines: the port scan.
+const char UsageAuto[] =
+    "   -p auto   ..... busca el controlador en cada puerto serie presente\n\n";
+
+// The -p text that asks for the scan of every serial port.
+const char AutoPortText[] = "auto";
 
 // The -p text of the in-process simulated printer, alone or as "sim:KEY".
 const char SimPrefix[] = "sim";
@@ -143,6 +152,7 @@ const char* ExpandArgument(const char* Argument) {
     Console::Print(std::string(UsageModelo));
     ImprimirModelos("                   ");
     Console::Print(std::string(UsageCommonOptions));
+    Console::Print(std::string(UsageAuto));
     Console::FlushOutput();
     std::exit(1);
 }
@@ -188,7 +198,10 @@ int TakePortText(const char* Text) {
     SerialMode = 1;
     SimMode = 0;
     DeviceMode = 0;
-    if (StartsWithSim(PortName)) {
+    AutoPortMode = std::strcmp(PortName, AutoPortText) == 0;
+    if (AutoPortMode) {
+        // The scan opens the ports itself, once the model question is known.
+    } else if (StartsWithSim(PortName)) {
         SimMode = 1;
         const char* Key = PortName + std::strlen(SimPrefix);
         if (!CopyField(SimKey, sizeof SimKey, *Key == ':' ? Key + 1 : ""))
@@ -221,6 +234,7 @@ void OpenLink() {
         ConnectionEstablished = true;
         return;
     }
+    if (AutoPortMode) return;  // each port is opened by the scan
     if (SimMode) {
         // Without a key of its own the simulated printer plays the model
         // named with -m, so "-p sim -m lem" talks to a lem.
@@ -259,9 +273,10 @@ void EstablishModel() {
             ShowLine("Modelo \"%s\" NO reconocido\n", Modelo);
             std::exit(1);
         }
+        if (AutoPortMode) OpenPortAnswering();
         if (ImpresorManejaStatprn(Version)) NewProtocol();
     } else {
-        Version = CheckController();
+        Version = AutoPortMode ? CheckControllerOnPorts() : CheckController();
         if (Version < 0) std::exit(1);
     }
     DiscoveringModel = 0;
@@ -351,7 +366,7 @@ void KeepAlive(int Caracter, int Port) {
     (void)Port;
     if (!KeepAliveEnabled) return;
     if (ESCPressed()) {
-        if (DiscoveringModel) std::exit(1);
+        if (DiscoveringModel) DetectionAbandoned();
         // A busy printer may keep the link waiting for long: ESC gives up
         // the wait (the command may still be carried out by the printer).
         korvalink::AbandonExchange();

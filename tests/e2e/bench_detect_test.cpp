@@ -15,6 +15,7 @@
 
 #include "korvalink.h"
 #include "pty_harness.h"
+#include "sim_printer.h"
 
 namespace {
 
@@ -31,27 +32,6 @@ bool Built(const std::string& Path) {
         ASSERT_TRUE(Built(Korva)) << "build the target korva first";        \
         ASSERT_TRUE(Built(Sim)) << "build the target korva-sim first";      \
     } while (0)
-
-// A simulated printer on a pseudo-terminal; Device() is its line.
-class SimulatedPrinter {
-public:
-    explicit SimulatedPrinter(const std::vector<std::string>& Args) : P(Command(Args)) {
-        if (!P.WaitFor("\n", 5000)) return;
-        std::string out = P.Output();
-        Path = out.substr(0, out.find('\n'));
-        if (!Path.empty() && Path.back() == '\r') Path.pop_back();
-    }
-    const std::string& Device() const { return Path; }
-
-private:
-    static std::vector<std::string> Command(const std::vector<std::string>& Args) {
-        std::vector<std::string> c = {Sim, "--pty"};
-        c.insert(c.end(), Args.begin(), Args.end());
-        return c;
-    }
-    PtyProcess P;
-    std::string Path;
-};
 
 double SecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();

@@ -85,6 +85,7 @@ TEST_F(Completion, ModelKeysPortsSpeedsAndOptions) {
         {"model", {Korva, "-m", "ka"}, {"kal"}},
         {"model, several", {Korva, "-m", "yadv"}, {"yadv201", "yadv302", "yadv403", "yadv504"}},
         {"model, none", {Korva, "-m", "q9"}, {}},
+        {"port scan", {Korva, "-p", "au"}, {"auto"}},
         {"simulated printer, whole word", {Korva, "-p", "sim:ka"}, {"sim:kal"}},
         {"simulated printer, split at the colon", {Korva, "-p", "sim", ":", "ka"}, {"kal"}},
         {"simulated printer, split, another option before",
@@ -117,7 +118,8 @@ TEST_F(Completion, EveryModelKeyAndPortForAnEmptyWord) {
 
     std::vector<std::string> Ports = Complete(Dir, {Korva, "-p", ""});
     std::vector<std::string> Expected = {Dir + "/ttyUSB0", Dir + "/ttyACM0",
-                                         Dir + "/by-id/usb-Korva_Impresor-if00-port0", "sim"};
+                                         Dir + "/by-id/usb-Korva_Impresor-if00-port0", "auto",
+                                         "sim"};
     for (const std::string& k : Keys) Expected.push_back("sim:" + k);
     EXPECT_EQ(Ports, Expected);
 

@@ -55,6 +55,8 @@ extern long NewBaudRequested;
 // -p sim[:KEY] and -p /device: the link kinds beyond the documented ones.
 extern int SimMode;
 extern int DeviceMode;
+// -p auto: the printer is looked for on every serial port present.
+extern int AutoPortMode;
 
 // ---- the command being typed (command loop) ---------------------------------
 extern char CommandBuff[1024];
