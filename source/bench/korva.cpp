@@ -405,7 +405,7 @@ int KorvaMain(int argc, char* argv[]) {
     // when the link cannot be opened or a signal arrives while it opens.
     OpenStdin();
     std::atexit(AtExit);
-    EndProcessOnSignals();
+    platform::EndProcessOnSignals();
     OpenLink();
     SetKeepAliveHandler(KeepAlive);
 

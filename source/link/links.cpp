@@ -1,10 +1,10 @@
 // The table of open links and the calls that open and close them.
-#include <chrono>
 #include <cstdio>
 #include <map>
 
 #include "linkstate.h"
 #include "trace.h"
+#include "platform/clock.h"
 #include "platform/serial.h"
 #include "platform/socket.h"
 
@@ -30,10 +30,9 @@ std::map<std::string, SentThere> LastSent;
 // remembers the last byte of a previous run must not take our first command
 // for a repetition of its last one.
 unsigned char FirstSeq(int Handle) {
-    using namespace std::chrono;
-    long long t = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    unsigned long long t = platform::MonotonicMicrosecs();
     unsigned span = SeqLast - SeqFirst + 1;
-    return static_cast<unsigned char>(SeqFirst + (static_cast<unsigned long long>(t) + Handle * 37u) % span);
+    return static_cast<unsigned char>(SeqFirst + (t + Handle * 37u) % span);
 }
 
 }  // namespace

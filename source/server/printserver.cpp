@@ -5,7 +5,6 @@
 // client being served, and hears the others, from inside the link's exchange.
 #include "server/printserver.h"
 
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "base/address.h"
 #include "korva_version.h"
 #include "korvalink.h"
+#include "platform/clock.h"
 #include "platform/netsocket.h"
 #include "platform/socket.h"
 #include "sim/sim.h"
@@ -51,10 +51,7 @@ const long long NoticeGapMs = 100;
 // A client silent this long is asked by TCP whether it still exists.
 const int KeepAliveIdleSeconds = 60;
 
-long long NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
 void Log(const char* Format, ...) __attribute__((format(printf, 1, 2)));
 void Log(const char* Format, ...) {

@@ -7,7 +7,7 @@
 #include "platform/terminal.h"
 
 using namespace Console;
-using namespace Terminal;
+using namespace platform;
 
 namespace {
 

@@ -3,7 +3,13 @@
 #include <errno.h>
 #include <time.h>
 
-namespace Platform {
+namespace platform {
+
+unsigned long long MonotonicMicrosecs() {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (unsigned long long)ts.tv_sec * 1000000ULL + (unsigned long long)(ts.tv_nsec / 1000L);
+}
 
 unsigned long long MonotonicMillisecs() {
     struct timespec ts;
@@ -20,4 +26,4 @@ void SleepMillisecs(unsigned long msec) {
     }
 }
 
-}  // namespace Platform
+}  // namespace platform

@@ -2,7 +2,7 @@
 // UTF-8 that today's terminals speak.
 #include "platform/terminal.h"
 
-namespace Terminal {
+namespace platform {
 
 // Unicode of bytes 0x80-0xFF, in byte order.
 static const unsigned short Cp850High[128] = {
@@ -162,4 +162,4 @@ bool Utf8ToCp850(const std::string& text, std::string& out) {
     return true;
 }
 
-}  // namespace Terminal
+}  // namespace platform

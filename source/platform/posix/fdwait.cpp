@@ -4,12 +4,12 @@
 #include <poll.h>
 
 #include "platform/clock.h"
-#include "platform/serial.h"
+#include "platform/result.h"
 
 namespace platform {
 namespace posix {
 
-long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
+long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
 int WaitFor(int Fd, short Events, long long Deadline) {
     for (;;) {

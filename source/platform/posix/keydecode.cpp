@@ -4,7 +4,7 @@
 // whole so that its tail never shows up as typed letters.
 #include "platform/terminal.h"
 
-namespace Terminal {
+namespace platform {
 
 using Console::KeyClass;
 
@@ -206,4 +206,4 @@ DecodedKey DecodeKey(const unsigned char* b, size_t size, bool final) {
     return DecodeUtf8(b, size, final);
 }
 
-}  // namespace Terminal
+}  // namespace platform

@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace Platform {
+namespace platform {
 
 namespace {
 
@@ -88,4 +88,4 @@ int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
     }
 }
 
-}  // namespace Platform
+}  // namespace platform

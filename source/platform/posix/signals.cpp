@@ -18,6 +18,8 @@ extern "C" void EndOnSignal(int Signal) {
 
 }  // namespace
 
+namespace platform {
+
 void EndProcessOnSignals() {
     struct sigaction Action {};
     Action.sa_handler = EndOnSignal;
@@ -27,3 +29,5 @@ void EndProcessOnSignals() {
     sigaction(SIGTERM, &Action, nullptr);
     sigaction(SIGABRT, &Action, nullptr);
 }
+
+}  // namespace platform

@@ -2,7 +2,16 @@
 
 #include <windows.h>
 
-namespace Platform {
+namespace platform {
+
+unsigned long long MonotonicMicrosecs() {
+    LARGE_INTEGER Count, Frequency;
+    QueryPerformanceCounter(&Count);
+    QueryPerformanceFrequency(&Frequency);
+    // Whole seconds and the rest apart, so the product cannot overflow.
+    unsigned long long c = (unsigned long long)Count.QuadPart, f = (unsigned long long)Frequency.QuadPart;
+    return c / f * 1000000ULL + c % f * 1000000ULL / f;
+}
 
 unsigned long long MonotonicMillisecs() { return GetTickCount64(); }
 
@@ -16,4 +25,4 @@ void SleepMillisecs(unsigned long msec) {
     }
 }
 
-}  // namespace Platform
+}  // namespace platform

@@ -17,7 +17,7 @@ namespace {
 
 SOCKET Sock(uSOCKET S) { return static_cast<SOCKET>(S); }
 
-long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
+long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
 }  // namespace
 

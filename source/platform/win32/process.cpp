@@ -9,7 +9,7 @@
 
 #include "wide.h"
 
-namespace Platform {
+namespace platform {
 
 using platform::win32::Wide;
 
@@ -138,4 +138,4 @@ int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
     return Rc;
 }
 
-}  // namespace Platform
+}  // namespace platform

@@ -45,8 +45,12 @@ extern "C" void EndOnSignal(int Signal) {
 
 }  // namespace
 
+namespace platform {
+
 void EndProcessOnSignals() {
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
     std::signal(SIGTERM, EndOnSignal);
     std::signal(SIGABRT, EndOnSignal);
 }
+
+}  // namespace platform

@@ -19,7 +19,7 @@ namespace {
 
 const int WriteStallMs = 10000;
 
-long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
+long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
 SOCKET S(int Fd) { return static_cast<SOCKET>(static_cast<unsigned>(Fd)); }
 
@@ -250,7 +250,7 @@ void SocketClose(int Fd) {
 
 int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs) {
     if (Count <= 0) {
-        Platform::SleepMillisecs(TimeoutMs > 0 ? static_cast<unsigned long>(TimeoutMs) : 0);
+        platform::SleepMillisecs(TimeoutMs > 0 ? static_cast<unsigned long>(TimeoutMs) : 0);
         return 0;
     }
     std::vector<WSAPOLLFD> Set(static_cast<size_t>(Count));

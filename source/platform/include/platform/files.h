@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-namespace Platform {
+namespace platform {
 
 // An open directory listing.
 struct DirStream;
@@ -44,4 +44,4 @@ std::string CurrentDirectory();
 // The separator of path components.
 char PathSeparator();
 
-}  // namespace Platform
+}  // namespace platform

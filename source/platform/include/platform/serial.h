@@ -5,16 +5,9 @@
 // closed, hang-up), so a caller never waits on a dead line.
 #pragma once
 #include <cstddef>
+#include "platform/result.h"
 
 namespace platform {
-
-// Codes shared by the serial, socket and pty modules.
-enum {
-    PLATFORM_TIMEOUT = 0,    // read or accept: nothing within the time-out
-    PLATFORM_GONE = -1,      // the far end closed or the line hung up
-    PLATFORM_ERROR = -2,     // any other failure of the call
-    PLATFORM_BAD_SPEED = -3  // a speed the line does not know
-};
 
 // Opens a device path raw 8N1 at 9600 baud without making it the controlling
 // terminal. Answers the descriptor, or PLATFORM_ERROR.

@@ -5,4 +5,8 @@
 
 // After this call each of those signals ends the process with exit(number),
 // the platform's own signal number being the exit status.
+namespace platform {
+
 void EndProcessOnSignals();
+
+}  // namespace platform

@@ -1,9 +1,9 @@
 // TCP sockets over IPv4 and host names, for the Ethernet-serial converter
 // link, the print server and the simulator. Reads and writes use the codes of
-// serial.h. Writes never raise SIGPIPE: a reset peer is PLATFORM_GONE.
+// result.h. Writes never raise SIGPIPE: a reset peer is PLATFORM_GONE.
 #pragma once
 #include <cstddef>
-#include "platform/serial.h"
+#include "platform/result.h"
 
 namespace platform {
 

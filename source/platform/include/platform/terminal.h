@@ -7,29 +7,29 @@
 #include <string>
 #include "platform/keys.h"
 
-namespace Terminal {
+namespace platform {
 
 // --- The device -----------------------------------------------------------
 
 // Puts standard input in raw mode once per process (no line buffering, no
 // echo, signals kept); false when standard input is not a usable terminal.
-bool Open();
-// Puts back the mode found by Open. Safe to call any number of times, and
+bool TerminalOpen();
+// Puts back the mode found by TerminalOpen. Safe to call any number of times, and
 // from a signal handler.
-void Restore();
-bool KeyPressed();
+void TerminalRestore();
+bool TerminalKeyPressed();
 // A character CP850 lacks comes as REGULAR_KEY Console::RefusedKey;
-// TakeRefused then gives it (UTF-8) once.
-Console::KeyClass GetKey(char& key);
-bool TakeRefused(std::string& Utf8);
+// TerminalTakeRefused then gives it (UTF-8) once.
+Console::KeyClass TerminalGetKey(char& key);
+bool TerminalTakeRefused(std::string& Utf8);
 // Writes bytes to standard output (or standard error), converted to UTF-8.
-void Write(const char* data, size_t size, bool toError);
-void Flush();
-void ClearScreen();
-void ClearEOL();
-void GotoCol(unsigned Col);
-void GotoXY(unsigned X, unsigned Y);
-bool Size(unsigned& Width, unsigned& Height);
+void TerminalWrite(const char* data, size_t size, bool toError);
+void TerminalFlush();
+void TerminalClearScreen();
+void TerminalClearEOL();
+void TerminalGotoCol(unsigned Col);
+void TerminalGotoXY(unsigned X, unsigned Y);
+bool TerminalSize(unsigned& Width, unsigned& Height);
 
 // --- Key decoding -----------------------------------------------------------
 
@@ -77,4 +77,4 @@ std::string FileNameToUtf8(const std::string& name);
 // form or the text is not well-formed.
 bool Utf8ToCp850(const std::string& text, std::string& out);
 
-}  // namespace Terminal
+}  // namespace platform
