@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 
 namespace Console {
 

@@ -12,7 +12,7 @@
 #include "catalogue/families.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 
 namespace korvasim {
 

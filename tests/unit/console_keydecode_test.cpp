@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal.h"
+#include "platform/cp850.h"
+#include "platform/keydecode.h"
 
 using namespace Console;
 using namespace platform;

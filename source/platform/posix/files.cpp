@@ -1,6 +1,6 @@
 // Directories, file kinds and wildcards on POSIX.
 #include "platform/files.h"
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 
 #include <dirent.h>
 #include <fnmatch.h>

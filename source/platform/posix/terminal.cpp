@@ -1,6 +1,9 @@
 // The POSIX terminal device: raw mode, key reading and ANSI output.
 #include "platform/terminal.h"
 
+#include "platform/cp850.h"
+#include "platform/keydecode.h"
+
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>

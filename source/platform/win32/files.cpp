@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 #include "wide.h"
 
 namespace platform {

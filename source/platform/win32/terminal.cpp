@@ -10,6 +10,9 @@
 
 #include "platform/terminal.h"
 
+#include "platform/cp850.h"
+#include "platform/keydecode.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>

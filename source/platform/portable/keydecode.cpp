@@ -2,7 +2,8 @@
 // classes. xterm, the Linux console and tmux disagree on Home, End and the
 // keypad, so every known spelling is accepted; anything unknown is swallowed
 // whole so that its tail never shows up as typed letters.
-#include "platform/terminal.h"
+#include "platform/keydecode.h"
+#include "platform/cp850.h"
 
 namespace platform {
 

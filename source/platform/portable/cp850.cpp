@@ -1,6 +1,6 @@
 // The OEM code page 850 that the printers and the bench's text use, and the
 // UTF-8 that today's terminals speak.
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 
 namespace platform {
 
