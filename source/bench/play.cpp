@@ -274,10 +274,10 @@ bool doRep(char* s) {
 
 // ---- files -----------------------------------------------------------------------
 
-// Where an included name is found: names starting with a slash as they are,
-// others beside the including file (or in the working directory).
+// Where an included name is found: names from the root as they are, others
+// beside the including file (or in the working directory).
 std::string IncludePath(const char* Filename, const std::string& Name) {
-    if (Name[0] == '/' || Name[0] == '\\') return Name;
+    if (platform::IsAbsolutePath(Name.c_str())) return Name;
     // As long as the name itself: a deep folder must not be cut short.
     std::vector<char> Folder(std::strlen(Filename) + 1);
     GetPathName(Filename, Folder.data(), static_cast<unsigned>(Folder.size()));

@@ -94,11 +94,7 @@ int OpenDeviceFiscal(const char* Path, int Mode) {
 int OpenComFiscal(int Port, int Mode) {
     if (Port < 1 || Port > 256) return KL_ERR_ARGUMENT;
     char path[32];
-#ifdef _WIN32
-    std::snprintf(path, sizeof path, "COM%d", Port);
-#else
-    std::snprintf(path, sizeof path, "/dev/ttyS%d", Port - 1);
-#endif
+    if (platform::SerialPortName(Port, path, sizeof path) < 0) return KL_ERR_ARGUMENT;
     int h = OpenDeviceFiscal(path, Mode);
     if (h >= 0) Links[h].Port = Port;
     return h;

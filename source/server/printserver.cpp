@@ -17,6 +17,7 @@
 #include "korvalink.h"
 #include "platform/clock.h"
 #include "platform/netsocket.h"
+#include "platform/serial.h"
 #include "platform/socket.h"
 #include "sim/sim.h"
 
@@ -497,7 +498,7 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         return 1;
     }
     if (PortInAddress > 0) O.ConverterPort = PortInAddress;
-    if (!IsSim(O.Printer) && O.Printer[0] != '/' && !IsIPAddress(O.Printer.c_str()) &&
+    if (!IsSim(O.Printer) && !platform::IsDevicePath(O.Printer.c_str()) && !IsIPAddress(O.Printer.c_str()) &&
         std::atoi(O.Printer.c_str()) <= 0) {
         std::fprintf(stderr, "korva-server: puerto invalido: %s\n", O.Printer.c_str());
         return 1;
@@ -513,7 +514,7 @@ int OpenPrinterLink(const PrintServerOptions& O) {
         h = OpenTcpFiscal(p.c_str(), O.ConverterPort, 15000, 0);
     else if (IsSim(p))
         h = OpenSimFiscal(p.size() > 4 ? p.c_str() + 4 : "");
-    else if (p[0] == '/')
+    else if (platform::IsDevicePath(p.c_str()))
         h = OpenDeviceFiscal(p.c_str(), 0);
     else
         h = OpenComFiscal(std::atoi(p.c_str()), 0);

@@ -79,6 +79,54 @@ TEST(PlatformWildcard, MatchesAsTheFilePromptNeeds) {
     EXPECT_FALSE(platform::MatchWildcard("a", nullptr));
 }
 
+// How each system spells a path from the root, a serial device and port N:
+// the command line, the print server and the sequence includes ask here.
+struct PathCase {
+    const char* Path;
+    bool Absolute;
+    bool Device;
+};
+
+#ifdef _WIN32
+const PathCase PathCases[] = {
+    {"C:\\korva\\seq.txt", true, false},
+    {"c:/korva/seq.txt", true, false},
+    {"\\korva\\seq.txt", true, false},
+    {"\\\\.\\COM3", true, true},
+    {"C:seq.txt", false, false},  // relative to drive C's own folder
+    {"COM3", false, false},
+    {"sub\\seq.txt", false, false},
+    {nullptr, false, false}};
+const char* const FirstPort = "\\\\.\\COM1";
+const char* const TwelfthPort = "\\\\.\\COM12";
+#else
+const PathCase PathCases[] = {
+    {"/dev/ttyS0", true, true},
+    {"/tmp/korva/seq.txt", true, true},
+    {"\\korva\\seq.txt", true, false},
+    {"C:\\korva\\seq.txt", false, false},
+    {"COM3", false, false},
+    {"sub/seq.txt", false, false},
+    {nullptr, false, false}};
+const char* const FirstPort = "/dev/ttyS0";
+const char* const TwelfthPort = "/dev/ttyS11";
+#endif
+
+TEST(PlatformPaths, RootsDevicesAndPortNames) {
+    for (const PathCase* c = PathCases; c->Path; c++) {
+        EXPECT_EQ(c->Absolute, platform::IsAbsolutePath(c->Path)) << c->Path;
+        EXPECT_EQ(c->Device, platform::IsDevicePath(c->Path)) << c->Path;
+    }
+    EXPECT_FALSE(platform::IsAbsolutePath(""));
+    EXPECT_FALSE(platform::IsDevicePath(""));
+    char Name[32];
+    ASSERT_EQ(0, platform::SerialPortName(1, Name, sizeof Name));
+    EXPECT_STREQ(FirstPort, Name);
+    ASSERT_EQ(0, platform::SerialPortName(12, Name, sizeof Name));
+    EXPECT_STREQ(TwelfthPort, Name);
+    EXPECT_EQ(platform::PLATFORM_ERROR, platform::SerialPortName(12, Name, 5));
+}
+
 TEST_F(PlatformFiles, ListsKindsAndNamesWithAccents) {
     ASSERT_EQ(0, platform::WriteFileDurably(In("seq.txt").c_str(), "uno\n"));
     ASSERT_EQ(0, platform::WriteFileDurably(In("año.txt").c_str(), "dos\n"));

@@ -103,4 +103,8 @@ std::string CurrentDirectory() {
 
 char PathSeparator() { return '/'; }
 
+bool IsAbsolutePath(const char* Path) {
+    return Path != nullptr && (Path[0] == '/' || Path[0] == '\\');
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/serial.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -114,5 +115,14 @@ void SerialFlush(int Fd) { tcflush(Fd, TCIOFLUSH); }
 void SerialClose(int Fd) {
     if (Fd >= 0) close(Fd);
 }
+
+// The first port is ttyS0.
+int SerialPortName(int Number, char* Buffer, size_t Size) {
+    int n = std::snprintf(Buffer, Size, "/dev/ttyS%d", Number - 1);
+    return n < 0 || (size_t)n >= Size ? PLATFORM_ERROR : 0;
+}
+
+// Any absolute path: a device under /dev, a pty the simulator made, a link.
+bool IsDevicePath(const char* Path) { return Path != nullptr && Path[0] == '/'; }
 
 }  // namespace platform

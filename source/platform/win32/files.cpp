@@ -104,4 +104,11 @@ std::string CurrentDirectory() {
 
 char PathSeparator() { return '\\'; }
 
+bool IsAbsolutePath(const char* Path) {
+    if (Path == nullptr) return false;
+    if (Path[0] == '/' || Path[0] == '\\') return true;
+    bool Letter = (Path[0] >= 'A' && Path[0] <= 'Z') || (Path[0] >= 'a' && Path[0] <= 'z');
+    return Letter && Path[1] == ':' && (Path[2] == '/' || Path[2] == '\\');
+}
+
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -197,6 +199,18 @@ void SerialClose(int Fd) {
         Ports[i].Handle = nullptr;
     }
     CloseHandle(h);
+}
+
+// The device namespace reaches COM10 and above too.
+int SerialPortName(int Number, char* Buffer, size_t Size) {
+    int n = std::snprintf(Buffer, Size, "\\\\.\\COM%d", Number);
+    return n < 0 || (size_t)n >= Size ? PLATFORM_ERROR : 0;
+}
+
+// Only the device namespace: "COM3" alone stays the port number's spelling
+// that the command line refuses, as everywhere else.
+bool IsDevicePath(const char* Path) {
+    return Path != nullptr && std::strncmp(Path, "\\\\.\\", 4) == 0;
 }
 
 }  // namespace platform

@@ -44,4 +44,9 @@ std::string CurrentDirectory();
 // The separator of path components.
 char PathSeparator();
 
+// True when Path starts from the root rather than from a folder: a leading
+// '/' or '\' (which LocalPath reads as the separator), and on Windows a
+// drive letter too ("C:\...", "c:/...").
+bool IsAbsolutePath(const char* Path);
+
 }  // namespace platform

@@ -35,4 +35,13 @@ void SerialClose(int Fd);
 // True when Baud is a rate the serial layer can set.
 bool SerialKnownSpeed(long Baud);
 
+// The device path of serial port Number (1 for the first) as this system
+// names it, into Buffer (NUL-terminated): 0, or PLATFORM_ERROR when it does
+// not fit.
+int SerialPortName(int Number, char* Buffer, size_t Size);
+
+// True when Path names a device directly (what SerialOpen takes as it is),
+// rather than a port number, an address or a simulated printer.
+bool IsDevicePath(const char* Path);
+
 }  // namespace platform
