@@ -1,7 +1,8 @@
 // The socket layer of the print-server client: a thin set of TCP calls that
 // answer a non-negative value on success and a few fixed negative codes on
 // failure. The caller holds the socket; the layer keeps no connection state.
-// Implemented per platform (source/platform/posix/netsocket.cpp).
+// Written once (portable/netsocket.cpp) over the stream calls of
+// streamsocket.h.
 #pragma once
 
 typedef unsigned int uSOCKET;
