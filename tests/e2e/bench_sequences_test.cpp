@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -154,6 +155,25 @@ TEST(BenchSequences, HandWrittenFileWithLoopAndAwkThenEsc) {
     ASSERT_TRUE(b.Keys({"\x1b[A"}, "mano.seq")) << b.Since();
     ASSERT_TRUE(b.ToMenu("\x1b")) << b.Since();
     EXPECT_EQ(b.Since().find("Comando  : ["), std::string::npos) << b.Since();
+}
+
+// A termination during a long wait of a playback ends the bench at once
+// through the exit path: the pause wakes, the terminal is put back, and the
+// command after the wait is never sent.
+TEST(BenchSequences, TerminationDuringAWaitEndsAtOnce) {
+    Scratch s;
+    ASSERT_FALSE(s.Dir.empty());
+    WriteFile(s.Dir + "/larga.seq", "*\n..sleep 60000\n7\n");
+    Bench b(s.Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    ASSERT_TRUE(b.Line("larga.seq", "para ejecutar 1 vez : ")) << b.Since();
+    ASSERT_TRUE(b.Line("", "Durmiendo 60000 mseg.")) << b.Since();
+    b->Mark();
+    b->Signal(SIGTERM);
+    EXPECT_EQ(b->Wait(5000), SIGTERM);
+    EXPECT_TRUE(b->TerminalIsCanonical());
+    EXPECT_EQ(b.Since().find("Comando  : [7]"), std::string::npos) << b.Since();
 }
 
 // Twenty nested loops of nine turns each: a file of a few hundred bytes

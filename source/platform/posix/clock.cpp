@@ -1,7 +1,9 @@
 #include "platform/clock.h"
 
-#include <errno.h>
+#include <poll.h>
 #include <time.h>
+
+#include "fdwait.h"
 
 namespace platform {
 
@@ -18,11 +20,13 @@ unsigned long long MonotonicMillisecs() {
 }
 
 void SleepMillisecs(unsigned long msec) {
-    struct timespec left;
-    left.tv_sec = (time_t)(msec / 1000);
-    left.tv_nsec = (long)(msec % 1000) * 1000000L;
-    // A signal (a window resize, say) must not cut a printer pause short.
-    while (nanosleep(&left, &left) == -1 && errno == EINTR) {
+    // A wait on nothing: a signal asking the process to end leaves from it,
+    // and any other (a window resize, say) does not cut a printer pause short.
+    unsigned long long until = MonotonicMillisecs() + msec;
+    for (unsigned long long now = MonotonicMillisecs(); now < until; now = MonotonicMillisecs()) {
+        struct pollfd none = {-1, 0, 0};
+        unsigned long long left = until - now;
+        posix::PollOne(&none, left > 1000000 ? 1000000 : static_cast<int>(left));
     }
 }
 

@@ -65,21 +65,12 @@ int StreamWait(int S, int Mode, long TimeoutMs) {
         default: return PLATFORM_ERROR;
     }
     if (S < 0 || TimeoutMs < 0) return PLATFORM_ERROR;
-    long long deadline = posix::NowMs() + TimeoutMs;
-    for (;;) {
-        int wait = -1;
-        if (TimeoutMs != 0) {
-            long long left = deadline - posix::NowMs();
-            wait = left > 0 ? static_cast<int>(left) : 0;
-        }
-        struct pollfd p = {S, events, 0};
-        int n = poll(&p, 1, wait);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) return 0;
-        // An error or a hang-up counts as ready: the next call tells which.
-        if (n == 1 && !(p.revents & POLLNVAL)) return 1;
-        return PLATFORM_ERROR;
-    }
+    struct pollfd p = {S, events, 0};
+    int n = posix::PollOne(&p, TimeoutMs == 0 ? -1 : static_cast<int>(TimeoutMs));
+    if (n == 0) return 0;
+    // An error or a hang-up counts as ready: the next call tells which.
+    if (n == 1 && !(p.revents & POLLNVAL)) return 1;
+    return PLATFORM_ERROR;
 }
 
 void StreamSetBlocking(int S, bool Blocking) {

@@ -3,6 +3,9 @@
 
 #include "platform/cp850.h"
 #include "platform/keydecode.h"
+#include "platform/signals.h"
+
+#include "fdwait.h"
 
 #include <errno.h>
 #include <poll.h>
@@ -127,12 +130,9 @@ static bool ReadMore(int timeoutMs) {
         return true;
     for (;;) {
         struct pollfd p = {STDIN_FILENO, POLLIN, 0};
-        int r = poll(&p, 1, timeoutMs);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
+        int r = posix::PollOne(&p, timeoutMs);
+        if (r < 0)
             return false;
-        }
         if (r == 0)
             return true;  // time-out, nothing new
         ssize_t n = read(STDIN_FILENO, Pending + PendingSize, sizeof Pending - PendingSize);
@@ -140,8 +140,10 @@ static bool ReadMore(int timeoutMs) {
             PendingSize += (size_t)n;
             return true;
         }
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+            LeaveIfSignalled();
             continue;
+        }
         return false;
     }
 }

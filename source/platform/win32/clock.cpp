@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "platform/signals.h"
+#include "signalwake.h"
+
 namespace platform {
 
 unsigned long long MonotonicMicrosecs() {
@@ -21,7 +24,13 @@ void SleepMillisecs(unsigned long msec) {
     for (;;) {
         unsigned long long now = GetTickCount64();
         if (now >= until) return;
-        Sleep((DWORD)(until - now));
+        // The ending signals' event wakes the pause; the process leaves.
+        LeaveIfSignalled();
+        HANDLE wake = win32::SignalWakeEvent();
+        if (wake)
+            WaitForSingleObject(wake, (DWORD)(until - now));
+        else
+            Sleep((DWORD)(until - now));
     }
 }
 

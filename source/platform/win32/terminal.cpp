@@ -12,6 +12,8 @@
 
 #include "platform/cp850.h"
 #include "platform/keydecode.h"
+#include "platform/signals.h"
+#include "signalwake.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -132,7 +134,15 @@ static void AppendKeyEvent(const KEY_EVENT_RECORD& k) {
 // Waits up to timeoutMs (INFINITE: for ever) for input events and turns
 // what came into bytes. False when the console is gone.
 static bool ReadMore(DWORD timeoutMs) {
-    DWORD waited = WaitForSingleObject(InputHandle, timeoutMs);
+    // Ctrl+C comes on another thread: its event wakes this wait, and the
+    // process leaves from here.
+    LeaveIfSignalled();
+    HANDLE waits[2] = {InputHandle, win32::SignalWakeEvent()};
+    DWORD waited = WaitForMultipleObjects(waits[1] ? 2 : 1, waits, FALSE, timeoutMs);
+    if (waited == WAIT_OBJECT_0 + 1) {
+        LeaveIfSignalled();
+        return true;
+    }
     if (waited == WAIT_TIMEOUT)
         return true;
     if (waited != WAIT_OBJECT_0)
