@@ -20,6 +20,7 @@
 #include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
+#include "platform/serial.h"
 #include "platform/socket.h"
 
 namespace {
@@ -407,6 +408,9 @@ TEST_F(NetClient, SendingWithoutAConnection) {
 // ---- the print server, in process ----------------------------------------------
 
 TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
+    // A device as this system names one (/dev/ttyS0, \\.\COM1).
+    char Device[32];
+    ASSERT_EQ(platform::SerialPortName(1, Device, sizeof Device), 0);
     struct Case {
         std::vector<const char*> Args;
         int Parsed;
@@ -415,7 +419,7 @@ TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
     } Cases[] = {
         {{"-p", "sim"}, 0, "127.0.0.1", 20000},
         {{"-p", "3", "-l", "20001"}, 0, "127.0.0.1", 20001},
-        {{"-p", "/dev/ttyUSB0", "-l", "0.0.0.0:20000"}, 0, "0.0.0.0", 20000},
+        {{"-p", Device, "-l", "0.0.0.0:20000"}, 0, "0.0.0.0", 20000},
         {{"-p", "192.168.0.20", "-r", "9100", "-l", "servidor"}, 0, "servidor", 20000},
         {{"-p", "sim", "-l", ":0"}, 0, "127.0.0.1", 0},
         {{"-p", "COM3"}, 1, "", 0},

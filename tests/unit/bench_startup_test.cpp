@@ -16,6 +16,7 @@
 #include "bench/startup.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
+#include "platform/serial.h"
 
 namespace {
 
@@ -95,9 +96,12 @@ TEST(ReadOptions, PortTextChoosesTheLink) {
     ASSERT_EQ(Read({"-p", "simulador"}), 0);
     EXPECT_EQ(SimMode, 0);
 
-    ASSERT_EQ(Read({"-p", "/dev/pts/7"}), 0);
+    // A device as this system names one (/dev/ttyS6, \\.\COM7).
+    char Device[32];
+    ASSERT_EQ(platform::SerialPortName(7, Device, sizeof Device), 0);
+    ASSERT_EQ(Read({"-p", Device}), 0);
     EXPECT_EQ(DeviceMode, 1);
-    EXPECT_STREQ(PortName, "/dev/pts/7");
+    EXPECT_STREQ(PortName, Device);
 }
 
 TEST(ReadOptions, EveryOptionSetsItsState) {
