@@ -5,7 +5,6 @@
 
 #include "test_files.h"
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "pty_harness.h"
+#include "scratch.h"
 
 namespace {
 
@@ -26,17 +26,8 @@ const std::string FSGlyph = "\xe2\x88\x9f";  // how the terminal shows the field
 
 // A scratch folder per test, removed at its end.
 struct Scratch {
-    std::string Dir;
-    Scratch() {
-        char Template[] = "/tmp/korva_e2eseq_XXXXXX";
-        const char* d = mkdtemp(Template);
-        Dir = d ? d : "";
-    }
-    ~Scratch() {
-        if (Dir.empty()) return;
-        std::string Command = "rm -rf '" + Dir + "'";
-        if (system(Command.c_str()) != 0) ADD_FAILURE() << Command;
-    }
+    ScratchDir Folder{"korva_e2eseq"};
+    const std::string& Dir = Folder.Path();
 };
 
 class Bench {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "console/scripted.h"
 #include "base/address.h"
 #include "bench/state.h"
@@ -17,6 +15,7 @@
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "platform/serial.h"
+#include "scratch.h"
 
 namespace {
 
@@ -130,13 +129,8 @@ TEST(ReadOptions, UsageCases) {
 }
 
 TEST(ReadOptions, DollarNamesTakeTheEnvironment) {
-#ifdef _WIN32
-    _putenv_s("KORVA_TEST_MODEL", "lem");
-    _putenv_s("KORVA_TEST_UNSET", "");  // an empty value removes the name
-#else
-    ::setenv("KORVA_TEST_MODEL", "lem", 1);
-    ::unsetenv("KORVA_TEST_UNSET");
-#endif
+    ScopedEnv Model("KORVA_TEST_MODEL", "lem");
+    ScopedEnv Unset("KORVA_TEST_UNSET", nullptr);
     ASSERT_EQ(Read({"-m", "$KORVA_TEST_MODEL", "-s", "$KORVA_TEST_UNSET"}), 0);
     EXPECT_STREQ(Modelo, "lem");
     EXPECT_STREQ(CommandsFile, "$KORVA_TEST_UNSET");
