@@ -82,7 +82,7 @@ using namespace korvalink;
 int OpenDeviceFiscal(const char* Path, int Mode) {
     (void)Mode;
     if (Path == nullptr || *Path == 0) return KL_ERR_ARGUMENT;
-    int fd = platform::SerialOpen(Path);
+    platform::Handle fd = platform::SerialOpen(Path);
     if (fd < 0) {
         TraceEvent(-1, std::string("open ") + Path + " failed");
         return KL_ERR_OPEN;
@@ -103,7 +103,7 @@ int OpenComFiscal(int Port, int Mode) {
 int OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode) {
     (void)Mode;
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return KL_ERR_ARGUMENT;
-    int fd = platform::SocketConnect(Host, Port, TimeoutMs > 0 ? TimeoutMs : DefaultConnectMs);
+    platform::Handle fd = platform::SocketConnect(Host, Port, TimeoutMs > 0 ? TimeoutMs : DefaultConnectMs);
     char what[300];
     std::snprintf(what, sizeof what, "%.255s:%d", Host, Port);
     if (fd < 0) {

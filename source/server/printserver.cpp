@@ -16,9 +16,9 @@
 #include "korva_version.h"
 #include "korvalink.h"
 #include "platform/clock.h"
-#include "platform/netsocket.h"
 #include "platform/serial.h"
 #include "platform/socket.h"
+#include "platform/streamsocket.h"
 #include "sim/sim.h"
 
 const char StatprnMarker[] = "~STATPRN~";
@@ -134,7 +134,7 @@ const int ProbeFirstByteMs = 300;
 const char StatusRequest[] = {0x2A, 0};
 
 struct Client {
-    int Fd = -1;                    // -1: the place is free
+    platform::Handle Fd = -1;       // -1: the place is free
     unsigned long Id = 0;           // tells a newcomer from the one that had the place
     std::string Who;                // address:port, for the log
     std::string In;                 // bytes not yet sent to the printer: the request in line
@@ -145,7 +145,7 @@ struct Client {
 
 struct Server {
     const PrintServerOptions* O = nullptr;
-    int Listener = -1;
+    platform::Handle Listener = -1;
     int Printer = -1;
     Client Clients[MaxClients];
     unsigned long LastId = 0;
@@ -195,13 +195,13 @@ bool SendTo(Client& c, const char* Data, size_t Len) {
 
 void Accept() {
     // Nothing waiting to be taken answers at once.
-    int s = platform::SocketAccept(Srv->Listener, 0);
+    platform::Handle s = platform::SocketAccept(Srv->Listener, 0);
     if (s < 0) return;
     char Peer[64];
     platform::SocketPeerName(s, Peer, sizeof Peer);
     for (Client& c : Srv->Clients) {
         if (c.Fd >= 0) continue;
-        SockKeepAlive(static_cast<uSOCKET>(s), KeepAliveIdleSeconds);
+        platform::StreamKeepAlive(s, KeepAliveIdleSeconds);
         c.Fd = s;
         c.Id = ++Srv->LastId;
         c.Who = Peer;
@@ -245,7 +245,7 @@ void TellWaiting() {
 // Hears every client: new ones, requests, and those that left. Waits up
 // to TimeoutMs for something to happen.
 void Pump(int TimeoutMs) {
-    int Fds[MaxClients + 1];
+    platform::Handle Fds[MaxClients + 1];
     bool Ready[MaxClients + 1];
     int Who[MaxClients + 1];
     int n = 0;
@@ -539,7 +539,7 @@ int OpenPrinterLink(const PrintServerOptions& O) {
     return h;
 }
 
-int RunPrintServer(const PrintServerOptions& O, int ListenFd, int Printer,
+int RunPrintServer(const PrintServerOptions& O, platform::Handle ListenFd, int Printer,
                    volatile std::sig_atomic_t* Stop) {
     Server S;
     S.O = &O;

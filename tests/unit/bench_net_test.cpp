@@ -70,7 +70,7 @@ public:
         Peer = -1;
     }
 
-    int Listener = -1;
+    platform::Handle Listener = -1;
     int Port = 0;
     int Peer = -1;
     std::vector<std::string> Requests;
@@ -100,12 +100,12 @@ const std::string StatusAnswer = "0000" + FS + "0600" + FS + "00000000";
 // ---- socket layer ---------------------------------------------------------
 
 TEST(SocketLayer, WaitsEndAsTheirLimitsSay) {
-    int Listener = platform::SocketListen("127.0.0.1", 0);
+    platform::Handle Listener = platform::SocketListen("127.0.0.1", 0);
     ASSERT_GE(Listener, 0);
     int s = SockStream(0);
     ASSERT_GE(s, 0);
     ASSERT_EQ(SockConnect(s, 0x7F000001, platform::SocketLocalPort(Listener), 2000), 0);
-    int Peer = platform::SocketAccept(Listener, 2000);
+    platform::Handle Peer = platform::SocketAccept(Listener, 2000);
     ASSERT_GE(Peer, 0);
 
     // -1 does not wait at all; a writable socket is ready at once.
@@ -137,7 +137,7 @@ TEST(SocketLayer, WaitsEndAsTheirLimitsSay) {
 
 TEST(SocketLayer, RefusedConnectionPrintsThePendingError) {
     // A port that was just free: nobody listens there.
-    int Listener = platform::SocketListen("127.0.0.1", 0);
+    platform::Handle Listener = platform::SocketListen("127.0.0.1", 0);
     int Port = platform::SocketLocalPort(Listener);
     platform::SocketClose(Listener);
     int s = SockStream(0);
@@ -186,7 +186,7 @@ TEST(SocketLayer, ListenAcceptAndAddresses) {
     uPORT From = 0;
     EXPECT_EQ(SockAccept(l, &Address, &From, 200), SOCK_ERR_TIMEOUT);
 
-    int c = platform::SocketConnect("127.0.0.1", Port, 2000);
+    platform::Handle c = platform::SocketConnect("127.0.0.1", Port, 2000);
     ASSERT_GE(c, 0);
     int a = SockAccept(l, &Address, &From, 2000);
     ASSERT_GE(a, 0);
@@ -228,7 +228,7 @@ TEST_F(NetClient, OpeningFailuresSayWhy) {
         EXPECT_EQ(fdsock, -1) << "no socket is left behind";
     }
 
-    int Listener = platform::SocketListen("127.0.0.1", 0);
+    platform::Handle Listener = platform::SocketListen("127.0.0.1", 0);
     int Port = platform::SocketLocalPort(Listener);
     platform::SocketClose(Listener);
     Console::Scripted::Clear();
@@ -509,7 +509,7 @@ protected:
     PrintServerOptions Options;
     korvasim::Wire* Wire = nullptr;
     int Printer = -1;
-    int Listener = -1;
+    platform::Handle Listener = -1;
     int Port = 0;
     volatile std::sig_atomic_t Stop = 0;
     std::thread Runner;

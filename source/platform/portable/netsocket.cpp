@@ -11,7 +11,9 @@ int SocketInicializado = 0;
 
 namespace {
 
-int Sock(uSOCKET S) { return static_cast<int>(S); }
+// The layer's socket numbers are the platform's handles; an all-ones value
+// is the invalid one (-1), not a large handle.
+platform::Handle Sock(uSOCKET S) { return static_cast<platform::Handle>(static_cast<int>(S)); }
 
 // The layer's three messages go straight to standard output, seen at once.
 void Shown() { std::fflush(stdout); }
@@ -27,11 +29,11 @@ int InitWinSock() {
 int SockStream(uPORT LocalPort) {
     // A failed start-up is tried once; later sockets then fail on their own.
     if (InitWinSock() < 0 || !platform::StartSockets()) return SOCK_ERR_STARTUP;
-    int s = platform::StreamCreate(10);
+    platform::Handle s = platform::StreamCreate(10);
     if (s < 0) {
-        std::printf("socket error = %d, errno %d\n", s, platform::SocketLastError());
+        std::printf("socket error = %d, errno %d\n", -1, platform::SocketLastError());
         Shown();
-        return s;
+        return -1;
     }
     int rc = platform::StreamBind(s, LocalPort);
     if (rc != 0) {
@@ -40,7 +42,7 @@ int SockStream(uPORT LocalPort) {
         platform::StreamClose(s);
         return -1;
     }
-    return s;
+    return static_cast<int>(s);
 }
 
 int DoTimeout(uSOCKET S, TCP_TIMEOUT Timeout, int Mode) {
@@ -52,7 +54,7 @@ int DoTimeout(uSOCKET S, TCP_TIMEOUT Timeout, int Mode) {
 }
 
 void SetBlockingMode(uSOCKET Sock, int Blocking) {
-    platform::StreamSetBlocking(static_cast<int>(Sock), Blocking != 0);
+    platform::StreamSetBlocking(static_cast<platform::Handle>(static_cast<int>(Sock)), Blocking != 0);
 }
 
 int SockConnect(uSOCKET S, INADDR RemoteAddr, uPORT RemotePort, TCP_TIMEOUT Timeout) {
@@ -101,11 +103,11 @@ int SockAccept(uSOCKET StreamSock, INADDR* RemoteAddr, uPORT* RemotePort, TCP_TI
     if (DoTimeout(StreamSock, Timeout, 2) < 0) return SOCK_ERR_TIMEOUT;
     unsigned long Address = 0;
     unsigned short Port = 0;
-    int s = platform::StreamAccept(Sock(StreamSock), &Address, &Port);
+    platform::Handle s = platform::StreamAccept(Sock(StreamSock), &Address, &Port);
     if (s < 0) return -1;
     if (RemoteAddr) *RemoteAddr = Address;
     if (RemotePort) *RemotePort = Port;
-    return s;
+    return static_cast<int>(s);
 }
 
 int GetHostAddress(const char* Host, INADDR* Address) {
@@ -115,5 +117,3 @@ int GetHostAddress(const char* Host, INADDR* Address) {
     *Address = Found;
     return 0;
 }
-
-void SockKeepAlive(uSOCKET s, int IdleSeconds) { platform::StreamKeepAlive(Sock(s), IdleSeconds); }

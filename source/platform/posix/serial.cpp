@@ -58,7 +58,7 @@ bool SerialKnownSpeed(long Baud) {
     return SpeedCode(Baud, &code);
 }
 
-int SerialOpen(const char* Path) {
+Handle SerialOpen(const char* Path) {
     if (Path == nullptr || *Path == 0) return PLATFORM_ERROR;
     // O_NONBLOCK also keeps open() from waiting for carrier on modem lines.
     int fd = open(Path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -85,7 +85,7 @@ int SerialOpen(const char* Path) {
     return fd;
 }
 
-int SerialSetSpeed(int Fd, long Baud) {
+int SerialSetSpeed(Handle Fd, long Baud) {
     speed_t code;
     if (!SpeedCode(Baud, &code)) return PLATFORM_BAD_SPEED;
     struct termios t;
@@ -96,23 +96,23 @@ int SerialSetSpeed(int Fd, long Baud) {
     return 0;
 }
 
-long SerialGetSpeed(int Fd) {
+long SerialGetSpeed(Handle Fd) {
     struct termios t;
     if (tcgetattr(Fd, &t) != 0) return PLATFORM_ERROR;
     return SpeedBaud(cfgetospeed(&t));
 }
 
-int SerialWrite(int Fd, const unsigned char* Data, size_t Len) {
+int SerialWrite(Handle Fd, const unsigned char* Data, size_t Len) {
     return posix::WriteAll(Fd, Data, Len, WriteStallMs, WriteLine, LineGone);
 }
 
-int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+int SerialRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     return posix::ReadWithin(Fd, Buffer, Max, TimeoutMs, ReadLine, LineGone);
 }
 
-void SerialFlush(int Fd) { tcflush(Fd, TCIOFLUSH); }
+void SerialFlush(Handle Fd) { tcflush(Fd, TCIOFLUSH); }
 
-void SerialClose(int Fd) {
+void SerialClose(Handle Fd) {
     if (Fd >= 0) close(Fd);
 }
 

@@ -37,7 +37,7 @@ bool StartSockets() { return true; }
 
 int SocketLastError() { return errno; }
 
-int StreamCreate(int LingerSeconds) {
+Handle StreamCreate(int LingerSeconds) {
     int s = socket(AF_INET, SOCK_STREAM, 0);
     if (s < 0) return -1;
     fcntl(s, F_SETFD, FD_CLOEXEC);
@@ -51,12 +51,12 @@ int StreamCreate(int LingerSeconds) {
     return s;
 }
 
-int StreamBind(int S, unsigned short Port) {
+int StreamBind(Handle S, unsigned short Port) {
     struct sockaddr_in a = IPv4(INADDR_ANY, Port);
     return bind(S, reinterpret_cast<struct sockaddr*>(&a), sizeof a);
 }
 
-int StreamWait(int S, int Mode, long TimeoutMs) {
+int StreamWait(Handle S, int Mode, long TimeoutMs) {
     short events;
     switch (Mode) {
         case STREAM_WRITABLE: events = POLLOUT; break;
@@ -73,40 +73,40 @@ int StreamWait(int S, int Mode, long TimeoutMs) {
     return PLATFORM_ERROR;
 }
 
-void StreamSetBlocking(int S, bool Blocking) {
+void StreamSetBlocking(Handle S, bool Blocking) {
     int flags = fcntl(S, F_GETFL, 0);
     if (flags < 0) return;
     fcntl(S, F_SETFL, Blocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK);
 }
 
-int StreamConnectStart(int S, unsigned long Address, unsigned short Port) {
+int StreamConnectStart(Handle S, unsigned long Address, unsigned short Port) {
     struct sockaddr_in a = IPv4(Address, Port);
     if (connect(S, reinterpret_cast<struct sockaddr*>(&a), sizeof a) == 0) return 0;
     return errno == EINPROGRESS || errno == EWOULDBLOCK ? 1 : PLATFORM_ERROR;
 }
 
-int StreamPendingError(int S, int* Error) {
+int StreamPendingError(Handle S, int* Error) {
     socklen_t len = sizeof *Error;
     return getsockopt(S, SOL_SOCKET, SO_ERROR, Error, &len) == 0 ? 0 : PLATFORM_ERROR;
 }
 
-int StreamSendOnce(int S, const void* Data, size_t Len) {
+int StreamSendOnce(Handle S, const void* Data, size_t Len) {
     // A peer that went away gives an error, not a SIGPIPE that ends us.
     ssize_t n = send(S, Data, Len, MSG_NOSIGNAL);
     return n < 0 ? -1 : static_cast<int>(n);
 }
 
-int StreamReceiveOnce(int S, void* Buffer, size_t Max) {
+int StreamReceiveOnce(Handle S, void* Buffer, size_t Max) {
     ssize_t n = recv(S, Buffer, Max, 0);
     if (n < 0 && errno == EINTR) n = recv(S, Buffer, Max, 0);
     return n < 0 ? -1 : static_cast<int>(n);
 }
 
-int StreamClose(int S) { return close(S); }
+int StreamClose(Handle S) { return close(S); }
 
-int StreamListen(int S, int Backlog) { return listen(S, Backlog); }
+int StreamListen(Handle S, int Backlog) { return listen(S, Backlog); }
 
-int StreamAccept(int S, unsigned long* Address, unsigned short* Port) {
+Handle StreamAccept(Handle S, unsigned long* Address, unsigned short* Port) {
     struct sockaddr_in a;
     std::memset(&a, 0, sizeof a);
     socklen_t len = sizeof a;
@@ -118,7 +118,7 @@ int StreamAccept(int S, unsigned long* Address, unsigned short* Port) {
     return c;
 }
 
-void StreamKeepAlive(int S, int IdleSeconds) {
+void StreamKeepAlive(Handle S, int IdleSeconds) {
     int one = 1;
     setsockopt(S, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
 #ifdef TCP_KEEPIDLE

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-int PtyOpen(bool) { return PLATFORM_ERROR; }
+Handle PtyOpen(bool) { return PLATFORM_ERROR; }
 int PtySlaveName(int, char*, size_t) { return PLATFORM_ERROR; }
 int PtyRead(int, unsigned char*, size_t, int) { return PLATFORM_ERROR; }
 int PtyWrite(int, const unsigned char*, size_t) { return PLATFORM_ERROR; }

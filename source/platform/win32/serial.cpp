@@ -92,7 +92,7 @@ bool SerialKnownSpeed(long Baud) {
     return false;
 }
 
-int SerialOpen(const char* Path) {
+Handle SerialOpen(const char* Path) {
     if (Path == nullptr || *Path == 0) return PLATFORM_ERROR;
     HANDLE h = CreateFileW(win32::Wide(DevicePath(Path)).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                            nullptr, OPEN_EXISTING, 0, nullptr);
@@ -130,7 +130,7 @@ int SerialOpen(const char* Path) {
     return fd;
 }
 
-int SerialSetSpeed(int Fd, long Baud) {
+int SerialSetSpeed(Handle Fd, long Baud) {
     if (!SerialKnownSpeed(Baud)) return PLATFORM_BAD_SPEED;
     HANDLE h = HandleOf(Fd);
     DCB d;
@@ -141,7 +141,7 @@ int SerialSetSpeed(int Fd, long Baud) {
     return SetCommState(h, &d) ? 0 : PLATFORM_ERROR;
 }
 
-long SerialGetSpeed(int Fd) {
+long SerialGetSpeed(Handle Fd) {
     HANDLE h = HandleOf(Fd);
     DCB d;
     ZeroMemory(&d, sizeof d);
@@ -150,7 +150,7 @@ long SerialGetSpeed(int Fd) {
     return static_cast<long>(d.BaudRate);
 }
 
-int SerialWrite(int Fd, const unsigned char* Data, size_t Len) {
+int SerialWrite(Handle Fd, const unsigned char* Data, size_t Len) {
     HANDLE h = HandleOf(Fd);
     if (h == INVALID_HANDLE_VALUE) return PLATFORM_ERROR;
     size_t done = 0;
@@ -164,7 +164,7 @@ int SerialWrite(int Fd, const unsigned char* Data, size_t Len) {
     return 0;
 }
 
-int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+int SerialRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     if (Max == 0) return PLATFORM_ERROR;
     Port* P = nullptr;
     HANDLE h = HandleOf(Fd, &P);
@@ -184,12 +184,12 @@ int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     return PLATFORM_TIMEOUT;
 }
 
-void SerialFlush(int Fd) {
+void SerialFlush(Handle Fd) {
     HANDLE h = HandleOf(Fd);
     if (h != INVALID_HANDLE_VALUE) PurgeComm(h, PURGE_RXCLEAR | PURGE_TXCLEAR);
 }
 
-void SerialClose(int Fd) {
+void SerialClose(Handle Fd) {
     HANDLE h;
     {
         std::lock_guard<std::mutex> hold(PortsLock);

@@ -1,5 +1,5 @@
-// The plain calls of a stream socket over Winsock. A SOCKET is a small
-// handle value, handed out as an int as the socket interface wants.
+// The plain calls of a stream socket over Winsock; the handle is the
+// SOCKET itself.
 #include "platform/streamsocket.h"
 
 #include <winsock2.h>
@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-SOCKET Sock(int S) { return static_cast<SOCKET>(static_cast<unsigned>(S)); }
+SOCKET Sock(Handle S) { return static_cast<SOCKET>(S); }
 
 struct sockaddr_in IPv4(unsigned long Address, unsigned short Port) {
     struct sockaddr_in a;
@@ -31,7 +31,7 @@ bool StartSockets() { return win32::StartWinsock(); }
 
 int SocketLastError() { return WSAGetLastError(); }
 
-int StreamCreate(int LingerSeconds) {
+Handle StreamCreate(int LingerSeconds) {
     SOCKET s = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
                           WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
     if (s == INVALID_SOCKET) return -1;
@@ -42,15 +42,15 @@ int StreamCreate(int LingerSeconds) {
     l.l_onoff = 1;
     l.l_linger = static_cast<u_short>(LingerSeconds);
     setsockopt(s, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&l), sizeof l);
-    return static_cast<int>(s);
+    return static_cast<Handle>(s);
 }
 
-int StreamBind(int S, unsigned short Port) {
+int StreamBind(Handle S, unsigned short Port) {
     struct sockaddr_in a = IPv4(INADDR_ANY, Port);
     return bind(Sock(S), reinterpret_cast<struct sockaddr*>(&a), sizeof a);
 }
 
-int StreamWait(int S, int Mode, long TimeoutMs) {
+int StreamWait(Handle S, int Mode, long TimeoutMs) {
     if (Mode < STREAM_WRITABLE || Mode > STREAM_EXCEPTION || TimeoutMs < 0) return PLATFORM_ERROR;
     // select() and not WSAPoll: a refused connection shows only in the
     // exception set on older Windows.
@@ -73,39 +73,39 @@ int StreamWait(int S, int Mode, long TimeoutMs) {
     return n < 0 ? PLATFORM_ERROR : 1;
 }
 
-void StreamSetBlocking(int S, bool Blocking) {
+void StreamSetBlocking(Handle S, bool Blocking) {
     u_long on = Blocking ? 0 : 1;
     ioctlsocket(Sock(S), FIONBIO, &on);
 }
 
-int StreamConnectStart(int S, unsigned long Address, unsigned short Port) {
+int StreamConnectStart(Handle S, unsigned long Address, unsigned short Port) {
     struct sockaddr_in a = IPv4(Address, Port);
     if (connect(Sock(S), reinterpret_cast<struct sockaddr*>(&a), sizeof a) == 0) return 0;
     return WSAGetLastError() == WSAEWOULDBLOCK ? 1 : PLATFORM_ERROR;
 }
 
-int StreamPendingError(int S, int* Error) {
+int StreamPendingError(Handle S, int* Error) {
     int len = sizeof *Error;
     return getsockopt(Sock(S), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(Error), &len) == 0
                ? 0
                : PLATFORM_ERROR;
 }
 
-int StreamSendOnce(int S, const void* Data, size_t Len) {
+int StreamSendOnce(Handle S, const void* Data, size_t Len) {
     int n = send(Sock(S), static_cast<const char*>(Data), static_cast<int>(Len), 0);
     return n < 0 ? -1 : n;
 }
 
-int StreamReceiveOnce(int S, void* Buffer, size_t Max) {
+int StreamReceiveOnce(Handle S, void* Buffer, size_t Max) {
     int n = recv(Sock(S), static_cast<char*>(Buffer), static_cast<int>(Max), 0);
     return n < 0 ? -1 : n;
 }
 
-int StreamClose(int S) { return closesocket(Sock(S)); }
+int StreamClose(Handle S) { return closesocket(Sock(S)); }
 
-int StreamListen(int S, int Backlog) { return listen(Sock(S), Backlog); }
+int StreamListen(Handle S, int Backlog) { return listen(Sock(S), Backlog); }
 
-int StreamAccept(int S, unsigned long* Address, unsigned short* Port) {
+Handle StreamAccept(Handle S, unsigned long* Address, unsigned short* Port) {
     struct sockaddr_in a;
     std::memset(&a, 0, sizeof a);
     int len = sizeof a;
@@ -114,10 +114,10 @@ int StreamAccept(int S, unsigned long* Address, unsigned short* Port) {
     SetHandleInformation(reinterpret_cast<HANDLE>(c), HANDLE_FLAG_INHERIT, 0);
     if (Address) *Address = ntohl(a.sin_addr.s_addr);
     if (Port) *Port = ntohs(a.sin_port);
-    return static_cast<int>(c);
+    return static_cast<Handle>(c);
 }
 
-void StreamKeepAlive(int S, int IdleSeconds) {
+void StreamKeepAlive(Handle S, int IdleSeconds) {
     // Idle time and probe interval in milliseconds; Windows sends ten probes.
     struct tcp_keepalive k;
     k.onoff = 1;

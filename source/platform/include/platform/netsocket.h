@@ -47,10 +47,6 @@ int SockAccept(uSOCKET StreamSock, INADDR* RemoteAddr, uPORT* RemotePort, TCP_TI
 // host order: 0, or -1 when the name does not resolve.
 int GetHostAddress(const char* Host, INADDR* Address);
 
-// Has TCP ask a peer silent for IdleSeconds whether it still exists, so a
-// client that vanished without closing is noticed in about a minute more.
-void SockKeepAlive(uSOCKET s, int IdleSeconds);
-
 // Internal steps, visible for tests.
 int InitWinSock();
 // Waits until the socket is ready: Mode 1 writable (or a connection attempt

@@ -2,6 +2,7 @@
 // layer that words its own result codes (the print-server client's socket
 // layer). Addresses and ports are in host byte order.
 #pragma once
+#include "platform/handle.h"
 #include <cstddef>
 #include "platform/result.h"
 
@@ -22,32 +23,32 @@ int SocketLastError();
 // A new socket that programs started later do not inherit, with no Nagle
 // delay, the local address reusable where that is safe, and a close that
 // lingers LingerSeconds for unsent data: the socket, or -1.
-int StreamCreate(int LingerSeconds);
+Handle StreamCreate(int LingerSeconds);
 // Binds to any local address and Port (0: any): 0, or the call's failure
 // value (-1).
-int StreamBind(int S, unsigned short Port);
+int StreamBind(Handle S, unsigned short Port);
 // Waits for Mode until TimeoutMs passed (0: without limit): 1 ready,
 // 0 time-out, PLATFORM_ERROR when the wait itself failed.
-int StreamWait(int S, int Mode, long TimeoutMs);
-void StreamSetBlocking(int S, bool Blocking);
+int StreamWait(Handle S, int Mode, long TimeoutMs);
+void StreamSetBlocking(Handle S, bool Blocking);
 // Starts a connection: 0 connected, 1 under way on a non-blocking socket
 // (wait for STREAM_WRITABLE, then ask StreamPendingError), PLATFORM_ERROR.
-int StreamConnectStart(int S, unsigned long Address, unsigned short Port);
+int StreamConnectStart(Handle S, unsigned long Address, unsigned short Port);
 // The socket's pending error into *Error (0: none): 0, or PLATFORM_ERROR
 // when it cannot be read.
-int StreamPendingError(int S, int* Error);
+int StreamPendingError(Handle S, int* Error);
 // One send without a broken-pipe signal: the count taken, or -1.
-int StreamSendOnce(int S, const void* Data, size_t Len);
+int StreamSendOnce(Handle S, const void* Data, size_t Len);
 // One receive: the count, 0 when the peer closed, -1 on failure.
-int StreamReceiveOnce(int S, void* Buffer, size_t Max);
+int StreamReceiveOnce(Handle S, void* Buffer, size_t Max);
 // The close call's result: 0, or -1.
-int StreamClose(int S);
-int StreamListen(int S, int Backlog);
+int StreamClose(Handle S);
+int StreamListen(Handle S, int Backlog);
 // Accepts a pending connection: the new socket (not inherited by started
 // programs) with the peer's address and port, or -1.
-int StreamAccept(int S, unsigned long* Address, unsigned short* Port);
+Handle StreamAccept(Handle S, unsigned long* Address, unsigned short* Port);
 // Has TCP probe a peer silent for IdleSeconds.
-void StreamKeepAlive(int S, int IdleSeconds);
+void StreamKeepAlive(Handle S, int IdleSeconds);
 // The first IPv4 address of a host name or dotted address: 0, or -1 when
 // the name does not resolve.
 int ResolveIPv4(const char* Host, unsigned long* Address);
