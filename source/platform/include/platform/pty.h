@@ -1,5 +1,5 @@
 // Pseudo-terminals: the printer's side of a serial line that a host opens by
-// the slave's path. On Linux master and slave share one termios, so the
+// the slave's path. On Linux master and slave share one line setting, so the
 // speed the host sets on the slave can be read on the master.
 #pragma once
 #include "platform/handle.h"

@@ -1,8 +1,8 @@
-// Serial ports: raw 8N1 byte streams over termios.
+// Serial ports: raw 8N1 byte streams.
 //
-// Plain functions over an integer descriptor. Reads and writes answer
-// PLATFORM_GONE when the far end vanished (EOF, EIO on a pty whose master
-// closed, hang-up), so a caller never waits on a dead line.
+// Plain functions over the platform's handle. Reads and writes answer
+// PLATFORM_GONE when the far end vanished (end of file, a pseudo-terminal
+// whose other side closed, hang-up), so a caller never waits on a dead line.
 #pragma once
 #include "platform/handle.h"
 #include <cstddef>
