@@ -297,7 +297,7 @@ int SocketPair(Handle Fds[2]) {
     Handle ls = SocketListen(nullptr, 0);
     if (ls < 0) return PLATFORM_ERROR;
     Handle a = SocketConnect("127.0.0.1", SocketLocalPort(ls), 5000);
-    Handle b = a >= 0 ? SocketAccept(ls, 5000) : PLATFORM_ERROR;
+    Handle b = a >= 0 ? SocketAccept(ls, 5000) : Handle(PLATFORM_ERROR);
     SocketClose(ls);
     if (a < 0 || b < 0) {
         if (a >= 0) SocketClose(a);
