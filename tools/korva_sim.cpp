@@ -190,10 +190,10 @@ int WaitMs(korvasim::Wire& W) {
     return d / 1000 > 50 ? 50 : (int)(d / 1000) + 1;
 }
 
-typedef int (*WriteFn)(int, const unsigned char*, size_t);
+typedef int (*WriteFn)(platform::Handle, const unsigned char*, size_t);
 
 // Sends what fell due; false when the line is gone.
-bool Flush(korvasim::Wire& W, int Fd, WriteFn Write) {
+bool Flush(korvasim::Wire& W, platform::Handle Fd, WriteFn Write) {
     unsigned char out[4096];
     size_t n;
     while ((n = W.Take(out, sizeof out, korvasim::NowMicros())) > 0)
@@ -202,7 +202,7 @@ bool Flush(korvasim::Wire& W, int Fd, WriteFn Write) {
 }
 
 int ServePty(korvasim::Wire& W, PaperClock& Paper) {
-    int fd = platform::PtyOpen(true);
+    platform::Handle fd = platform::PtyOpen(true);
     char name[256];
     if (fd < 0 || platform::PtySlaveName(fd, name, sizeof name) != 0) {
         std::fprintf(stderr, "korva-sim: no se pudo crear la pseudo-terminal\n");
@@ -231,7 +231,7 @@ int ServePty(korvasim::Wire& W, PaperClock& Paper) {
 }
 
 int ServeTcp(korvasim::Wire& W, PaperClock& Paper, const Options& O) {
-    int ls = platform::SocketListen(O.TcpAddr.empty() ? nullptr : O.TcpAddr.c_str(), O.TcpPort);
+    platform::Handle ls = platform::SocketListen(O.TcpAddr.empty() ? nullptr : O.TcpAddr.c_str(), O.TcpPort);
     if (ls < 0) {
         std::fprintf(stderr, "korva-sim: no se pudo escuchar en %s:%d\n",
                      O.TcpAddr.empty() ? "127.0.0.1" : O.TcpAddr.c_str(), O.TcpPort);
@@ -242,7 +242,7 @@ int ServeTcp(korvasim::Wire& W, PaperClock& Paper, const Options& O) {
     std::fflush(stdout);
     unsigned char in[4096];
     while (!Stop) {
-        int c = platform::SocketAccept(ls, 200);
+        platform::Handle c = platform::SocketAccept(ls, 200);
         if (c < 0) continue;
         W.Reconnect();
         // One client at a time, the next one after this one leaves.

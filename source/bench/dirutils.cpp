@@ -8,7 +8,7 @@
 
 namespace {
 
-Platform::DirStream* Walk = nullptr;
+platform::DirStream* Walk = nullptr;
 std::string Pattern;
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
@@ -17,21 +17,21 @@ bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::st
 
 const char* GetNext() {
     while (Walk) {
-        const char* Name = Platform::ReadDirectory(Walk);
+        const char* Name = platform::ReadDirectory(Walk);
         if (!Name) {
-            Platform::CloseDirectory(Walk);
+            platform::CloseDirectory(Walk);
             Walk = nullptr;
             break;
         }
         if (std::strcmp(Name, ".") == 0 || std::strcmp(Name, "..") == 0) continue;
-        if (Platform::MatchWildcard(Name, Pattern.c_str())) return Name;
+        if (platform::MatchWildcard(Name, Pattern.c_str())) return Name;
     }
     return nullptr;
 }
 
 const char* GetFirst(char* Directory) {
     if (Walk) {
-        Platform::CloseDirectory(Walk);
+        platform::CloseDirectory(Walk);
         Walk = nullptr;
     }
     std::string Path = Directory ? Directory : "";
@@ -46,6 +46,6 @@ const char* GetFirst(char* Directory) {
         Folder = Slash == std::string::npos ? "." : Path.substr(0, Slash + 1);
     }
     if (Folder.empty()) Folder = ".";
-    Walk = Platform::OpenDirectory(Folder.c_str());
+    Walk = platform::OpenDirectory(Folder.c_str());
     return GetNext();
 }

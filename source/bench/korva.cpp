@@ -21,6 +21,7 @@
 #include "console/console.h"
 #include "console/utils.h"
 #include "korvalink.h"
+#include "platform/serial.h"
 #include "platform/signals.h"
 #include "sim/sim.h"
 
@@ -206,7 +207,7 @@ int TakePortText(const char* Text) {
         const char* Key = PortName + std::strlen(SimPrefix);
         if (!CopyField(SimKey, sizeof SimKey, *Key == ':' ? Key + 1 : ""))
             return Refused("modelo de más de 99 caracteres", 'p', Text);
-    } else if (PortName[0] == '/') {
+    } else if (platform::IsDevicePath(PortName)) {
         DeviceMode = 1;
     }
     return 0;
@@ -420,7 +421,7 @@ int KorvaMain(int argc, char* argv[]) {
     // when the link cannot be opened or a signal arrives while it opens.
     OpenStdin();
     std::atexit(AtExit);
-    EndProcessOnSignals();
+    platform::EndProcessOnSignals();
     OpenLink();
     SetKeepAliveHandler(KeepAlive);
 

@@ -274,14 +274,14 @@ bool doRep(char* s) {
 
 // ---- files -----------------------------------------------------------------------
 
-// Where an included name is found: names starting with a slash as they are,
-// others beside the including file (or in the working directory).
+// Where an included name is found: names from the root as they are, others
+// beside the including file (or in the working directory).
 std::string IncludePath(const char* Filename, const std::string& Name) {
-    if (Name[0] == '/' || Name[0] == '\\') return Name;
+    if (platform::IsAbsolutePath(Name.c_str())) return Name;
     // As long as the name itself: a deep folder must not be cut short.
     std::vector<char> Folder(std::strlen(Filename) + 1);
     GetPathName(Filename, Folder.data(), static_cast<unsigned>(Folder.size()));
-    std::string Base = Folder[0] ? std::string(Folder.data()) : Platform::CurrentDirectory();
+    std::string Base = Folder[0] ? std::string(Folder.data()) : platform::CurrentDirectory();
     return Base + "/" + Name;
 }
 
@@ -311,21 +311,21 @@ bool RunAwk(const std::string& Script) {
     std::vector<std::string> Argv;
     Argv.push_back("awk");
     Argv.push_back("-f");
-    Argv.push_back(Platform::LocalPath(Script.c_str()));
-    int Rc = Platform::RunToFile(Argv, AwkOutput, KeepWaitingForAwk, nullptr);
+    Argv.push_back(platform::LocalPath(Script.c_str()));
+    int Rc = platform::RunToFile(Argv, AwkOutput, KeepWaitingForAwk, nullptr);
     switch (Rc) {
     case 0:
         return true;
-    case Platform::RUN_STOPPED:
+    case platform::RUN_STOPPED:
         ShowLine("\n");
         return false;
-    case Platform::RUN_NO_OUTPUT:
+    case platform::RUN_NO_OUTPUT:
         ShowLine("No se puede abrir el archivo %s\n", AwkOutput);
         break;
-    case Platform::RUN_NOT_STARTED:
+    case platform::RUN_NOT_STARTED:
         ShowLine("No se puede ejecutar awk\n");
         break;
-    case Platform::RUN_KILLED:
+    case platform::RUN_KILLED:
         ShowLine("awk terminó con error\n");
         break;
     default:
@@ -392,10 +392,10 @@ int doInternalCommand(char* s) {
 
 int PlayLevel(const char* Filename) {
     FILE* f = nullptr;
-    const std::string Local = Platform::LocalPath(Filename);
+    const std::string Local = platform::LocalPath(Filename);
     // Only a plain file: a pipe would wait for a writer forever and a device
     // such as /dev/zero never ends its first line.
-    if (Platform::KindOfFile(Local.c_str()) == Platform::REGULAR_FILE)
+    if (platform::KindOfFile(Local.c_str()) == platform::REGULAR_FILE)
         f = std::fopen(Local.c_str(), "rb");
     if (!f) {
         ShowLine("No se puede abrir el archivo %s\n", Filename);
@@ -445,18 +445,18 @@ void AddSequenceLine(const char* Command) {
 void ProgramSequence() {
     int Len = 0;
     std::string Name = Ask("Nombre del archivo a grabar : ", &Len, 1);
-    const std::string Local = Platform::LocalPath(Name.c_str());
-    Platform::FileKind Kind = Platform::KindOfFile(Local.c_str());
-    if (Kind != Platform::NO_FILE) {
+    const std::string Local = platform::LocalPath(Name.c_str());
+    platform::FileKind Kind = platform::KindOfFile(Local.c_str());
+    if (Kind != platform::NO_FILE) {
         ShowLine("El Archivo %s ya existe, desea sobre-escribirlo ? (s/n) ", Name.c_str());
         int Key = Getch();
         if (Key != 's' && Key != 'S') return;
         // Only a plain file is replaced: a folder, a device or a pipe is never
         // removed, and opening it below fails and says so.
-        if (Kind == Platform::REGULAR_FILE) std::remove(Local.c_str());
+        if (Kind == platform::REGULAR_FILE) std::remove(Local.c_str());
     }
     ClearScreen();
-    FILE* f = Kind == Platform::NO_FILE || Kind == Platform::REGULAR_FILE
+    FILE* f = Kind == platform::NO_FILE || Kind == platform::REGULAR_FILE
                   ? std::fopen(Local.c_str(), "w")
                   : nullptr;
     if (!f) {
@@ -517,7 +517,7 @@ void PlaySequence() {
     std::string Name;
     if (!Console::ReadLine(Name, "Nombre del archivo a reproducir : ", Console::History::KeyHandler))
         return;
-    if (Platform::KindOfFile(Platform::LocalPath(Name.c_str()).c_str()) == Platform::NO_FILE) {
+    if (platform::KindOfFile(platform::LocalPath(Name.c_str()).c_str()) == platform::NO_FILE) {
         ShowLine("\n\nNo existe el archivo %s. Presione una tecla para continuar...\n", Name.c_str());
         Getch();
         return;

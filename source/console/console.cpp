@@ -12,9 +12,9 @@
 namespace Console {
 
 static const Backend TerminalOps = {
-    Terminal::Open,        Terminal::Restore, Terminal::KeyPressed, Terminal::GetKey,
-    Terminal::Write,       Terminal::Flush,   Terminal::ClearScreen, Terminal::ClearEOL,
-    Terminal::GotoCol,     Terminal::GotoXY,  Terminal::Size,       Terminal::TakeRefused};
+    platform::TerminalOpen,        platform::TerminalRestore, platform::TerminalKeyPressed, platform::TerminalGetKey,
+    platform::TerminalWrite,       platform::TerminalFlush,   platform::TerminalClearScreen, platform::TerminalClearEOL,
+    platform::TerminalGotoCol,     platform::TerminalGotoXY,  platform::TerminalSize,       platform::TerminalTakeRefused};
 
 static const Backend* Current = &TerminalOps;
 

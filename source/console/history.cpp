@@ -57,7 +57,7 @@ namespace FileSystem {
 namespace {
 
 struct PerThreadData {
-    Platform::DirStream* dip = nullptr;
+    platform::DirStream* dip = nullptr;
 };
 
 // Built on first use: never destroyed, so it outlives every caller.
@@ -72,10 +72,10 @@ System::ThreadLocalPointer<PerThreadData>& LocalData() {
 const char* get_first_file(const char* path) {
     PerThreadData* d = LocalData().Get();
     if (d->dip) {
-        Platform::CloseDirectory(d->dip);
+        platform::CloseDirectory(d->dip);
         d->dip = nullptr;
     }
-    d->dip = Platform::OpenDirectory(Platform::LocalPath(path).c_str());
+    d->dip = platform::OpenDirectory(platform::LocalPath(path).c_str());
     if (!d->dip) return nullptr;
     return get_next_file();
 }
@@ -83,15 +83,15 @@ const char* get_first_file(const char* path) {
 const char* get_next_file() {
     PerThreadData* d = LocalData().Get();
     if (!d->dip) return nullptr;
-    const char* name = Platform::ReadDirectory(d->dip);
+    const char* name = platform::ReadDirectory(d->dip);
     if (name) return name;
-    Platform::CloseDirectory(d->dip);
+    platform::CloseDirectory(d->dip);
     d->dip = nullptr;
     return nullptr;
 }
 
 bool isdir(const char* filename) {
-    return Platform::KindOfFile(Platform::LocalPath(filename).c_str()) == Platform::DIRECTORY_FILE;
+    return platform::KindOfFile(platform::LocalPath(filename).c_str()) == platform::DIRECTORY_FILE;
 }
 
 const char* basename(const char* fullpath) {
@@ -105,12 +105,12 @@ const char* basename(const char* fullpath) {
 // The file system's own match is case-insensitive whatever is asked, as the
 // wildcards of file names always were.
 bool match_filename(const char* filename, const char* pattern, bool) {
-    return Platform::MatchWildcard(filename, pattern);
+    return platform::MatchWildcard(filename, pattern);
 }
 
 const char* match_all_files() { return "*.*"; }
 
-char slash() { return Platform::PathSeparator(); }
+char slash() { return platform::PathSeparator(); }
 
 }  // namespace FileSystem
 
@@ -367,7 +367,7 @@ std::list<std::string> Parameters::AutocompleteFiles(const std::vector<std::stri
         if (Entry == "." || Entry == "..") continue;
         // Offered as the user would type it, so that typed letters such as
         // ñ compare with it.
-        std::string Joined = Base + Platform::TypedName(e);
+        std::string Joined = Base + platform::TypedName(e);
         if (FileSystem::isdir(Joined.c_str()))
             Candidates.push_back(Joined);
         else if (FileSystem::match_filename(Entry.c_str(), p.FilenameWildcard.c_str(),

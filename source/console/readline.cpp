@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 
 namespace Console {
 
@@ -29,7 +29,7 @@ unsigned ScreenCells(const std::string& Text) {
     size_t size = Text.size(), i = 0;
     unsigned cells = 0;
     while (i < size) {
-        size_t n = p[i] < 0x80 ? 1 : Terminal::Utf8Sequence(p + i, size - i, nullptr);
+        size_t n = p[i] < 0x80 ? 1 : platform::Utf8Sequence(p + i, size - i, nullptr);
         i += n > 0 ? n : 1;
         cells++;
     }

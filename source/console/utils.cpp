@@ -102,14 +102,14 @@ const char* ESCPrint(const char* format, ...) {
 }
 
 unsigned long MarkTime() {
-    return (unsigned long)(Platform::MonotonicMillisecs() & 0xFFFFFFFFULL);
+    return (unsigned long)(platform::MonotonicMillisecs() & 0xFFFFFFFFULL);
 }
 
 unsigned long ElapsedMillisecs(unsigned long T) {
     return (MarkTime() - T) & 0xFFFFFFFFUL;
 }
 
-void Delay(unsigned long msec) { Platform::SleepMillisecs(msec); }
+void Delay(unsigned long msec) { platform::SleepMillisecs(msec); }
 
 unsigned GetPathName(const char* Filename, char* PathName, unsigned SizeBuffer) {
     if (!PathName || SizeBuffer == 0)

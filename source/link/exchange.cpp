@@ -33,7 +33,7 @@ enum Outcome {
     GOT_GONE           // the link vanished
 };
 
-long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
+long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
 // Time the line needs to carry Bytes at the link speed, 10 bits a byte: a
 // long frame at 1200 baud is still leaving the port when write() returns.

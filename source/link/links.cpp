@@ -1,10 +1,10 @@
 // The table of open links and the calls that open and close them.
-#include <chrono>
 #include <cstdio>
 #include <map>
 
 #include "linkstate.h"
 #include "trace.h"
+#include "platform/clock.h"
 #include "platform/serial.h"
 #include "platform/socket.h"
 
@@ -30,10 +30,9 @@ std::map<std::string, SentThere> LastSent;
 // remembers the last byte of a previous run must not take our first command
 // for a repetition of its last one.
 unsigned char FirstSeq(int Handle) {
-    using namespace std::chrono;
-    long long t = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    unsigned long long t = platform::MonotonicMicrosecs();
     unsigned span = SeqLast - SeqFirst + 1;
-    return static_cast<unsigned char>(SeqFirst + (static_cast<unsigned long long>(t) + Handle * 37u) % span);
+    return static_cast<unsigned char>(SeqFirst + (t + Handle * 37u) % span);
 }
 
 }  // namespace
@@ -83,7 +82,7 @@ using namespace korvalink;
 int OpenDeviceFiscal(const char* Path, int Mode) {
     (void)Mode;
     if (Path == nullptr || *Path == 0) return KL_ERR_ARGUMENT;
-    int fd = platform::SerialOpen(Path);
+    platform::Handle fd = platform::SerialOpen(Path);
     if (fd < 0) {
         TraceEvent(-1, std::string("open ") + Path + " failed");
         return KL_ERR_OPEN;
@@ -95,11 +94,7 @@ int OpenDeviceFiscal(const char* Path, int Mode) {
 int OpenComFiscal(int Port, int Mode) {
     if (Port < 1 || Port > 256) return KL_ERR_ARGUMENT;
     char path[32];
-#ifdef _WIN32
-    std::snprintf(path, sizeof path, "COM%d", Port);
-#else
-    std::snprintf(path, sizeof path, "/dev/ttyS%d", Port - 1);
-#endif
+    if (platform::SerialPortName(Port, path, sizeof path) < 0) return KL_ERR_ARGUMENT;
     int h = OpenDeviceFiscal(path, Mode);
     if (h >= 0) Links[h].Port = Port;
     return h;
@@ -108,7 +103,7 @@ int OpenComFiscal(int Port, int Mode) {
 int OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode) {
     (void)Mode;
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return KL_ERR_ARGUMENT;
-    int fd = platform::SocketConnect(Host, Port, TimeoutMs > 0 ? TimeoutMs : DefaultConnectMs);
+    platform::Handle fd = platform::SocketConnect(Host, Port, TimeoutMs > 0 ? TimeoutMs : DefaultConnectMs);
     char what[300];
     std::snprintf(what, sizeof what, "%.255s:%d", Host, Port);
     if (fd < 0) {

@@ -3,12 +3,14 @@
 #pragma once
 #include <cstddef>
 #include "korvalink.h"
+#include "platform/handle.h"
 
 namespace korvalink {
 
-// What a transport holds: a descriptor, or an in-process printer.
+// What a transport holds: the platform's handle of a line, or an in-process
+// printer.
 struct Endpoint {
-    int Fd;
+    platform::Handle Fd;
     LinkPeer* Peer;
 };
 

@@ -1,5 +1,5 @@
-// Printers reached through a descriptor: serial ports and pseudo-terminals
-// through the platform's termios layer, or TCP to an Ethernet-serial
+// Printers reached through a platform handle: serial ports and
+// pseudo-terminals through the platform's serial layer, or TCP to an Ethernet-serial
 // converter. Both answer the platform's codes, mapped here in one place.
 #include "transport.h"
 #include "platform/serial.h"

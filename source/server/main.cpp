@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
                      O.Printer.c_str(), Printer);
         return 1;
     }
-    int Listener = platform::SocketListen(O.ListenAddr.c_str(), O.ListenPort);
+    platform::Handle Listener = platform::SocketListen(O.ListenAddr.c_str(), O.ListenPort);
     if (Listener < 0) {
         std::fprintf(stderr, "korva-server: no se puede atender en %s:%d\n",
                      O.ListenAddr.c_str(), O.ListenPort);

@@ -5,7 +5,6 @@
 // client being served, and hears the others, from inside the link's exchange.
 #include "server/printserver.h"
 
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +15,10 @@
 #include "base/address.h"
 #include "korva_version.h"
 #include "korvalink.h"
-#include "platform/netsocket.h"
+#include "platform/clock.h"
+#include "platform/serial.h"
 #include "platform/socket.h"
+#include "platform/streamsocket.h"
 #include "sim/sim.h"
 
 const char StatprnMarker[] = "~STATPRN~";
@@ -51,10 +52,7 @@ const long long NoticeGapMs = 100;
 // A client silent this long is asked by TCP whether it still exists.
 const int KeepAliveIdleSeconds = 60;
 
-long long NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
 void Log(const char* Format, ...) __attribute__((format(printf, 1, 2)));
 void Log(const char* Format, ...) {
@@ -136,7 +134,7 @@ const int ProbeFirstByteMs = 300;
 const char StatusRequest[] = {0x2A, 0};
 
 struct Client {
-    int Fd = -1;                    // -1: the place is free
+    platform::Handle Fd = -1;       // -1: the place is free
     unsigned long Id = 0;           // tells a newcomer from the one that had the place
     std::string Who;                // address:port, for the log
     std::string In;                 // bytes not yet sent to the printer: the request in line
@@ -147,7 +145,7 @@ struct Client {
 
 struct Server {
     const PrintServerOptions* O = nullptr;
-    int Listener = -1;
+    platform::Handle Listener = -1;
     int Printer = -1;
     Client Clients[MaxClients];
     unsigned long LastId = 0;
@@ -197,13 +195,13 @@ bool SendTo(Client& c, const char* Data, size_t Len) {
 
 void Accept() {
     // Nothing waiting to be taken answers at once.
-    int s = platform::SocketAccept(Srv->Listener, 0);
+    platform::Handle s = platform::SocketAccept(Srv->Listener, 0);
     if (s < 0) return;
     char Peer[64];
     platform::SocketPeerName(s, Peer, sizeof Peer);
     for (Client& c : Srv->Clients) {
         if (c.Fd >= 0) continue;
-        SockKeepAlive(static_cast<uSOCKET>(s), KeepAliveIdleSeconds);
+        platform::StreamKeepAlive(s, KeepAliveIdleSeconds);
         c.Fd = s;
         c.Id = ++Srv->LastId;
         c.Who = Peer;
@@ -247,7 +245,7 @@ void TellWaiting() {
 // Hears every client: new ones, requests, and those that left. Waits up
 // to TimeoutMs for something to happen.
 void Pump(int TimeoutMs) {
-    int Fds[MaxClients + 1];
+    platform::Handle Fds[MaxClients + 1];
     bool Ready[MaxClients + 1];
     int Who[MaxClients + 1];
     int n = 0;
@@ -500,7 +498,7 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         return 1;
     }
     if (PortInAddress > 0) O.ConverterPort = PortInAddress;
-    if (!IsSim(O.Printer) && O.Printer[0] != '/' && !IsIPAddress(O.Printer.c_str()) &&
+    if (!IsSim(O.Printer) && !platform::IsDevicePath(O.Printer.c_str()) && !IsIPAddress(O.Printer.c_str()) &&
         std::atoi(O.Printer.c_str()) <= 0) {
         std::fprintf(stderr, "korva-server: puerto invalido: %s\n", O.Printer.c_str());
         return 1;
@@ -516,7 +514,7 @@ int OpenPrinterLink(const PrintServerOptions& O) {
         h = OpenTcpFiscal(p.c_str(), O.ConverterPort, 15000, 0);
     else if (IsSim(p))
         h = OpenSimFiscal(p.size() > 4 ? p.c_str() + 4 : "");
-    else if (p[0] == '/')
+    else if (platform::IsDevicePath(p.c_str()))
         h = OpenDeviceFiscal(p.c_str(), 0);
     else
         h = OpenComFiscal(std::atoi(p.c_str()), 0);
@@ -541,7 +539,7 @@ int OpenPrinterLink(const PrintServerOptions& O) {
     return h;
 }
 
-int RunPrintServer(const PrintServerOptions& O, int ListenFd, int Printer,
+int RunPrintServer(const PrintServerOptions& O, platform::Handle ListenFd, int Printer,
                    volatile std::sig_atomic_t* Stop) {
     Server S;
     S.O = &O;

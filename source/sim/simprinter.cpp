@@ -12,7 +12,7 @@
 #include "catalogue/families.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 
 namespace korvasim {
 
@@ -360,8 +360,8 @@ static std::string PrinterText(const char* Utf8) {
     size_t size = std::strlen(Utf8), i = 0;
     while (i < size) {
         unsigned cp = p[i];
-        size_t n = p[i] < 0x80 ? 1 : Terminal::Utf8Sequence(p + i, size - i, &cp);
-        int c = n > 0 ? Terminal::UnicodeToCp850(cp) : -1;
+        size_t n = p[i] < 0x80 ? 1 : platform::Utf8Sequence(p + i, size - i, &cp);
+        int c = n > 0 ? platform::UnicodeToCp850(cp) : -1;
         out += c >= 0 ? (char)c : '?';
         i += n > 0 ? n : 1;
     }

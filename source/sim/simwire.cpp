@@ -1,19 +1,15 @@
 // The wire layer of the simulated printer: frames in, frames out, in time.
 #include "sim/simwire.h"
+#include "platform/clock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace korvasim {
 
 using namespace korvalink;
 
-Micros NowMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+Micros NowMicros() { return static_cast<Micros>(platform::MonotonicMicrosecs()); }
 
 namespace {
 // Longest pause the printer allows between two bytes of one frame.

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/handle.h"
 #include "link/frame.h"
 #include "korvalink.h"
 #include "platform/pty.h"
@@ -52,16 +53,16 @@ private:
 // The echo printer on a descriptor, on its own thread.
 class EchoThread {
 public:
-    typedef int (*ReadFn)(int, unsigned char*, size_t, int);
-    typedef int (*WriteFn)(int, const unsigned char*, size_t);
-    EchoThread(int Fd, ReadFn R, WriteFn W) : Fd(Fd), Rd(R), Wr(W), T([this] { Run(); }) {}
+    typedef int (*ReadFn)(platform::Handle, unsigned char*, size_t, int);
+    typedef int (*WriteFn)(platform::Handle, const unsigned char*, size_t);
+    EchoThread(platform::Handle Fd, ReadFn R, WriteFn W) : Fd(Fd), Rd(R), Wr(W), T([this] { Run(); }) {}
     ~EchoThread() {
         Stop = true;
         T.join();
     }
 
 private:
-    int Fd;
+    platform::Handle Fd;
     ReadFn Rd;
     WriteFn Wr;
     std::atomic<bool> Stop{false};

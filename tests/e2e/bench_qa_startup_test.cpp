@@ -2,13 +2,12 @@
 // the command line that cannot be written.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "pty_harness.h"
+#include "scratch.h"
 
 namespace {
 
@@ -42,10 +41,11 @@ TEST(BenchQaStartup, AnUnwritableDebugLogEndsTheRunWithOrWithoutAModel) {
 // the link would end with "ERROR" instead. An empty model name is looked up
 // (and not found) rather than taken for no -m, which would detect.
 TEST(BenchQaStartup, CommandLineMistakesEndTheRunWithTheirMessage) {
-    char Template[] = "/tmp/korva_startup_XXXXXX";
-    std::string Dir = mkdtemp(Template);
+    ScratchDir Scratch("korva_startup");
+    const std::string& Dir = Scratch.Path();
+    ASSERT_FALSE(Dir.empty());
     // A folder where the timing log would go: it cannot be created.
-    ASSERT_EQ(mkdir((Dir + "/cmdtime.log").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(Scratch.In("cmdtime.log")));
     const struct {
         const char* Name;
         std::vector<std::string> Args;
@@ -69,8 +69,6 @@ TEST(BenchQaStartup, CommandLineMistakesEndTheRunWithTheirMessage) {
         EXPECT_EQ(Shown.find("ERROR"), std::string::npos) << c.Name << ": " << Shown;
         EXPECT_EQ(Shown.find("Buscando"), std::string::npos) << c.Name << ": " << Shown;
     }
-    rmdir((Dir + "/cmdtime.log").c_str());
-    rmdir(Dir.c_str());
 }
 
 // The usage text names the port the bench really uses without -r.

@@ -5,8 +5,8 @@
 
 #include "test_files.h"
 #include <stdlib.h>
-#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pty_harness.h"
+#include "scratch.h"
 
 namespace {
 
@@ -25,17 +26,8 @@ const std::string FSGlyph = "\xe2\x88\x9f";  // how the terminal shows the field
 
 // A scratch folder per test, removed at its end.
 struct Scratch {
-    std::string Dir;
-    Scratch() {
-        char Template[] = "/tmp/korva_e2eseq_XXXXXX";
-        const char* d = mkdtemp(Template);
-        Dir = d ? d : "";
-    }
-    ~Scratch() {
-        if (Dir.empty()) return;
-        std::string Command = "rm -rf '" + Dir + "'";
-        if (system(Command.c_str()) != 0) ADD_FAILURE() << Command;
-    }
+    ScratchDir Folder{"korva_e2eseq"};
+    const std::string& Dir = Folder.Path();
 };
 
 class Bench {
@@ -154,6 +146,25 @@ TEST(BenchSequences, HandWrittenFileWithLoopAndAwkThenEsc) {
     ASSERT_TRUE(b.Keys({"\x1b[A"}, "mano.seq")) << b.Since();
     ASSERT_TRUE(b.ToMenu("\x1b")) << b.Since();
     EXPECT_EQ(b.Since().find("Comando  : ["), std::string::npos) << b.Since();
+}
+
+// A termination during a long wait of a playback ends the bench at once
+// through the exit path: the pause wakes, the terminal is put back, and the
+// command after the wait is never sent.
+TEST(BenchSequences, TerminationDuringAWaitEndsAtOnce) {
+    Scratch s;
+    ASSERT_FALSE(s.Dir.empty());
+    WriteFile(s.Dir + "/larga.seq", "*\n..sleep 60000\n7\n");
+    Bench b(s.Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    ASSERT_TRUE(b.Line("larga.seq", "para ejecutar 1 vez : ")) << b.Since();
+    ASSERT_TRUE(b.Line("", "Durmiendo 60000 mseg.")) << b.Since();
+    b->Mark();
+    b->Signal(SIGTERM);
+    EXPECT_EQ(b->Wait(5000), SIGTERM);
+    EXPECT_TRUE(b->TerminalIsCanonical());
+    EXPECT_EQ(b.Since().find("Comando  : [7]"), std::string::npos) << b.Since();
 }
 
 // Twenty nested loops of nine turns each: a file of a few hundred bytes

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pty_harness.h"
+#include "scratch.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ const std::string Menu = "Probador de Controladores Fiscales";
 const std::string B1 = "\u2592";
 const std::string A1 = "\u00ed";
 
-// A scratch directory per test, for the files the bench writes.
-std::string MakeScratchDir() {
-    char Template[] = "/tmp/korva_bench_XXXXXX";
-    const char* Dir = mkdtemp(Template);
-    return Dir ? Dir : "/tmp";
-}
 
 class Bench {
 public:
@@ -241,7 +236,9 @@ TEST(BenchSession, EscInAFieldAndAtThePrompt) {
 }
 
 TEST(BenchSession, CommandFileAndTimingLog) {
-    std::string Dir = MakeScratchDir();
+    ScratchDir Scratch("korva_bench");
+    const std::string& Dir = Scratch.Path();
+    ASSERT_FALSE(Dir.empty());
     std::string Cmds = Dir + "/comandos.txt";
     std::string Log = Dir + "/debug.log";
     Bench b({"-p", "sim", "-m", "kal", "-s", Cmds, "-t", "-l", Log}, Dir);
@@ -433,7 +430,9 @@ TEST(BenchLinks, StatprnPollsWhilePaperIsOut) {
 // every page, until S ends the recording; T and U say what they did and keep
 // it on the screen until a key.
 TEST(BenchSession, RecordingAndOneLineResultsStayOnTheScreen) {
-    std::string Dir = MakeScratchDir();
+    ScratchDir Scratch("korva_bench");
+    const std::string& Dir = Scratch.Path();
+    ASSERT_FALSE(Dir.empty());
     Bench b({"-p", "sim:moxv201", "-m", "moxv201"}, Dir);
     ASSERT_TRUE(b->WaitFor(Prompt)) << b.All();
     const std::string Row23 = "\x1b[23;1H";
@@ -468,8 +467,6 @@ TEST(BenchSession, RecordingAndOneLineResultsStayOnTheScreen) {
     }
     b->Type({"\x1b"}, 60);
     EXPECT_EQ(b->Wait(3000), 0);
-    std::remove((Dir + "/seq.txt").c_str());
-    rmdir(Dir.c_str());
 }
 
 }  // namespace

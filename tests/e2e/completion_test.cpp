@@ -3,15 +3,14 @@
 // called as bash calls it, with COMP_WORDS and COMP_CWORD set.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "pty_harness.h"
+#include "scratch.h"
 #include "test_files.h"
 
 namespace {
@@ -55,18 +54,13 @@ std::vector<std::string> Complete(const std::string& Devices, const std::vector<
 class Completion : public ::testing::Test {
 protected:
     void SetUp() override {
-        char Template[] = "/tmp/korva_completion_XXXXXX";
-        Dir = mkdtemp(Template);
-        ASSERT_EQ(mkdir((Dir + "/by-id").c_str(), 0755), 0);
+        Dir = Scratch.Path();
+        ASSERT_FALSE(Dir.empty());
+        ASSERT_TRUE(std::filesystem::create_directory(Scratch.In("by-id")));
         for (const char* f : {"/ttyUSB0", "/ttyACM0", "/by-id/usb-Korva_Impresor-if00-port0", "/otro"})
             WriteFile(Dir + f, "");
     }
-    void TearDown() override {
-        for (const char* f : {"/ttyUSB0", "/ttyACM0", "/by-id/usb-Korva_Impresor-if00-port0", "/otro"})
-            unlink((Dir + f).c_str());
-        rmdir((Dir + "/by-id").c_str());
-        rmdir(Dir.c_str());
-    }
+    ScratchDir Scratch{"korva_completion"};
     std::string Dir;
 };
 

@@ -13,6 +13,7 @@
 #include "korvalink.h"
 #include "platform/serial.h"
 #include "pty_harness.h"
+#include "scratch.h"
 
 namespace {
 
@@ -284,9 +285,9 @@ TEST_F(SimBinary, PaperOutAndStatprnFromOptionsAndOrders) {
 }
 
 TEST_F(SimBinary, StateFileKeepsTheFiscalMemoryAcrossRuns) {
-    char dir[] = "/tmp/korva-sim-stateXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string state = std::string(dir) + "/kal.state";
+    ScratchDir dir("korva-sim-state");
+    ASSERT_FALSE(dir.Path().empty());
+    std::string state = dir.In("kal.state");
     long last = -1;
     {
         PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
@@ -318,8 +319,6 @@ TEST_F(SimBinary, StateFileKeepsTheFiscalMemoryAcrossRuns) {
     PtyProcess other({SimBin, "-m", "lem", "--tcp", "0", "--state", state});
     EXPECT_EQ(other.Wait(3000), 1);
     EXPECT_NE(other.Output().find("no es un estado valido"), std::string::npos);
-    std::remove(state.c_str());
-    rmdir(dir);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A clock that moves only when told: the platform's two clock functions,
+// A clock that moves only when told: the platform's clock functions,
 // defined here instead of taken from the platform library (the linker then
 // leaves that member out). Time-outs run at once and a wait of an hour costs
 // nothing, so every run of a target is quick and repeats exactly.
@@ -14,7 +14,8 @@ inline unsigned long long& Now() {
 inline void Advance(unsigned long long Ms) { Now() += Ms; }
 }  // namespace fuzzclock
 
-namespace Platform {
+namespace platform {
+unsigned long long MonotonicMicrosecs() { return fuzzclock::Now() * 1000ULL; }
 unsigned long long MonotonicMillisecs() { return fuzzclock::Now(); }
 void SleepMillisecs(unsigned long msec) { fuzzclock::Advance(msec); }
-}  // namespace Platform
+}  // namespace platform

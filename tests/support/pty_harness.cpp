@@ -1,4 +1,5 @@
 #include "pty_harness.h"
+#include "platform/clock.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -14,11 +15,7 @@
 
 extern char** environ;
 
-static long long NowMs() {
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
-}
+static long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
 PtyProcess::PtyProcess(const std::vector<std::string>& argv, unsigned cols, unsigned rows,
                        const std::vector<std::string>& env, const std::string& cwd) {

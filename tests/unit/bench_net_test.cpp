@@ -20,6 +20,7 @@
 #include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
+#include "platform/serial.h"
 #include "platform/socket.h"
 
 namespace {
@@ -69,7 +70,7 @@ public:
         Peer = -1;
     }
 
-    int Listener = -1;
+    platform::Handle Listener = -1;
     int Port = 0;
     int Peer = -1;
     std::vector<std::string> Requests;
@@ -99,12 +100,12 @@ const std::string StatusAnswer = "0000" + FS + "0600" + FS + "00000000";
 // ---- socket layer ---------------------------------------------------------
 
 TEST(SocketLayer, WaitsEndAsTheirLimitsSay) {
-    int Listener = platform::SocketListen("127.0.0.1", 0);
+    platform::Handle Listener = platform::SocketListen("127.0.0.1", 0);
     ASSERT_GE(Listener, 0);
     int s = SockStream(0);
     ASSERT_GE(s, 0);
     ASSERT_EQ(SockConnect(s, 0x7F000001, platform::SocketLocalPort(Listener), 2000), 0);
-    int Peer = platform::SocketAccept(Listener, 2000);
+    platform::Handle Peer = platform::SocketAccept(Listener, 2000);
     ASSERT_GE(Peer, 0);
 
     // -1 does not wait at all; a writable socket is ready at once.
@@ -136,7 +137,7 @@ TEST(SocketLayer, WaitsEndAsTheirLimitsSay) {
 
 TEST(SocketLayer, RefusedConnectionPrintsThePendingError) {
     // A port that was just free: nobody listens there.
-    int Listener = platform::SocketListen("127.0.0.1", 0);
+    platform::Handle Listener = platform::SocketListen("127.0.0.1", 0);
     int Port = platform::SocketLocalPort(Listener);
     platform::SocketClose(Listener);
     int s = SockStream(0);
@@ -185,7 +186,7 @@ TEST(SocketLayer, ListenAcceptAndAddresses) {
     uPORT From = 0;
     EXPECT_EQ(SockAccept(l, &Address, &From, 200), SOCK_ERR_TIMEOUT);
 
-    int c = platform::SocketConnect("127.0.0.1", Port, 2000);
+    platform::Handle c = platform::SocketConnect("127.0.0.1", Port, 2000);
     ASSERT_GE(c, 0);
     int a = SockAccept(l, &Address, &From, 2000);
     ASSERT_GE(a, 0);
@@ -227,7 +228,7 @@ TEST_F(NetClient, OpeningFailuresSayWhy) {
         EXPECT_EQ(fdsock, -1) << "no socket is left behind";
     }
 
-    int Listener = platform::SocketListen("127.0.0.1", 0);
+    platform::Handle Listener = platform::SocketListen("127.0.0.1", 0);
     int Port = platform::SocketLocalPort(Listener);
     platform::SocketClose(Listener);
     Console::Scripted::Clear();
@@ -407,6 +408,9 @@ TEST_F(NetClient, SendingWithoutAConnection) {
 // ---- the print server, in process ----------------------------------------------
 
 TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
+    // A device as this system names one (/dev/ttyS0, \\.\COM1).
+    char Device[32];
+    ASSERT_EQ(platform::SerialPortName(1, Device, sizeof Device), 0);
     struct Case {
         std::vector<const char*> Args;
         int Parsed;
@@ -415,7 +419,7 @@ TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
     } Cases[] = {
         {{"-p", "sim"}, 0, "127.0.0.1", 20000},
         {{"-p", "3", "-l", "20001"}, 0, "127.0.0.1", 20001},
-        {{"-p", "/dev/ttyUSB0", "-l", "0.0.0.0:20000"}, 0, "0.0.0.0", 20000},
+        {{"-p", Device, "-l", "0.0.0.0:20000"}, 0, "0.0.0.0", 20000},
         {{"-p", "192.168.0.20", "-r", "9100", "-l", "servidor"}, 0, "servidor", 20000},
         {{"-p", "sim", "-l", ":0"}, 0, "127.0.0.1", 0},
         {{"-p", "COM3"}, 1, "", 0},
@@ -505,7 +509,7 @@ protected:
     PrintServerOptions Options;
     korvasim::Wire* Wire = nullptr;
     int Printer = -1;
-    int Listener = -1;
+    platform::Handle Listener = -1;
     int Port = 0;
     volatile std::sig_atomic_t Stop = 0;
     std::thread Runner;

@@ -2,12 +2,11 @@
 // in a scratch folder, with the real awk for the awk step.
 #include <gtest/gtest.h>
 
-#include "test_files.h"
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -25,6 +24,8 @@
 #include "bench/dirutils.h"
 #include "bench/play.h"
 #include "sim/sim.h"
+#include "scratch.h"
+#include "test_files.h"
 
 namespace {
 
@@ -52,13 +53,11 @@ std::vector<std::string> Repeat(const std::vector<std::string>& Part, int Times)
 class Sequences : public ::testing::Test {
 protected:
     void SetUp() override {
-        char Template[] = "/tmp/korva_seq_XXXXXX";
-        ASSERT_NE(mkdtemp(Template), nullptr);
-        Dir = Template;
-        char Here[4096];
-        ASSERT_NE(getcwd(Here, sizeof Here), nullptr);
-        OldDir = Here;
-        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        Scratch.reset(new ScratchDir("korva_seq"));
+        Dir = Scratch->Path();
+        ASSERT_FALSE(Dir.empty());
+        OldDir = std::filesystem::current_path();
+        std::filesystem::current_path(std::filesystem::u8path(Dir));
         Console::Scripted::Begin();
         Console::History::Reset();
         Playing = 0;
@@ -76,9 +75,8 @@ protected:
         if (CommHandler >= 0) CloseComFiscal(CommHandler);
         CommHandler = -1;
         Console::Scripted::End();
-        EXPECT_EQ(chdir(OldDir.c_str()), 0);
-        std::string Command = "rm -rf '" + Dir + "'";
-        EXPECT_EQ(system(Command.c_str()), 0);
+        std::filesystem::current_path(OldDir);
+        Scratch.reset();
     }
 
     // Plays Name at the playback prompts, Times being what is typed as the
@@ -95,7 +93,9 @@ protected:
         return Play("seq.txt", Times);
     }
 
-    std::string Dir, OldDir;
+    std::unique_ptr<ScratchDir> Scratch;
+    std::string Dir;
+    std::filesystem::path OldDir;
 };
 
 TEST_F(Sequences, RecordedCommandsPlayBackInOrder) {
@@ -406,14 +406,13 @@ TEST_F(Sequences, AwkThatFailsOrIsMissingStopsThePlayback) {
 
     // A script name is never read by a shell.
     Shown = PlayText("..awk gen.awk; touch hacked\n");
-    EXPECT_NE(access("hacked", F_OK), 0);
+    EXPECT_FALSE(std::filesystem::exists("hacked"));
 
-    const char* Path = getenv("PATH");
-    std::string Saved = Path ? Path : "";
-    setenv("PATH", Dir.c_str(), 1);
-    WriteFile("gen.awk", "BEGIN { print \"*\" }\n");
-    Shown = PlayText("..awk gen.awk\n7\n");
-    setenv("PATH", Saved.c_str(), 1);
+    {
+        ScopedEnv NoAwk("PATH", Dir.c_str());
+        WriteFile("gen.awk", "BEGIN { print \"*\" }\n");
+        Shown = PlayText("..awk gen.awk\n7\n");
+    }
     EXPECT_NE(Shown.find("No se puede ejecutar awk\n"), std::string::npos) << Shown;
     EXPECT_TRUE(Sent(Shown).empty());
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "console/scripted.h"
 #include "base/address.h"
 #include "bench/state.h"
 #include "bench/startup.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
+#include "platform/serial.h"
+#include "scratch.h"
 
 namespace {
 
@@ -95,9 +95,12 @@ TEST(ReadOptions, PortTextChoosesTheLink) {
     ASSERT_EQ(Read({"-p", "simulador"}), 0);
     EXPECT_EQ(SimMode, 0);
 
-    ASSERT_EQ(Read({"-p", "/dev/pts/7"}), 0);
+    // A device as this system names one (/dev/ttyS6, \\.\COM7).
+    char Device[32];
+    ASSERT_EQ(platform::SerialPortName(7, Device, sizeof Device), 0);
+    ASSERT_EQ(Read({"-p", Device}), 0);
     EXPECT_EQ(DeviceMode, 1);
-    EXPECT_STREQ(PortName, "/dev/pts/7");
+    EXPECT_STREQ(PortName, Device);
 }
 
 TEST(ReadOptions, EveryOptionSetsItsState) {
@@ -126,13 +129,8 @@ TEST(ReadOptions, UsageCases) {
 }
 
 TEST(ReadOptions, DollarNamesTakeTheEnvironment) {
-#ifdef _WIN32
-    _putenv_s("KORVA_TEST_MODEL", "lem");
-    _putenv_s("KORVA_TEST_UNSET", "");  // an empty value removes the name
-#else
-    ::setenv("KORVA_TEST_MODEL", "lem", 1);
-    ::unsetenv("KORVA_TEST_UNSET");
-#endif
+    ScopedEnv Model("KORVA_TEST_MODEL", "lem");
+    ScopedEnv Unset("KORVA_TEST_UNSET", nullptr);
     ASSERT_EQ(Read({"-m", "$KORVA_TEST_MODEL", "-s", "$KORVA_TEST_UNSET"}), 0);
     EXPECT_STREQ(Modelo, "lem");
     EXPECT_STREQ(CommandsFile, "$KORVA_TEST_UNSET");

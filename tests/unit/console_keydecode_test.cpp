@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal.h"
+#include "platform/cp850.h"
+#include "platform/keydecode.h"
 
 using namespace Console;
-using namespace Terminal;
+using namespace platform;
 
 namespace {
 

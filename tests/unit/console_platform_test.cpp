@@ -40,11 +40,11 @@ protected:
     std::string In(const std::string& Name) const { return Dir + "/" + Name; }
     std::set<std::string> Listing(const std::string& Folder) const {
         std::set<std::string> names;
-        Platform::DirStream* d = Platform::OpenDirectory(Folder.c_str());
+        platform::DirStream* d = platform::OpenDirectory(Folder.c_str());
         EXPECT_NE(nullptr, d);
         if (!d) return names;
-        while (const char* n = Platform::ReadDirectory(d)) names.insert(n);
-        Platform::CloseDirectory(d);
+        while (const char* n = platform::ReadDirectory(d)) names.insert(n);
+        platform::CloseDirectory(d);
         return names;
     }
 };
@@ -72,11 +72,59 @@ const WildcardCase WildcardCases[] = {
 
 TEST(PlatformWildcard, MatchesAsTheFilePromptNeeds) {
     for (const WildcardCase* c = WildcardCases; c->Name; c++) {
-        EXPECT_EQ(c->Match, Platform::MatchWildcard(c->Name, c->Pattern))
+        EXPECT_EQ(c->Match, platform::MatchWildcard(c->Name, c->Pattern))
             << c->Name << " ~ " << c->Pattern;
     }
-    EXPECT_FALSE(Platform::MatchWildcard(nullptr, "*"));
-    EXPECT_FALSE(Platform::MatchWildcard("a", nullptr));
+    EXPECT_FALSE(platform::MatchWildcard(nullptr, "*"));
+    EXPECT_FALSE(platform::MatchWildcard("a", nullptr));
+}
+
+// How each system spells a path from the root, a serial device and port N:
+// the command line, the print server and the sequence includes ask here.
+struct PathCase {
+    const char* Path;
+    bool Absolute;
+    bool Device;
+};
+
+#ifdef _WIN32
+const PathCase PathCases[] = {
+    {"C:\\korva\\seq.txt", true, false},
+    {"c:/korva/seq.txt", true, false},
+    {"\\korva\\seq.txt", true, false},
+    {"\\\\.\\COM3", true, true},
+    {"C:seq.txt", false, false},  // relative to drive C's own folder
+    {"COM3", false, false},
+    {"sub\\seq.txt", false, false},
+    {nullptr, false, false}};
+const char* const FirstPort = "\\\\.\\COM1";
+const char* const TwelfthPort = "\\\\.\\COM12";
+#else
+const PathCase PathCases[] = {
+    {"/dev/ttyS0", true, true},
+    {"/tmp/korva/seq.txt", true, true},
+    {"\\korva\\seq.txt", true, false},
+    {"C:\\korva\\seq.txt", false, false},
+    {"COM3", false, false},
+    {"sub/seq.txt", false, false},
+    {nullptr, false, false}};
+const char* const FirstPort = "/dev/ttyS0";
+const char* const TwelfthPort = "/dev/ttyS11";
+#endif
+
+TEST(PlatformPaths, RootsDevicesAndPortNames) {
+    for (const PathCase* c = PathCases; c->Path; c++) {
+        EXPECT_EQ(c->Absolute, platform::IsAbsolutePath(c->Path)) << c->Path;
+        EXPECT_EQ(c->Device, platform::IsDevicePath(c->Path)) << c->Path;
+    }
+    EXPECT_FALSE(platform::IsAbsolutePath(""));
+    EXPECT_FALSE(platform::IsDevicePath(""));
+    char Name[32];
+    ASSERT_EQ(0, platform::SerialPortName(1, Name, sizeof Name));
+    EXPECT_STREQ(FirstPort, Name);
+    ASSERT_EQ(0, platform::SerialPortName(12, Name, sizeof Name));
+    EXPECT_STREQ(TwelfthPort, Name);
+    EXPECT_EQ(platform::PLATFORM_ERROR, platform::SerialPortName(12, Name, 5));
 }
 
 TEST_F(PlatformFiles, ListsKindsAndNamesWithAccents) {
@@ -84,23 +132,23 @@ TEST_F(PlatformFiles, ListsKindsAndNamesWithAccents) {
     ASSERT_EQ(0, platform::WriteFileDurably(In("año.txt").c_str(), "dos\n"));
     fs::create_directory(fs::u8path(In("sub")));
     EXPECT_EQ((std::set<std::string>{".", "..", "seq.txt", "año.txt", "sub"}), Listing(Dir));
-    EXPECT_EQ(Platform::REGULAR_FILE, Platform::KindOfFile(In("año.txt").c_str()));
-    EXPECT_EQ(Platform::DIRECTORY_FILE, Platform::KindOfFile(In("sub").c_str()));
-    EXPECT_EQ(Platform::NO_FILE, Platform::KindOfFile(In("nada.txt").c_str()));
-    EXPECT_EQ(nullptr, Platform::OpenDirectory(In("nada").c_str()));
+    EXPECT_EQ(platform::REGULAR_FILE, platform::KindOfFile(In("año.txt").c_str()));
+    EXPECT_EQ(platform::DIRECTORY_FILE, platform::KindOfFile(In("sub").c_str()));
+    EXPECT_EQ(platform::NO_FILE, platform::KindOfFile(In("nada.txt").c_str()));
+    EXPECT_EQ(nullptr, platform::OpenDirectory(In("nada").c_str()));
     // A name typed at the prompt comes in CP850 (0xA4 is ñ) and finds the file.
-    EXPECT_EQ(Platform::REGULAR_FILE,
-              Platform::KindOfFile(Platform::LocalPath((Dir + "/a\xA4o.txt").c_str()).c_str()));
-    EXPECT_EQ("a\xA4o.txt", Platform::TypedName("año.txt"));
-    EXPECT_NE("", Platform::CurrentDirectory());
+    EXPECT_EQ(platform::REGULAR_FILE,
+              platform::KindOfFile(platform::LocalPath((Dir + "/a\xA4o.txt").c_str()).c_str()));
+    EXPECT_EQ("a\xA4o.txt", platform::TypedName("año.txt"));
+    EXPECT_NE("", platform::CurrentDirectory());
 }
 
 // A folder typed as the prompt's tip says (sub\) reaches the same file.
 TEST_F(PlatformFiles, BackslashesSeparateFolders) {
     fs::create_directory(fs::u8path(In("sub")));
     ASSERT_EQ(0, platform::WriteFileDurably(In("sub/x.txt").c_str(), "x"));
-    EXPECT_EQ(Platform::REGULAR_FILE,
-              Platform::KindOfFile(Platform::LocalPath((Dir + "/sub\\x.txt").c_str()).c_str()));
+    EXPECT_EQ(platform::REGULAR_FILE,
+              platform::KindOfFile(platform::LocalPath((Dir + "/sub\\x.txt").c_str()).c_str()));
 }
 
 TEST_F(PlatformFiles, DurableWriteReplacesWholeOrNotAtAll) {
@@ -129,22 +177,22 @@ TEST_F(PlatformFiles, RunsAProgramWithItsArgumentsAsTheyAre) {
     std::string out = In("salida.txt");
     // Spaces, quotes and backslashes reach the program unchanged.
     std::vector<std::string> argv = {Child, "a b", "say \"hi\"", "dir\\", "x\\\\\"y", "", "exit", "3"};
-    EXPECT_EQ(3, Platform::RunToFile(argv, out.c_str(), nullptr, nullptr));
+    EXPECT_EQ(3, platform::RunToFile(argv, out.c_str(), nullptr, nullptr));
     std::string text = ReadFile(out);
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     EXPECT_EQ("[a b]\n[say \"hi\"]\n[dir\\]\n[x\\\\\"y]\n[]\n[exit]\n[3]\nstdin empty\n", text);
-    EXPECT_EQ(0, Platform::RunToFile({Child}, out.c_str(), nullptr, nullptr));
+    EXPECT_EQ(0, platform::RunToFile({Child}, out.c_str(), nullptr, nullptr));
 }
 
 TEST_F(PlatformFiles, ProgramFailuresAreToldApart) {
     std::string out = In("salida.txt");
-    EXPECT_EQ(Platform::RUN_NOT_STARTED,
-              Platform::RunToFile({"korva-no-such-program"}, out.c_str(), nullptr, nullptr));
-    EXPECT_EQ(Platform::RUN_NO_OUTPUT,
-              Platform::RunToFile({Child}, In("nada/salida.txt").c_str(), nullptr, nullptr));
+    EXPECT_EQ(platform::RUN_NOT_STARTED,
+              platform::RunToFile({"korva-no-such-program"}, out.c_str(), nullptr, nullptr));
+    EXPECT_EQ(platform::RUN_NO_OUTPUT,
+              platform::RunToFile({Child}, In("nada/salida.txt").c_str(), nullptr, nullptr));
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Platform::RUN_STOPPED,
-              Platform::RunToFile({Child, "sleep"}, out.c_str(), Never, nullptr));
+    EXPECT_EQ(platform::RUN_STOPPED,
+              platform::RunToFile({Child, "sleep"}, out.c_str(), Never, nullptr));
     // Stopped, not waited for: well inside the program's ten seconds.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }

@@ -52,7 +52,7 @@ TEST(Terminal, NoKeyboardMeansBreakAtOnce) {
     } cases[] = {{"a file", file}, {"/dev/null", devnull}, {"closed", -1}};
     for (const Case& c : cases) {
         Redirect in(0, c.Fd);
-        unsigned long long start = Platform::MonotonicMillisecs();
+        unsigned long long start = platform::MonotonicMillisecs();
         EXPECT_FALSE(Console::KeyPressed()) << c.Name;
         char k = 'z';
         for (int i = 0; i < 3; i++)
@@ -62,7 +62,7 @@ TEST(Terminal, NoKeyboardMeansBreakAtOnce) {
         EXPECT_FALSE(Console::ReadLine(line, "", nullptr)) << c.Name;
         EXPECT_FALSE(OpenStdin()) << c.Name;
         RestoreStdin();  // harmless when nothing was prepared
-        EXPECT_LT(Platform::MonotonicMillisecs() - start, 500u) << c.Name;
+        EXPECT_LT(platform::MonotonicMillisecs() - start, 500u) << c.Name;
     }
     close(file);
     close(devnull);
@@ -171,9 +171,9 @@ TEST(TerminalZ, PseudoTerminalAsKeyboard) {
 
         // A lone ESC is known after the short wait, not before.
         ASSERT_EQ(write(master, "\x1b", 1), 1);
-        unsigned long long start = Platform::MonotonicMillisecs();
+        unsigned long long start = platform::MonotonicMillisecs();
         EXPECT_EQ(Console::GetKey(k), Console::ESCAPE);
-        unsigned long long took = Platform::MonotonicMillisecs() - start;
+        unsigned long long took = platform::MonotonicMillisecs() - start;
         EXPECT_GE(took, 40u);
         EXPECT_LT(took, 1000u);
 

@@ -15,6 +15,7 @@
 
 #include "link/frame.h"
 #include "korvalink.h"
+#include "platform/handle.h"
 
 namespace linktest {
 
@@ -269,11 +270,11 @@ private:
 // a thread until stopped or until the script closes the line.
 class FdPrinter {
 public:
-    typedef int (*ReadFn)(int, unsigned char*, size_t, int);
-    typedef int (*WriteFn)(int, const unsigned char*, size_t);
-    typedef void (*CloseFn)(int);
+    typedef int (*ReadFn)(platform::Handle, unsigned char*, size_t, int);
+    typedef int (*WriteFn)(platform::Handle, const unsigned char*, size_t);
+    typedef void (*CloseFn)(platform::Handle);
 
-    FdPrinter(std::shared_ptr<ScriptedPrinter> P, int Fd, ReadFn R, WriteFn W, CloseFn C)
+    FdPrinter(std::shared_ptr<ScriptedPrinter> P, platform::Handle Fd, ReadFn R, WriteFn W, CloseFn C)
         : Printer(P), Fd(Fd), Rd(R), Wr(W), Cl(C), Worker([this] { Run(); }) {}
     ~FdPrinter() {
         Stop = true;
@@ -283,7 +284,7 @@ public:
 
 private:
     std::shared_ptr<ScriptedPrinter> Printer;
-    int Fd;
+    platform::Handle Fd;
     ReadFn Rd;
     WriteFn Wr;
     CloseFn Cl;

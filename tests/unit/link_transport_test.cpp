@@ -36,8 +36,8 @@ protected:
         SetKeepAliveHandler(nullptr);
     }
     // The printer on a pty; answers the master descriptor (owned by the thread).
-    int OpenPty(const PrinterScript& S) {
-        int master = platform::PtyOpen(false);
+    platform::Handle OpenPty(const PrinterScript& S) {
+        platform::Handle master = platform::PtyOpen(false);
         EXPECT_GE(master, 0);
         char slave[128];
         EXPECT_EQ(0, platform::PtySlaveName(master, slave, sizeof slave));
@@ -49,12 +49,12 @@ protected:
         return master;
     }
     void OpenTcp(const PrinterScript& S) {
-        int listener = platform::SocketListen("127.0.0.1", 0);
+        platform::Handle listener = platform::SocketListen("127.0.0.1", 0);
         ASSERT_GE(listener, 0);
         int port = platform::SocketLocalPort(listener);
         Handle = OpenTcpFiscal("127.0.0.1", port, 15000, 0);
         ASSERT_GE(Handle, 0);
-        int fd = platform::SocketAccept(listener, 2000);
+        platform::Handle fd = platform::SocketAccept(listener, 2000);
         platform::SocketClose(listener);
         ASSERT_GE(fd, 0);
         Printer = std::make_shared<ScriptedPrinter>(S);
@@ -103,7 +103,7 @@ TEST_F(LinkTransport, ExchangesOverPtyAndTcp) {
 
 TEST_F(LinkTransport, SpeedSetOnTheSerialLineIsSeenByThePrinter) {
     if (!HavePty) GTEST_SKIP() << "no pseudo-terminal";
-    int master = OpenPty(PrinterScript());
+    platform::Handle master = OpenPty(PrinterScript());
     EXPECT_EQ(9600, platform::PtyPeerSpeed(master));
     for (long baud : {115200L, 1200L, 57600L}) {
         EXPECT_EQ(KL_OK, CambiarVelocidad(Handle, baud));
@@ -145,7 +145,7 @@ TEST_F(LinkTransport, VanishedPrinterIsReportedAtOnce) {
 TEST_F(LinkTransport, RepetitionOnALinkOpenedAgainToThePlace) {
     for (bool closeFirst : {true, false}) {
         SCOPED_TRACE(closeFirst ? "closed, then opened again" : "opened again, then closed");
-        int listener = platform::SocketListen("127.0.0.1", 0);
+        platform::Handle listener = platform::SocketListen("127.0.0.1", 0);
         ASSERT_GE(listener, 0);
         int port = platform::SocketLocalPort(listener);
         PrinterScript s;
@@ -153,7 +153,7 @@ TEST_F(LinkTransport, RepetitionOnALinkOpenedAgainToThePlace) {
         Printer = std::make_shared<ScriptedPrinter>(s);
         int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
         ASSERT_GE(h, 0);
-        int fd = platform::SocketAccept(listener, 2000);
+        platform::Handle fd = platform::SocketAccept(listener, 2000);
         ASSERT_GE(fd, 0);
         Thread.reset(new FdPrinter(Printer, fd, platform::SocketRead, platform::SocketWrite,
                                    platform::SocketClose));
@@ -203,7 +203,7 @@ TEST_F(LinkTransport, SilentLineTimesOutAfterEachTry) {
 }
 
 TEST_F(LinkTransport, ConnectFailures) {
-    int listener = platform::SocketListen("127.0.0.1", 0);
+    platform::Handle listener = platform::SocketListen("127.0.0.1", 0);
     ASSERT_GE(listener, 0);
     int port = platform::SocketLocalPort(listener);
     platform::SocketClose(listener);  // nobody listens there now
@@ -214,10 +214,10 @@ TEST_F(LinkTransport, ConnectFailures) {
 
 TEST_F(LinkTransport, ConnectTimeOutIsHonoured) {
     // A listener whose queue is full drops new connection requests unanswered.
-    int listener = platform::SocketListen("127.0.0.1", 0);
+    platform::Handle listener = platform::SocketListen("127.0.0.1", 0);
     ASSERT_GE(listener, 0);
     int port = platform::SocketLocalPort(listener);
-    std::vector<int> queued;
+    std::vector<platform::Handle> queued;
     int last = 0;
     for (int i = 0; i < 40 && last >= 0; ++i) {
         last = platform::SocketConnect("127.0.0.1", port, 200);
@@ -229,19 +229,19 @@ TEST_F(LinkTransport, ConnectTimeOutIsHonoured) {
     long long took = Elapsed(start);
     EXPECT_GE(took, 300);
     EXPECT_LT(took, 1000);
-    for (int fd : queued) platform::SocketClose(fd);
+    for (platform::Handle fd : queued) platform::SocketClose(fd);
     platform::SocketClose(listener);
 }
 
 TEST(LinkPlatform, WaitsEndOnTime) {
-    int listener = platform::SocketListen(nullptr, 0);
+    platform::Handle listener = platform::SocketListen(nullptr, 0);
     ASSERT_GE(listener, 0);
     long long start = NowMs();
     EXPECT_EQ(platform::SOCKET_NOBODY, platform::SocketAccept(listener, 100));
     EXPECT_GE(Elapsed(start), 100);
     platform::SocketClose(listener);
 
-    int pair[2];
+    platform::Handle pair[2];
     ASSERT_EQ(0, platform::SocketPair(pair));
     unsigned char b[8];
     start = NowMs();
@@ -260,11 +260,11 @@ TEST(LinkPlatform, PtyMasterHangUpAndHeldSlave) {
     for (bool hold : {false, true}) {
         if (!HavePty) break;
         SCOPED_TRACE(hold);
-        int master = platform::PtyOpen(hold);
+        platform::Handle master = platform::PtyOpen(hold);
         ASSERT_GE(master, 0);
         char name[128];
         ASSERT_EQ(0, platform::PtySlaveName(master, name, sizeof name));
-        int slave = platform::SerialOpen(name);
+        platform::Handle slave = platform::SerialOpen(name);
         ASSERT_GE(slave, 0);
         EXPECT_EQ(0, platform::SerialWrite(slave, reinterpret_cast<const unsigned char*>("ok"), 2));
         unsigned char b[8];

@@ -1,9 +1,17 @@
 #include "platform/clock.h"
 
-#include <errno.h>
+#include <poll.h>
 #include <time.h>
 
-namespace Platform {
+#include "fdwait.h"
+
+namespace platform {
+
+unsigned long long MonotonicMicrosecs() {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (unsigned long long)ts.tv_sec * 1000000ULL + (unsigned long long)(ts.tv_nsec / 1000L);
+}
 
 unsigned long long MonotonicMillisecs() {
     struct timespec ts;
@@ -12,12 +20,14 @@ unsigned long long MonotonicMillisecs() {
 }
 
 void SleepMillisecs(unsigned long msec) {
-    struct timespec left;
-    left.tv_sec = (time_t)(msec / 1000);
-    left.tv_nsec = (long)(msec % 1000) * 1000000L;
-    // A signal (a window resize, say) must not cut a printer pause short.
-    while (nanosleep(&left, &left) == -1 && errno == EINTR) {
+    // A wait on nothing: a signal asking the process to end leaves from it,
+    // and any other (a window resize, say) does not cut a printer pause short.
+    unsigned long long until = MonotonicMillisecs() + msec;
+    for (unsigned long long now = MonotonicMillisecs(); now < until; now = MonotonicMillisecs()) {
+        struct pollfd none = {-1, 0, 0};
+        unsigned long long left = until - now;
+        posix::PollOne(&none, left > 1000000 ? 1000000 : static_cast<int>(left));
     }
 }
 
-}  // namespace Platform
+}  // namespace platform

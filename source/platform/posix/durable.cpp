@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/serial.h"
+#include "platform/result.h"
 
 namespace platform {
 

@@ -4,30 +4,47 @@
 #include <poll.h>
 
 #include "platform/clock.h"
-#include "platform/serial.h"
+#include "platform/result.h"
+#include "platform/signals.h"
+#include "signalwake.h"
 
 namespace platform {
 namespace posix {
 
-long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
+long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
+
+int PollOne(struct pollfd* P, int TimeoutMs) {
+    long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
+    for (;;) {
+        LeaveIfSignalled();
+        int wait = TimeoutMs;
+        if (TimeoutMs > 0) {
+            long long left = deadline - NowMs();
+            wait = left > 0 ? static_cast<int>(left) : 0;
+        }
+        int wake = SignalWakeFd();
+        struct pollfd set[2] = {*P, {wake, POLLIN, 0}};
+        int n = poll(set, wake >= 0 ? 2 : 1, wait);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        P->revents = set[0].revents;
+        if (set[0].revents != 0) return 1;
+        if (n == 0) return 0;
+        // Only the wake pipe: the top of the loop leaves.
+    }
+}
 
 int WaitFor(int Fd, short Events, long long Deadline) {
-    for (;;) {
-        long long left = Deadline - NowMs();
-        if (left < 0) left = 0;
-        struct pollfd p = {Fd, Events, 0};
-        int n = poll(&p, 1, static_cast<int>(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return PLATFORM_ERROR;
-        }
-        if (n == 0) return 0;
-        if (p.revents & POLLNVAL) return PLATFORM_ERROR;
-        if (p.revents & Events) return 1;
-        // A hang-up with data still to read reports the event above.
-        if (p.revents & (POLLHUP | POLLERR)) return PLATFORM_GONE;
-        return 1;
-    }
+    long long left = Deadline - NowMs();
+    struct pollfd p = {Fd, Events, 0};
+    int n = PollOne(&p, static_cast<int>(left > 0 ? left : 0));
+    if (n < 0) return PLATFORM_ERROR;
+    if (n == 0) return 0;
+    if (p.revents & POLLNVAL) return PLATFORM_ERROR;
+    if (p.revents & Events) return 1;
+    // A hang-up with data still to read reports the event above.
+    if (p.revents & (POLLHUP | POLLERR)) return PLATFORM_GONE;
+    return 1;
 }
 
 int ReadWithin(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs, ReadOnce Once,

@@ -5,11 +5,19 @@
 #include <cstddef>
 #include <sys/types.h>
 
+struct pollfd;
+
 namespace platform {
 namespace posix {
 
 // Milliseconds on the steady clock, for deadlines.
 long long NowMs();
+
+// poll() on one descriptor (a negative one: none, a plain sleep) for up to
+// TimeoutMs (negative: without limit), where a signal asking the process to
+// end wakes the wait and leaves through exit() from here. Other signals do
+// not cut the wait short. As poll(): 1 with P->revents set, 0, or -1.
+int PollOne(struct pollfd* P, int TimeoutMs);
 
 // Waits for Events until the deadline (a NowMs() value): 1 ready, 0 time-out,
 // PLATFORM_GONE on hang-up without the event, PLATFORM_ERROR.

@@ -1,6 +1,6 @@
 // Directories, file kinds and wildcards on POSIX.
 #include "platform/files.h"
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace platform {
 
 struct DirStream {
     DIR* Dir;
@@ -77,7 +77,7 @@ bool MatchWildcard(const char* Name, const char* Pattern) {
 
 std::string LocalPath(const char* Path) {
     if (!Path) return std::string();
-    std::string Given = Terminal::FileNameToUtf8(Path);
+    std::string Given = platform::FileNameToUtf8(Path);
     struct stat st;
     if (Given.find('\\') == std::string::npos || stat(Given.c_str(), &st) == 0) return Given;
     std::string Slashed = Given;
@@ -89,7 +89,7 @@ std::string LocalPath(const char* Path) {
 std::string TypedName(const char* NameOnDisk) {
     if (!NameOnDisk) return std::string();
     std::string Typed;
-    return Terminal::Utf8ToCp850(NameOnDisk, Typed) ? Typed : std::string(NameOnDisk);
+    return platform::Utf8ToCp850(NameOnDisk, Typed) ? Typed : std::string(NameOnDisk);
 }
 
 std::string CurrentDirectory() {
@@ -103,4 +103,8 @@ std::string CurrentDirectory() {
 
 char PathSeparator() { return '/'; }
 
-}  // namespace Platform
+bool IsAbsolutePath(const char* Path) {
+    return Path != nullptr && (Path[0] == '/' || Path[0] == '\\');
+}
+
+}  // namespace platform

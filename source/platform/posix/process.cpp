@@ -2,6 +2,7 @@
 // the program, and a program that is missing is told apart from one that ran
 // and failed.
 #include "platform/process.h"
+#include "platform/signals.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -14,7 +15,7 @@
 
 extern char** environ;
 
-namespace Platform {
+namespace platform {
 
 namespace {
 
@@ -80,12 +81,15 @@ int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
             // this way) is a program that could not start.
             return r == 127 ? RUN_NOT_STARTED : r;
         }
-        if (KeepWaiting && !KeepWaiting(Context)) {
+        // Ending the process must not leave the program running behind.
+        bool Ending = PendingSignal() != 0;
+        if (Ending || (KeepWaiting && !KeepWaiting(Context))) {
             Stop(pid);
+            if (Ending) LeaveIfSignalled();
             return RUN_STOPPED;
         }
         Nap(10);
     }
 }
 
-}  // namespace Platform
+}  // namespace platform

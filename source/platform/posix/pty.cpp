@@ -51,7 +51,7 @@ void Release(int Master) {
 
 }  // namespace
 
-int PtyOpen(bool HoldSlave) {
+Handle PtyOpen(bool HoldSlave) {
     int fd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return PLATFORM_ERROR;
     if (grantpt(fd) != 0 || unlockpt(fd) != 0) {
@@ -84,21 +84,21 @@ int PtyOpen(bool HoldSlave) {
     return fd;
 }
 
-int PtySlaveName(int Fd, char* Buffer, size_t Size) {
+int PtySlaveName(Handle Fd, char* Buffer, size_t Size) {
     if (Buffer == nullptr || Size == 0) return PLATFORM_ERROR;
     if (ptsname_r(Fd, Buffer, Size) != 0) return PLATFORM_ERROR;
     return 0;
 }
 
-int PtyRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+int PtyRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     return SerialRead(Fd, Buffer, Max, TimeoutMs);
 }
 
-int PtyWrite(int Fd, const unsigned char* Data, size_t Len) {
+int PtyWrite(Handle Fd, const unsigned char* Data, size_t Len) {
     return SerialWrite(Fd, Data, Len);
 }
 
-int PtyWriteSome(int Fd, const unsigned char* Data, size_t Len) {
+int PtyWriteSome(Handle Fd, const unsigned char* Data, size_t Len) {
     size_t done = 0;
     while (done < Len) {
         ssize_t n = write(Fd, Data + done, Len - done);
@@ -114,9 +114,9 @@ int PtyWriteSome(int Fd, const unsigned char* Data, size_t Len) {
     return 0;
 }
 
-long PtyPeerSpeed(int Fd) { return SerialGetSpeed(Fd); }
+long PtyPeerSpeed(Handle Fd) { return SerialGetSpeed(Fd); }
 
-void PtyClose(int Fd) {
+void PtyClose(Handle Fd) {
     if (Fd < 0) return;
     Release(Fd);
     close(Fd);

@@ -3,6 +3,7 @@
 #include "platform/serial.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -57,7 +58,7 @@ bool SerialKnownSpeed(long Baud) {
     return SpeedCode(Baud, &code);
 }
 
-int SerialOpen(const char* Path) {
+Handle SerialOpen(const char* Path) {
     if (Path == nullptr || *Path == 0) return PLATFORM_ERROR;
     // O_NONBLOCK also keeps open() from waiting for carrier on modem lines.
     int fd = open(Path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -84,7 +85,7 @@ int SerialOpen(const char* Path) {
     return fd;
 }
 
-int SerialSetSpeed(int Fd, long Baud) {
+int SerialSetSpeed(Handle Fd, long Baud) {
     speed_t code;
     if (!SpeedCode(Baud, &code)) return PLATFORM_BAD_SPEED;
     struct termios t;
@@ -95,24 +96,33 @@ int SerialSetSpeed(int Fd, long Baud) {
     return 0;
 }
 
-long SerialGetSpeed(int Fd) {
+long SerialGetSpeed(Handle Fd) {
     struct termios t;
     if (tcgetattr(Fd, &t) != 0) return PLATFORM_ERROR;
     return SpeedBaud(cfgetospeed(&t));
 }
 
-int SerialWrite(int Fd, const unsigned char* Data, size_t Len) {
+int SerialWrite(Handle Fd, const unsigned char* Data, size_t Len) {
     return posix::WriteAll(Fd, Data, Len, WriteStallMs, WriteLine, LineGone);
 }
 
-int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+int SerialRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     return posix::ReadWithin(Fd, Buffer, Max, TimeoutMs, ReadLine, LineGone);
 }
 
-void SerialFlush(int Fd) { tcflush(Fd, TCIOFLUSH); }
+void SerialFlush(Handle Fd) { tcflush(Fd, TCIOFLUSH); }
 
-void SerialClose(int Fd) {
+void SerialClose(Handle Fd) {
     if (Fd >= 0) close(Fd);
 }
+
+// The first port is ttyS0.
+int SerialPortName(int Number, char* Buffer, size_t Size) {
+    int n = std::snprintf(Buffer, Size, "/dev/ttyS%d", Number - 1);
+    return n < 0 || (size_t)n >= Size ? PLATFORM_ERROR : 0;
+}
+
+// Any absolute path: a device under /dev, a pty the simulator made, a link.
+bool IsDevicePath(const char* Path) { return Path != nullptr && Path[0] == '/'; }
 
 }  // namespace platform

@@ -92,7 +92,7 @@ int ConnectOne(const struct addrinfo* A, long long Deadline) {
 
 }  // namespace
 
-int SocketConnect(const char* Host, int Port, int TimeoutMs) {
+Handle SocketConnect(const char* Host, int Port, int TimeoutMs) {
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return SOCKET_NO_HOST;
     struct addrinfo* found = Resolve(Host, Port, 0);
     if (found == nullptr) return SOCKET_NO_HOST;
@@ -106,7 +106,7 @@ int SocketConnect(const char* Host, int Port, int TimeoutMs) {
     return result;
 }
 
-int SocketListen(const char* Addr, int Port) {
+Handle SocketListen(const char* Addr, int Port) {
     if (Port < 0 || Port > 65535) return PLATFORM_ERROR;
     const char* host = (Addr == nullptr || *Addr == 0) ? "127.0.0.1" : Addr;
     struct addrinfo* found = Resolve(host, Port, AI_PASSIVE);
@@ -128,14 +128,14 @@ int SocketListen(const char* Addr, int Port) {
     return fd;
 }
 
-int SocketLocalPort(int Fd) {
+int SocketLocalPort(Handle Fd) {
     struct sockaddr_in a;
     socklen_t len = sizeof a;
     if (getsockname(Fd, reinterpret_cast<struct sockaddr*>(&a), &len) != 0) return PLATFORM_ERROR;
     return ntohs(a.sin_port);
 }
 
-int SocketAccept(int ListenFd, int TimeoutMs) {
+Handle SocketAccept(Handle ListenFd, int TimeoutMs) {
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     for (;;) {
         int w = WaitFor(ListenFd, POLLIN, deadline);
@@ -155,21 +155,21 @@ int SocketAccept(int ListenFd, int TimeoutMs) {
     }
 }
 
-int SocketWrite(int Fd, const unsigned char* Data, size_t Len) {
+int SocketWrite(Handle Fd, const unsigned char* Data, size_t Len) {
     return posix::WriteAll(Fd, Data, Len, WriteStallMs, SendSome, Gone);
 }
 
-int SocketRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+int SocketRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     return posix::ReadWithin(Fd, Buffer, Max, TimeoutMs, RecvSome, Gone);
 }
 
-void SocketClose(int Fd) {
+void SocketClose(Handle Fd) {
     if (Fd >= 0) close(Fd);
 }
 
-int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs) {
+int SocketsReadable(const Handle* Fds, bool* Ready, int Count, int TimeoutMs) {
     std::vector<struct pollfd> Set(static_cast<size_t>(Count));
-    for (int i = 0; i < Count; i++) Set[i] = {Fds[i], POLLIN, 0};
+    for (int i = 0; i < Count; i++) Set[i] = {static_cast<int>(Fds[i]), POLLIN, 0};
     long long Deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     int n;
     for (;;) {
@@ -183,7 +183,7 @@ int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs) {
     return n;
 }
 
-int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max) {
+int SocketReceiveNow(Handle Fd, unsigned char* Buffer, size_t Max) {
     for (;;) {
         ssize_t n = recv(Fd, Buffer, Max, MSG_DONTWAIT);
         if (n > 0) return static_cast<int>(n);
@@ -194,7 +194,7 @@ int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max) {
     }
 }
 
-int SocketSendNow(int Fd, const unsigned char* Data, size_t Len) {
+int SocketSendNow(Handle Fd, const unsigned char* Data, size_t Len) {
     for (;;) {
         ssize_t n = send(Fd, Data, Len, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n >= 0) return static_cast<int>(n);
@@ -204,7 +204,7 @@ int SocketSendNow(int Fd, const unsigned char* Data, size_t Len) {
     }
 }
 
-void SocketPeerName(int Fd, char* Text, size_t Size) {
+void SocketPeerName(Handle Fd, char* Text, size_t Size) {
     struct sockaddr_in a;
     socklen_t Len = sizeof a;
     char Address[INET_ADDRSTRLEN];
@@ -217,8 +217,11 @@ void SocketPeerName(int Fd, char* Text, size_t Size) {
     std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(a.sin_port)));
 }
 
-int SocketPair(int Fds[2]) {
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, Fds) != 0) return PLATFORM_ERROR;
+int SocketPair(Handle Fds[2]) {
+    int Pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, Pair) != 0) return PLATFORM_ERROR;
+    Fds[0] = Pair[0];
+    Fds[1] = Pair[1];
     NonBlocking(Fds[0]);
     NonBlocking(Fds[1]);
     return 0;

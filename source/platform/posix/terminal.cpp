@@ -1,6 +1,12 @@
 // The POSIX terminal device: raw mode, key reading and ANSI output.
 #include "platform/terminal.h"
 
+#include "platform/cp850.h"
+#include "platform/keydecode.h"
+#include "platform/signals.h"
+
+#include "fdwait.h"
+
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,7 +17,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace Terminal {
+namespace platform {
 
 // How long the bytes of one escape sequence may be apart. A lone ESC is
 // only known once this much time passed without a follow-up byte.
@@ -35,18 +41,18 @@ static size_t PendingSize = 0;
 // hook restores then.
 static const int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, 0};
 
-void Restore() {
+void TerminalRestore() {
     if (!RawActive)
         return;
     RawActive = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &SavedMode);  // async-signal-safe
 }
 
-static void RestoreAtExit() { Restore(); }
+static void RestoreAtExit() { TerminalRestore(); }
 
 static void OnEndingSignal(int sig) {
     int saved = errno;
-    Restore();
+    TerminalRestore();
     signal(sig, SIG_DFL);
     raise(sig);
     errno = saved;
@@ -58,7 +64,7 @@ static void MakeRaw();
 // the raw mode must come back when we run again.
 static void OnStop(int) {
     int saved = errno;
-    Restore();
+    TerminalRestore();
     signal(SIGTSTP, SIG_DFL);
     sigset_t stop, old;
     sigemptyset(&stop);
@@ -98,7 +104,7 @@ static bool InstallIfDefault(int sig, void (*handler)(int)) {
     return sigaction(sig, &sa, nullptr) == 0;
 }
 
-bool Open() {
+bool TerminalOpen() {
     if (Prepared)
         return true;
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &SavedMode) != 0)
@@ -124,12 +130,9 @@ static bool ReadMore(int timeoutMs) {
         return true;
     for (;;) {
         struct pollfd p = {STDIN_FILENO, POLLIN, 0};
-        int r = poll(&p, 1, timeoutMs);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
+        int r = posix::PollOne(&p, timeoutMs);
+        if (r < 0)
             return false;
-        }
         if (r == 0)
             return true;  // time-out, nothing new
         ssize_t n = read(STDIN_FILENO, Pending + PendingSize, sizeof Pending - PendingSize);
@@ -137,8 +140,10 @@ static bool ReadMore(int timeoutMs) {
             PendingSize += (size_t)n;
             return true;
         }
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+            LeaveIfSignalled();
             continue;
+        }
         return false;
     }
 }
@@ -150,8 +155,8 @@ static void Consume(size_t n) {
     PendingSize -= n;
 }
 
-bool KeyPressed() {
-    if (!Open())
+bool TerminalKeyPressed() {
+    if (!TerminalOpen())
         return false;
     if (!ReadMore(0))
         return PendingSize > 0;
@@ -167,11 +172,11 @@ bool KeyPressed() {
     return false;
 }
 
-Console::KeyClass GetKey(char& key) {
+Console::KeyClass TerminalGetKey(char& key) {
     // A refusal not taken by the caller of the last key must not cling to
     // this one (a '?' really typed later is no refused character).
     Refused.clear();
-    if (!Open())
+    if (!TerminalOpen())
         return Console::BREAK;
     for (;;) {
         if (PendingSize == 0 && !ReadMore(-1))
@@ -201,7 +206,7 @@ Console::KeyClass GetKey(char& key) {
     }
 }
 
-bool TakeRefused(std::string& Utf8) {
+bool TerminalTakeRefused(std::string& Utf8) {
     if (Refused.empty())
         return false;
     Utf8.swap(Refused);
@@ -222,7 +227,7 @@ static void WriteAll(int fd, const char* p, size_t n) {
     }
 }
 
-void Write(const char* data, size_t size, bool toError) {
+void TerminalWrite(const char* data, size_t size, bool toError) {
     // Whatever went through the C streams goes first, to keep the order.
     fflush(stdout);
     fflush(stderr);
@@ -230,40 +235,40 @@ void Write(const char* data, size_t size, bool toError) {
     WriteAll(toError ? STDERR_FILENO : STDOUT_FILENO, text.data(), text.size());
 }
 
-void Flush() {
+void TerminalFlush() {
     fflush(stdout);
     fflush(stderr);
 }
 
 static void WriteSequence(const char* s) { WriteAll(STDOUT_FILENO, s, strlen(s)); }
 
-void ClearScreen() {
+void TerminalClearScreen() {
     fflush(stdout);
     WriteSequence("\x1b[2J\x1b[H");
 }
 
 // Erase to the end of the row: never writes a character in the last
 // column, so the terminal does not wrap.
-void ClearEOL() {
+void TerminalClearEOL() {
     fflush(stdout);
     WriteSequence("\x1b[K");
 }
 
-void GotoCol(unsigned Col) {
+void TerminalGotoCol(unsigned Col) {
     char s[32];
     snprintf(s, sizeof s, "\x1b[%uG", Col);
     fflush(stdout);
     WriteSequence(s);
 }
 
-void GotoXY(unsigned X, unsigned Y) {
+void TerminalGotoXY(unsigned X, unsigned Y) {
     char s[48];
     snprintf(s, sizeof s, "\x1b[%u;%uH", Y, X);
     fflush(stdout);
     WriteSequence(s);
 }
 
-bool Size(unsigned& Width, unsigned& Height) {
+bool TerminalSize(unsigned& Width, unsigned& Height) {
     static const int Fds[] = {STDOUT_FILENO, STDIN_FILENO, STDERR_FILENO, -1};
     for (const int* fd = Fds; *fd >= 0; fd++) {
         struct winsize ws;
@@ -276,4 +281,4 @@ bool Size(unsigned& Width, unsigned& Height) {
     return false;
 }
 
-}  // namespace Terminal
+}  // namespace platform

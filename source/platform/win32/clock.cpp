@@ -2,7 +2,19 @@
 
 #include <windows.h>
 
-namespace Platform {
+#include "platform/signals.h"
+#include "signalwake.h"
+
+namespace platform {
+
+unsigned long long MonotonicMicrosecs() {
+    LARGE_INTEGER Count, Frequency;
+    QueryPerformanceCounter(&Count);
+    QueryPerformanceFrequency(&Frequency);
+    // Whole seconds and the rest apart, so the product cannot overflow.
+    unsigned long long c = (unsigned long long)Count.QuadPart, f = (unsigned long long)Frequency.QuadPart;
+    return c / f * 1000000ULL + c % f * 1000000ULL / f;
+}
 
 unsigned long long MonotonicMillisecs() { return GetTickCount64(); }
 
@@ -12,8 +24,14 @@ void SleepMillisecs(unsigned long msec) {
     for (;;) {
         unsigned long long now = GetTickCount64();
         if (now >= until) return;
-        Sleep((DWORD)(until - now));
+        // The ending signals' event wakes the pause; the process leaves.
+        LeaveIfSignalled();
+        HANDLE wake = win32::SignalWakeEvent();
+        if (wake)
+            WaitForSingleObject(wake, (DWORD)(until - now));
+        else
+            Sleep((DWORD)(until - now));
     }
 }
 
-}  // namespace Platform
+}  // namespace platform

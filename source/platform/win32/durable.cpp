@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "platform/serial.h"
+#include "platform/result.h"
 #include "wide.h"
 
 namespace platform {

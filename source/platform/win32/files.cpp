@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 #include "wide.h"
 
-namespace Platform {
+namespace platform {
 
 using platform::win32::Utf8;
 using platform::win32::Wide;
@@ -74,7 +74,7 @@ bool MatchWildcard(const char* Name, const char* Pattern) {
         size_t first = One.find_first_not_of(' ');
         if (first != std::string::npos) {
             One = One.substr(first, One.find_last_not_of(' ') - first + 1);
-            std::wstring P = Wide(Terminal::FileNameToUtf8(One));
+            std::wstring P = Wide(platform::FileNameToUtf8(One));
             if (One == "*.*" || PathMatchSpecW(N.c_str(), P.c_str())) return true;
         }
         if (end == std::string::npos) return false;
@@ -85,13 +85,13 @@ bool MatchWildcard(const char* Name, const char* Pattern) {
 // Both separators are Windows' own: the typed name needs only its code page.
 std::string LocalPath(const char* Path) {
     if (!Path) return std::string();
-    return Terminal::FileNameToUtf8(Path);
+    return platform::FileNameToUtf8(Path);
 }
 
 std::string TypedName(const char* NameOnDisk) {
     if (!NameOnDisk) return std::string();
     std::string Typed;
-    return Terminal::Utf8ToCp850(NameOnDisk, Typed) ? Typed : std::string(NameOnDisk);
+    return platform::Utf8ToCp850(NameOnDisk, Typed) ? Typed : std::string(NameOnDisk);
 }
 
 std::string CurrentDirectory() {
@@ -104,4 +104,11 @@ std::string CurrentDirectory() {
 
 char PathSeparator() { return '\\'; }
 
-}  // namespace Platform
+bool IsAbsolutePath(const char* Path) {
+    if (Path == nullptr) return false;
+    if (Path[0] == '/' || Path[0] == '\\') return true;
+    bool Letter = (Path[0] >= 'A' && Path[0] <= 'Z') || (Path[0] >= 'a' && Path[0] <= 'z');
+    return Letter && Path[1] == ':' && (Path[2] == '/' || Path[2] == '\\');
+}
+
+}  // namespace platform

@@ -4,12 +4,13 @@
 // from one that ran and failed. Only the output and input handles are
 // inherited: the printer link and sockets stay ours.
 #include "platform/process.h"
+#include "platform/signals.h"
 
 #include <windows.h>
 
 #include "wide.h"
 
-namespace Platform {
+namespace platform {
 
 using platform::win32::Wide;
 
@@ -126,10 +127,13 @@ int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
     if (Process == nullptr) return RUN_NOT_STARTED;
     for (;;) {
         if (WaitForSingleObject(Process, 10) != WAIT_TIMEOUT) break;
-        if (KeepWaiting && !KeepWaiting(Context)) {
+        // Ending the process (Ctrl+C) must not leave the program running.
+        bool Ending = PendingSignal() != 0;
+        if (Ending || (KeepWaiting && !KeepWaiting(Context))) {
             TerminateProcess(Process, 1);
             WaitForSingleObject(Process, 5000);
             CloseHandle(Process);
+            if (Ending) LeaveIfSignalled();
             return RUN_STOPPED;
         }
     }
@@ -138,4 +142,4 @@ int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
     return Rc;
 }
 
-}  // namespace Platform
+}  // namespace platform

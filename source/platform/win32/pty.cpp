@@ -5,12 +5,12 @@
 
 namespace platform {
 
-int PtyOpen(bool) { return PLATFORM_ERROR; }
-int PtySlaveName(int, char*, size_t) { return PLATFORM_ERROR; }
-int PtyRead(int, unsigned char*, size_t, int) { return PLATFORM_ERROR; }
-int PtyWrite(int, const unsigned char*, size_t) { return PLATFORM_ERROR; }
-int PtyWriteSome(int, const unsigned char*, size_t) { return PLATFORM_ERROR; }
-long PtyPeerSpeed(int) { return PLATFORM_ERROR; }
-void PtyClose(int) {}
+Handle PtyOpen(bool) { return PLATFORM_ERROR; }
+int PtySlaveName(Handle, char*, size_t) { return PLATFORM_ERROR; }
+int PtyRead(Handle, unsigned char*, size_t, int) { return PLATFORM_ERROR; }
+int PtyWrite(Handle, const unsigned char*, size_t) { return PLATFORM_ERROR; }
+int PtyWriteSome(Handle, const unsigned char*, size_t) { return PLATFORM_ERROR; }
+long PtyPeerSpeed(Handle) { return PLATFORM_ERROR; }
+void PtyClose(Handle) {}
 
 }  // namespace platform

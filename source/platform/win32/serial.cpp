@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -90,7 +92,7 @@ bool SerialKnownSpeed(long Baud) {
     return false;
 }
 
-int SerialOpen(const char* Path) {
+Handle SerialOpen(const char* Path) {
     if (Path == nullptr || *Path == 0) return PLATFORM_ERROR;
     HANDLE h = CreateFileW(win32::Wide(DevicePath(Path)).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                            nullptr, OPEN_EXISTING, 0, nullptr);
@@ -128,7 +130,7 @@ int SerialOpen(const char* Path) {
     return fd;
 }
 
-int SerialSetSpeed(int Fd, long Baud) {
+int SerialSetSpeed(Handle Fd, long Baud) {
     if (!SerialKnownSpeed(Baud)) return PLATFORM_BAD_SPEED;
     HANDLE h = HandleOf(Fd);
     DCB d;
@@ -139,7 +141,7 @@ int SerialSetSpeed(int Fd, long Baud) {
     return SetCommState(h, &d) ? 0 : PLATFORM_ERROR;
 }
 
-long SerialGetSpeed(int Fd) {
+long SerialGetSpeed(Handle Fd) {
     HANDLE h = HandleOf(Fd);
     DCB d;
     ZeroMemory(&d, sizeof d);
@@ -148,7 +150,7 @@ long SerialGetSpeed(int Fd) {
     return static_cast<long>(d.BaudRate);
 }
 
-int SerialWrite(int Fd, const unsigned char* Data, size_t Len) {
+int SerialWrite(Handle Fd, const unsigned char* Data, size_t Len) {
     HANDLE h = HandleOf(Fd);
     if (h == INVALID_HANDLE_VALUE) return PLATFORM_ERROR;
     size_t done = 0;
@@ -162,7 +164,7 @@ int SerialWrite(int Fd, const unsigned char* Data, size_t Len) {
     return 0;
 }
 
-int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+int SerialRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     if (Max == 0) return PLATFORM_ERROR;
     Port* P = nullptr;
     HANDLE h = HandleOf(Fd, &P);
@@ -182,12 +184,12 @@ int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     return PLATFORM_TIMEOUT;
 }
 
-void SerialFlush(int Fd) {
+void SerialFlush(Handle Fd) {
     HANDLE h = HandleOf(Fd);
     if (h != INVALID_HANDLE_VALUE) PurgeComm(h, PURGE_RXCLEAR | PURGE_TXCLEAR);
 }
 
-void SerialClose(int Fd) {
+void SerialClose(Handle Fd) {
     HANDLE h;
     {
         std::lock_guard<std::mutex> hold(PortsLock);
@@ -197,6 +199,18 @@ void SerialClose(int Fd) {
         Ports[i].Handle = nullptr;
     }
     CloseHandle(h);
+}
+
+// The device namespace reaches COM10 and above too.
+int SerialPortName(int Number, char* Buffer, size_t Size) {
+    int n = std::snprintf(Buffer, Size, "\\\\.\\COM%d", Number);
+    return n < 0 || (size_t)n >= Size ? PLATFORM_ERROR : 0;
+}
+
+// Only the device namespace: "COM3" alone stays the port number's spelling
+// that the command line refuses, as everywhere else.
+bool IsDevicePath(const char* Path) {
+    return Path != nullptr && std::strncmp(Path, "\\\\.\\", 4) == 0;
 }
 
 }  // namespace platform

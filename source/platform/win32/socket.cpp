@@ -1,6 +1,5 @@
 // TCP sockets over Winsock. Sockets are non-blocking and every wait is a
-// WSAPoll with a time-out. A SOCKET is a small handle value, handed out as
-// an int as the socket interface wants.
+// WSAPoll with a time-out. The handle is the SOCKET itself.
 #include "platform/socket.h"
 
 #include <winsock2.h>
@@ -19,9 +18,9 @@ namespace {
 
 const int WriteStallMs = 10000;
 
-long long NowMs() { return static_cast<long long>(Platform::MonotonicMillisecs()); }
+long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
-SOCKET S(int Fd) { return static_cast<SOCKET>(static_cast<unsigned>(Fd)); }
+SOCKET S(Handle Fd) { return static_cast<SOCKET>(Fd); }
 
 void NonBlocking(SOCKET s) {
     u_long on = 1;
@@ -92,7 +91,7 @@ int WaitConnected(SOCKET s, long long Deadline) {
     return 0;
 }
 
-int ConnectOne(const struct addrinfo* A, long long Deadline) {
+Handle ConnectOne(const struct addrinfo* A, long long Deadline) {
     SOCKET s = NewSocket(A->ai_family, A->ai_socktype, A->ai_protocol);
     if (s == INVALID_SOCKET) return PLATFORM_ERROR;
     NonBlocking(s);
@@ -104,7 +103,7 @@ int ConnectOne(const struct addrinfo* A, long long Deadline) {
         }
     }
     NoDelay(s);
-    return static_cast<int>(s);
+    return static_cast<Handle>(s);
 }
 
 // One receive or send: the count, or -1 with the Winsock error in *Err.
@@ -122,13 +121,13 @@ int SendSome(SOCKET s, const unsigned char* Data, size_t Len, int* Err) {
 
 }  // namespace
 
-int SocketConnect(const char* Host, int Port, int TimeoutMs) {
+Handle SocketConnect(const char* Host, int Port, int TimeoutMs) {
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return SOCKET_NO_HOST;
     if (!win32::StartWinsock()) return PLATFORM_ERROR;
     struct addrinfo* found = Resolve(Host, Port, 0);
     if (found == nullptr) return SOCKET_NO_HOST;
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
-    int result = SOCKET_REFUSED;
+    Handle result = SOCKET_REFUSED;
     for (struct addrinfo* a = found; a != nullptr; a = a->ai_next) {
         result = ConnectOne(a, deadline);
         if (result >= 0 || result == SOCKET_CONNECT_TIMEOUT) break;
@@ -137,7 +136,7 @@ int SocketConnect(const char* Host, int Port, int TimeoutMs) {
     return result;
 }
 
-int SocketListen(const char* Addr, int Port) {
+Handle SocketListen(const char* Addr, int Port) {
     if (Port < 0 || Port > 65535) return PLATFORM_ERROR;
     if (!win32::StartWinsock()) return PLATFORM_ERROR;
     const char* host = (Addr == nullptr || *Addr == 0) ? "127.0.0.1" : Addr;
@@ -159,17 +158,17 @@ int SocketListen(const char* Addr, int Port) {
         return PLATFORM_ERROR;
     }
     NonBlocking(s);
-    return static_cast<int>(s);
+    return static_cast<Handle>(s);
 }
 
-int SocketLocalPort(int Fd) {
+int SocketLocalPort(Handle Fd) {
     struct sockaddr_in a;
     int len = sizeof a;
     if (getsockname(S(Fd), reinterpret_cast<struct sockaddr*>(&a), &len) != 0) return PLATFORM_ERROR;
     return ntohs(a.sin_port);
 }
 
-int SocketAccept(int ListenFd, int TimeoutMs) {
+Handle SocketAccept(Handle ListenFd, int TimeoutMs) {
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     for (;;) {
         int w = WaitFor(S(ListenFd), POLLRDNORM, deadline);
@@ -181,7 +180,7 @@ int SocketAccept(int ListenFd, int TimeoutMs) {
             SetHandleInformation(reinterpret_cast<HANDLE>(c), HANDLE_FLAG_INHERIT, 0);
             NonBlocking(c);
             NoDelay(c);
-            return static_cast<int>(c);
+            return static_cast<Handle>(c);
         }
         int err = WSAGetLastError();
         if (err == WSAEWOULDBLOCK || err == WSAECONNRESET || err == WSAEINTR) {
@@ -203,7 +202,7 @@ bool PeerClosed(SOCKET s) {
 
 }  // namespace
 
-int SocketWrite(int Fd, const unsigned char* Data, size_t Len) {
+int SocketWrite(Handle Fd, const unsigned char* Data, size_t Len) {
     if (PeerClosed(S(Fd))) return PLATFORM_GONE;
     size_t done = 0;
     while (done < Len) {
@@ -224,7 +223,7 @@ int SocketWrite(int Fd, const unsigned char* Data, size_t Len) {
     return 0;
 }
 
-int SocketRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
+int SocketRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     if (Max == 0) return PLATFORM_ERROR;
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     for (;;) {
@@ -244,13 +243,13 @@ int SocketRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     }
 }
 
-void SocketClose(int Fd) {
+void SocketClose(Handle Fd) {
     if (Fd >= 0) closesocket(S(Fd));
 }
 
-int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs) {
+int SocketsReadable(const Handle* Fds, bool* Ready, int Count, int TimeoutMs) {
     if (Count <= 0) {
-        Platform::SleepMillisecs(TimeoutMs > 0 ? static_cast<unsigned long>(TimeoutMs) : 0);
+        platform::SleepMillisecs(TimeoutMs > 0 ? static_cast<unsigned long>(TimeoutMs) : 0);
         return 0;
     }
     std::vector<WSAPOLLFD> Set(static_cast<size_t>(Count));
@@ -262,7 +261,7 @@ int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs) {
     return n;
 }
 
-int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max) {
+int SocketReceiveNow(Handle Fd, unsigned char* Buffer, size_t Max) {
     int err = 0;
     int n = RecvSome(S(Fd), Buffer, Max, &err);
     if (n > 0) return n;
@@ -271,7 +270,7 @@ int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max) {
     return Gone(err) ? PLATFORM_GONE : PLATFORM_ERROR;
 }
 
-int SocketSendNow(int Fd, const unsigned char* Data, size_t Len) {
+int SocketSendNow(Handle Fd, const unsigned char* Data, size_t Len) {
     int err = 0;
     int n = SendSome(S(Fd), Data, Len, &err);
     if (n >= 0) return n;
@@ -279,7 +278,7 @@ int SocketSendNow(int Fd, const unsigned char* Data, size_t Len) {
     return Gone(err) ? PLATFORM_GONE : PLATFORM_ERROR;
 }
 
-void SocketPeerName(int Fd, char* Text, size_t Size) {
+void SocketPeerName(Handle Fd, char* Text, size_t Size) {
     struct sockaddr_in a;
     int Len = sizeof a;
     char Address[INET_ADDRSTRLEN];
@@ -294,11 +293,11 @@ void SocketPeerName(int Fd, char* Text, size_t Size) {
 
 // Windows has no socketpair(): a loopback connection to a listener of our
 // own, which is closed again at once.
-int SocketPair(int Fds[2]) {
-    int ls = SocketListen(nullptr, 0);
+int SocketPair(Handle Fds[2]) {
+    Handle ls = SocketListen(nullptr, 0);
     if (ls < 0) return PLATFORM_ERROR;
-    int a = SocketConnect("127.0.0.1", SocketLocalPort(ls), 5000);
-    int b = a >= 0 ? SocketAccept(ls, 5000) : PLATFORM_ERROR;
+    Handle a = SocketConnect("127.0.0.1", SocketLocalPort(ls), 5000);
+    Handle b = a >= 0 ? SocketAccept(ls, 5000) : Handle(PLATFORM_ERROR);
     SocketClose(ls);
     if (a < 0 || b < 0) {
         if (a >= 0) SocketClose(a);

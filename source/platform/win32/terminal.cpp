@@ -10,11 +10,16 @@
 
 #include "platform/terminal.h"
 
+#include "platform/cp850.h"
+#include "platform/keydecode.h"
+#include "platform/signals.h"
+#include "signalwake.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-namespace Terminal {
+namespace platform {
 
 // How long the bytes of one key's sequence may be apart (as on a terminal).
 static const DWORD SequenceWaitMs = 50;
@@ -30,18 +35,18 @@ static std::string Refused;
 static unsigned char Pending[256];
 static size_t PendingSize = 0;
 
-void Restore() {
+void TerminalRestore() {
     if (!Prepared)
         return;
     SetConsoleMode(InputHandle, SavedMode);
 }
 
 static void RestoreAtExit() {
-    Restore();
+    TerminalRestore();
     Prepared = 0;
 }
 
-bool Open() {
+bool TerminalOpen() {
     if (Prepared)
         return true;
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
@@ -129,7 +134,15 @@ static void AppendKeyEvent(const KEY_EVENT_RECORD& k) {
 // Waits up to timeoutMs (INFINITE: for ever) for input events and turns
 // what came into bytes. False when the console is gone.
 static bool ReadMore(DWORD timeoutMs) {
-    DWORD waited = WaitForSingleObject(InputHandle, timeoutMs);
+    // Ctrl+C comes on another thread: its event wakes this wait, and the
+    // process leaves from here.
+    LeaveIfSignalled();
+    HANDLE waits[2] = {InputHandle, win32::SignalWakeEvent()};
+    DWORD waited = WaitForMultipleObjects(waits[1] ? 2 : 1, waits, FALSE, timeoutMs);
+    if (waited == WAIT_OBJECT_0 + 1) {
+        LeaveIfSignalled();
+        return true;
+    }
     if (waited == WAIT_TIMEOUT)
         return true;
     if (waited != WAIT_OBJECT_0)
@@ -159,8 +172,8 @@ static void Consume(size_t n) {
     PendingSize -= n;
 }
 
-bool KeyPressed() {
-    if (!Open())
+bool TerminalKeyPressed() {
+    if (!TerminalOpen())
         return false;
     if (!ReadMore(0))
         return PendingSize > 0;
@@ -175,9 +188,9 @@ bool KeyPressed() {
     return false;
 }
 
-Console::KeyClass GetKey(char& key) {
+Console::KeyClass TerminalGetKey(char& key) {
     Refused.clear();
-    if (!Open())
+    if (!TerminalOpen())
         return Console::BREAK;
     for (;;) {
         if (PendingSize == 0 && !ReadMore(INFINITE))
@@ -207,7 +220,7 @@ Console::KeyClass GetKey(char& key) {
     }
 }
 
-bool TakeRefused(std::string& Utf8) {
+bool TerminalTakeRefused(std::string& Utf8) {
     if (Refused.empty())
         return false;
     Utf8.swap(Refused);
@@ -247,14 +260,14 @@ static void WriteUtf8(HANDLE h, const std::string& text) {
     }
 }
 
-void Write(const char* data, size_t size, bool toError) {
+void TerminalWrite(const char* data, size_t size, bool toError) {
     // Whatever went through the C streams goes first, to keep the order.
     fflush(stdout);
     fflush(stderr);
     WriteUtf8(Output(toError), ToUtf8(std::string(data, size)));
 }
 
-void Flush() {
+void TerminalFlush() {
     fflush(stdout);
     fflush(stderr);
 }
@@ -264,7 +277,7 @@ static bool ScreenInfo(HANDLE h, CONSOLE_SCREEN_BUFFER_INFO& info) {
 }
 
 // Blanks the whole buffer, not only the window, with the current colours.
-void ClearScreen() {
+void TerminalClearScreen() {
     fflush(stdout);
     HANDLE h = Output(false);
     CONSOLE_SCREEN_BUFFER_INFO info;
@@ -279,7 +292,7 @@ void ClearScreen() {
 
 // Spaces to the end of the row, sparing the last column so that the
 // console does not wrap; the cursor goes back where it was.
-void ClearEOL() {
+void TerminalClearEOL() {
     fflush(stdout);
     HANDLE h = Output(false);
     CONSOLE_SCREEN_BUFFER_INFO info;
@@ -293,7 +306,7 @@ void ClearEOL() {
     FillConsoleOutputAttribute(h, info.wAttributes, cells, info.dwCursorPosition, &done);
 }
 
-void GotoCol(unsigned Col) {
+void TerminalGotoCol(unsigned Col) {
     fflush(stdout);
     HANDLE h = Output(false);
     CONSOLE_SCREEN_BUFFER_INFO info;
@@ -304,7 +317,7 @@ void GotoCol(unsigned Col) {
 }
 
 // Rows count from the top of the visible window, as on a terminal.
-void GotoXY(unsigned X, unsigned Y) {
+void TerminalGotoXY(unsigned X, unsigned Y) {
     fflush(stdout);
     HANDLE h = Output(false);
     CONSOLE_SCREEN_BUFFER_INFO info;
@@ -314,7 +327,7 @@ void GotoXY(unsigned X, unsigned Y) {
     SetConsoleCursorPosition(h, at);
 }
 
-bool Size(unsigned& Width, unsigned& Height) {
+bool TerminalSize(unsigned& Width, unsigned& Height) {
     static const DWORD Handles[] = {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE, 0};
     for (const DWORD* which = Handles; *which; which++) {
         CONSOLE_SCREEN_BUFFER_INFO info;
@@ -327,4 +340,4 @@ bool Size(unsigned& Width, unsigned& Height) {
     return false;
 }
 
-}  // namespace Terminal
+}  // namespace platform

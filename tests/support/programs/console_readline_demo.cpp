@@ -42,7 +42,7 @@ static void ShowKeys() {
 
 int main(int argc, char* argv[]) {
     if (argc > 1 && strcmp(argv[1], "exit-on-signal") == 0)
-        EndProcessOnSignals();
+        platform::EndProcessOnSignals();
     for (;;) {
         std::string line;
         if (!Console::ReadLine(line, "demo> ", nullptr)) {

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// 0 on success; PLATFORM_ERROR (serial.h) when any step failed, the old
+// 0 on success; PLATFORM_ERROR (result.h) when any step failed, the old
 // file being left as it was.
 int WriteFileDurably(const char* Path, const std::string& Data);
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-namespace Platform {
+namespace platform {
 
 // An open directory listing.
 struct DirStream;
@@ -44,4 +44,9 @@ std::string CurrentDirectory();
 // The separator of path components.
 char PathSeparator();
 
-}  // namespace Platform
+// True when Path starts from the root rather than from a folder: a leading
+// '/' or '\' (which LocalPath reads as the separator), and on Windows a
+// drive letter too ("C:\...", "c:/...").
+bool IsAbsolutePath(const char* Path);
+
+}  // namespace platform

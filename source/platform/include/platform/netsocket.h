@@ -1,7 +1,8 @@
 // The socket layer of the print-server client: a thin set of TCP calls that
 // answer a non-negative value on success and a few fixed negative codes on
 // failure. The caller holds the socket; the layer keeps no connection state.
-// Implemented per platform (source/platform/posix/netsocket.cpp).
+// Written once (portable/netsocket.cpp) over the stream calls of
+// streamsocket.h.
 #pragma once
 
 typedef unsigned int uSOCKET;
@@ -45,10 +46,6 @@ int SockAccept(uSOCKET StreamSock, INADDR* RemoteAddr, uPORT* RemotePort, TCP_TI
 // Resolves a host name or dotted IPv4 address to its first IPv4 address, in
 // host order: 0, or -1 when the name does not resolve.
 int GetHostAddress(const char* Host, INADDR* Address);
-
-// Has TCP ask a peer silent for IdleSeconds whether it still exists, so a
-// client that vanished without closing is noticed in about a minute more.
-void SockKeepAlive(uSOCKET s, int IdleSeconds);
 
 // Internal steps, visible for tests.
 int InitWinSock();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace platform {
 
 enum RunFailure {
     RUN_NO_OUTPUT = -1,    // the output file could not be created
@@ -22,4 +22,4 @@ enum RunFailure {
 int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
               bool (*KeepWaiting)(void* Context), void* Context);
 
-}  // namespace Platform
+}  // namespace platform

@@ -1,7 +1,8 @@
 // Pseudo-terminals: the printer's side of a serial line that a host opens by
-// the slave's path. On Linux master and slave share one termios, so the
+// the slave's path. On Linux master and slave share one line setting, so the
 // speed the host sets on the slave can be read on the master.
 #pragma once
+#include "platform/handle.h"
 #include <cstddef>
 #include "platform/serial.h"
 
@@ -12,24 +13,24 @@ namespace platform {
 // has the slave open and the slave's settings survive hosts coming and going;
 // without it a read answers PLATFORM_GONE once the host closed the slave.
 // Answers the master descriptor or PLATFORM_ERROR.
-int PtyOpen(bool HoldSlave);
+Handle PtyOpen(bool HoldSlave);
 
 // Copies the slave's path into Buffer (NUL-terminated): 0 or PLATFORM_ERROR.
-int PtySlaveName(int Fd, char* Buffer, size_t Size);
+int PtySlaveName(Handle Fd, char* Buffer, size_t Size);
 
 // As SerialRead and SerialWrite.
-int PtyRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
-int PtyWrite(int Fd, const unsigned char* Data, size_t Len);
+int PtyRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
+int PtyWrite(Handle Fd, const unsigned char* Data, size_t Len);
 
 // Writes what the line takes now and drops the rest, as a printer's line
 // carries its bytes whether or not a host listens: a host that stops reading
 // must not stall the printer. 0, PLATFORM_GONE or PLATFORM_ERROR.
-int PtyWriteSome(int Fd, const unsigned char* Data, size_t Len);
+int PtyWriteSome(Handle Fd, const unsigned char* Data, size_t Len);
 
 // The line speed the host last set on the slave, or PLATFORM_ERROR.
-long PtyPeerSpeed(int Fd);
+long PtyPeerSpeed(Handle Fd);
 
 // Closes the master (and the held slave).
-void PtyClose(int Fd);
+void PtyClose(Handle Fd);
 
 }  // namespace platform

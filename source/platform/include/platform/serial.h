@@ -1,45 +1,48 @@
-// Serial ports: raw 8N1 byte streams over termios.
+// Serial ports: raw 8N1 byte streams.
 //
-// Plain functions over an integer descriptor. Reads and writes answer
-// PLATFORM_GONE when the far end vanished (EOF, EIO on a pty whose master
-// closed, hang-up), so a caller never waits on a dead line.
+// Plain functions over the platform's handle. Reads and writes answer
+// PLATFORM_GONE when the far end vanished (end of file, a pseudo-terminal
+// whose other side closed, hang-up), so a caller never waits on a dead line.
 #pragma once
+#include "platform/handle.h"
 #include <cstddef>
+#include "platform/result.h"
 
 namespace platform {
 
-// Codes shared by the serial, socket and pty modules.
-enum {
-    PLATFORM_TIMEOUT = 0,    // read or accept: nothing within the time-out
-    PLATFORM_GONE = -1,      // the far end closed or the line hung up
-    PLATFORM_ERROR = -2,     // any other failure of the call
-    PLATFORM_BAD_SPEED = -3  // a speed the line does not know
-};
-
 // Opens a device path raw 8N1 at 9600 baud without making it the controlling
 // terminal. Answers the descriptor, or PLATFORM_ERROR.
-int SerialOpen(const char* Path);
+Handle SerialOpen(const char* Path);
 
 // Sets input and output speed; PLATFORM_BAD_SPEED for an unknown rate.
-int SerialSetSpeed(int Fd, long Baud);
+int SerialSetSpeed(Handle Fd, long Baud);
 
 // Answers the output speed in baud, or PLATFORM_ERROR.
-long SerialGetSpeed(int Fd);
+long SerialGetSpeed(Handle Fd);
 
 // Writes every byte: 0, PLATFORM_GONE or PLATFORM_ERROR (also when the line
 // accepts nothing for ten seconds).
-int SerialWrite(int Fd, const unsigned char* Data, size_t Len);
+int SerialWrite(Handle Fd, const unsigned char* Data, size_t Len);
 
 // Reads what is there, waiting up to TimeoutMs for the first byte: the count,
 // PLATFORM_TIMEOUT, PLATFORM_GONE or PLATFORM_ERROR.
-int SerialRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
+int SerialRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
 
 // Drops bytes received and not yet read, and bytes not yet sent.
-void SerialFlush(int Fd);
+void SerialFlush(Handle Fd);
 
-void SerialClose(int Fd);
+void SerialClose(Handle Fd);
 
 // True when Baud is a rate the serial layer can set.
 bool SerialKnownSpeed(long Baud);
+
+// The device path of serial port Number (1 for the first) as this system
+// names it, into Buffer (NUL-terminated): 0, or PLATFORM_ERROR when it does
+// not fit.
+int SerialPortName(int Number, char* Buffer, size_t Size);
+
+// True when Path names a device directly (what SerialOpen takes as it is),
+// rather than a port number, an address or a simulated printer.
+bool IsDevicePath(const char* Path);
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 // TCP sockets over IPv4 and host names, for the Ethernet-serial converter
 // link, the print server and the simulator. Reads and writes use the codes of
-// serial.h. Writes never raise SIGPIPE: a reset peer is PLATFORM_GONE.
+// result.h. Writes never raise SIGPIPE: a reset peer is PLATFORM_GONE.
 #pragma once
+#include "platform/handle.h"
 #include <cstddef>
-#include "platform/serial.h"
+#include "platform/result.h"
 
 namespace platform {
 
@@ -16,45 +17,45 @@ enum {
 
 // Connects to Host:Port within TimeoutMs: the descriptor, or SOCKET_NO_HOST,
 // SOCKET_REFUSED, SOCKET_CONNECT_TIMEOUT, PLATFORM_ERROR.
-int SocketConnect(const char* Host, int Port, int TimeoutMs);
+Handle SocketConnect(const char* Host, int Port, int TimeoutMs);
 
 // Listens on Addr:Port (Addr null or empty: 127.0.0.1; Port 0: any free
 // port): the descriptor or PLATFORM_ERROR.
-int SocketListen(const char* Addr, int Port);
+Handle SocketListen(const char* Addr, int Port);
 
 // The local port a socket is bound to, or PLATFORM_ERROR.
-int SocketLocalPort(int Fd);
+int SocketLocalPort(Handle Fd);
 
 // Waits up to TimeoutMs for a client: its descriptor, SOCKET_NOBODY or
 // PLATFORM_ERROR.
-int SocketAccept(int ListenFd, int TimeoutMs);
+Handle SocketAccept(Handle ListenFd, int TimeoutMs);
 
 // As SerialWrite and SerialRead (a reset connection is PLATFORM_GONE).
-int SocketWrite(int Fd, const unsigned char* Data, size_t Len);
-int SocketRead(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
+int SocketWrite(Handle Fd, const unsigned char* Data, size_t Len);
+int SocketRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs);
 
-void SocketClose(int Fd);
+void SocketClose(Handle Fd);
 
 // Waits up to TimeoutMs (0: only looks) until one of the Count sockets is
 // readable: data, a connection to accept, or a peer that closed or reset.
 // Ready[i] tells which. Answers how many are ready, 0 on time-out, or
 // PLATFORM_ERROR. A server on one thread hears every client this way.
-int SocketsReadable(const int* Fds, bool* Ready, int Count, int TimeoutMs);
+int SocketsReadable(const Handle* Fds, bool* Ready, int Count, int TimeoutMs);
 
 // Receives what is there, without waiting: the count (1 to Max), 0 when
 // nothing is there, PLATFORM_GONE or PLATFORM_ERROR.
-int SocketReceiveNow(int Fd, unsigned char* Buffer, size_t Max);
+int SocketReceiveNow(Handle Fd, unsigned char* Buffer, size_t Max);
 
 // Sends what the socket takes at once, without waiting, so that a peer that
 // does not read cannot hold the caller: the count taken (fewer than Len,
 // even 0, when its buffer is full), PLATFORM_GONE or PLATFORM_ERROR.
-int SocketSendNow(int Fd, const unsigned char* Data, size_t Len);
+int SocketSendNow(Handle Fd, const unsigned char* Data, size_t Len);
 
 // The peer of a connected socket as address:port ("?" when unknown).
-void SocketPeerName(int Fd, char* Text, size_t Size);
+void SocketPeerName(Handle Fd, char* Text, size_t Size);
 
 // A connected pair of stream sockets (tests, in-process plumbing): 0 with
 // both descriptors filled, or PLATFORM_ERROR.
-int SocketPair(int Fds[2]);
+int SocketPair(Handle Fds[2]);
 
 }  // namespace platform

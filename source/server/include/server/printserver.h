@@ -8,6 +8,8 @@
 #include <csignal>
 #include <string>
 
+#include "platform/handle.h"
+
 struct PrintServerOptions {
     std::string Printer;        // -p: COM number, device path, sim[:KEY] or IPv4 address
     int ConverterPort = 20000;  // -r: TCP port of an Ethernet-serial converter
@@ -32,7 +34,7 @@ int OpenPrinterLink(const PrintServerOptions& O);
 // Serves clients on the listening socket until *Stop is set. Printer is an
 // open link handle; the server may open it again after the link was lost.
 // Requests still in line at the stop are not executed. Answers 0.
-int RunPrintServer(const PrintServerOptions& O, int ListenFd, int Printer,
+int RunPrintServer(const PrintServerOptions& O, platform::Handle ListenFd, int Printer,
                    volatile std::sig_atomic_t* Stop);
 
 // The longest request taken: the bench's frames are at most 1023 bytes.

@@ -2,9 +2,10 @@
 // classes. xterm, the Linux console and tmux disagree on Home, End and the
 // keypad, so every known spelling is accepted; anything unknown is swallowed
 // whole so that its tail never shows up as typed letters.
-#include "platform/terminal.h"
+#include "platform/keydecode.h"
+#include "platform/cp850.h"
 
-namespace Terminal {
+namespace platform {
 
 using Console::KeyClass;
 
@@ -206,4 +207,4 @@ DecodedKey DecodeKey(const unsigned char* b, size_t size, bool final) {
     return DecodeUtf8(b, size, final);
 }
 
-}  // namespace Terminal
+}  // namespace platform

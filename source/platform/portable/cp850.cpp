@@ -1,8 +1,8 @@
 // The OEM code page 850 that the printers and the bench's text use, and the
 // UTF-8 that today's terminals speak.
-#include "platform/terminal.h"
+#include "platform/cp850.h"
 
-namespace Terminal {
+namespace platform {
 
 // Unicode of bytes 0x80-0xFF, in byte order.
 static const unsigned short Cp850High[128] = {
@@ -162,4 +162,4 @@ bool Utf8ToCp850(const std::string& text, std::string& out) {
     return true;
 }
 
-}  // namespace Terminal
+}  // namespace platform
