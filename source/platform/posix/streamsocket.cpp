@@ -65,7 +65,7 @@ int StreamWait(Handle S, int Mode, long TimeoutMs) {
         default: return PLATFORM_ERROR;
     }
     if (S < 0 || TimeoutMs < 0) return PLATFORM_ERROR;
-    struct pollfd p = {S, events, 0};
+    struct pollfd p = {static_cast<int>(S), events, 0};
     int n = posix::PollOne(&p, TimeoutMs == 0 ? -1 : static_cast<int>(TimeoutMs));
     if (n == 0) return 0;
     // An error or a hang-up counts as ready: the next call tells which.
