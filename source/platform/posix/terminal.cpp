@@ -6,6 +6,7 @@
 #include "platform/signals.h"
 
 #include "fdwait.h"
+#include "keyqueue.h"
 
 #include <errno.h>
 #include <poll.h>
@@ -19,21 +20,13 @@
 
 namespace platform {
 
-// How long the bytes of one escape sequence may be apart. A lone ESC is
-// only known once this much time passed without a follow-up byte.
-static const int SequenceWaitMs = 50;
-
 static struct termios SavedMode;
 static volatile sig_atomic_t RawActive = 0;  // raw mode in force: Restore has work
 static volatile sig_atomic_t Prepared = 0;  // raw mode set up once this process
 static bool ExitHookSet = false;
 
-// The last character typed that CP850 lacks, as UTF-8, until taken.
-static std::string Refused;
-
 // Bytes read but not yet decoded into keys.
-static unsigned char Pending[256];
-static size_t PendingSize = 0;
+static KeyQueue Keys;
 
 // Signals that end the process. When nobody else handles one, ours puts the
 // terminal back and lets the default action follow; a handler installed by
@@ -125,9 +118,7 @@ bool TerminalOpen() {
 
 // Waits up to timeoutMs (-1: for ever) for input and appends what came.
 // False on end of file or error: the keyboard is gone.
-static bool ReadMore(int timeoutMs) {
-    if (PendingSize == sizeof Pending)
-        return true;
+static bool ReadMore(KeyQueue& Q, int timeoutMs) {
     for (;;) {
         struct pollfd p = {STDIN_FILENO, POLLIN, 0};
         int r = posix::PollOne(&p, timeoutMs);
@@ -135,9 +126,9 @@ static bool ReadMore(int timeoutMs) {
             return false;
         if (r == 0)
             return true;  // time-out, nothing new
-        ssize_t n = read(STDIN_FILENO, Pending + PendingSize, sizeof Pending - PendingSize);
+        ssize_t n = read(STDIN_FILENO, Q.Pending + Q.PendingSize, sizeof Q.Pending - Q.PendingSize);
         if (n > 0) {
-            PendingSize += (size_t)n;
+            Q.PendingSize += (size_t)n;
             return true;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
@@ -148,71 +139,17 @@ static bool ReadMore(int timeoutMs) {
     }
 }
 
-static void Consume(size_t n) {
-    if (n > PendingSize)
-        n = PendingSize;
-    memmove(Pending, Pending + n, PendingSize - n);
-    PendingSize -= n;
-}
-
-bool TerminalKeyPressed() {
-    if (!TerminalOpen())
-        return false;
-    if (!ReadMore(0))
-        return PendingSize > 0;
-    while (PendingSize > 0) {
-        DecodedKey d = DecodeKey(Pending, PendingSize, false);
-        if (d.Status == DECODE_DROP) {
-            Consume(d.Used);
-            continue;
-        }
-        // A key, or the start of one that the next read will finish.
-        return true;
-    }
-    return false;
-}
+bool TerminalKeyPressed() { return TerminalOpen() && QueueKeyPressed(Keys, ReadMore); }
 
 Console::KeyClass TerminalGetKey(char& key) {
-    // A refusal not taken by the caller of the last key must not cling to
-    // this one (a '?' really typed later is no refused character).
-    Refused.clear();
-    if (!TerminalOpen())
+    if (!TerminalOpen()) {
+        Keys.Refused.clear();
         return Console::BREAK;
-    for (;;) {
-        if (PendingSize == 0 && !ReadMore(-1))
-            return Console::BREAK;
-        if (PendingSize == 0)
-            continue;
-        DecodedKey d = DecodeKey(Pending, PendingSize, false);
-        if (d.Status == DECODE_NEED_MORE) {
-            size_t before = PendingSize;
-            bool alive = ReadMore(SequenceWaitMs);
-            if (alive && PendingSize > before)
-                continue;  // more came: decode again
-            d = DecodeKey(Pending, PendingSize, true);
-        }
-        if (d.Status == DECODE_UNMAPPED) {
-            Refused.assign((const char*)Pending, d.Used);
-            Consume(d.Used);
-            key = Console::RefusedKey;
-            return Console::REGULAR_KEY;
-        }
-        Consume(d.Used);
-        if (d.Status == DECODE_KEY) {
-            if (d.Class == Console::REGULAR_KEY)
-                key = d.Key;
-            return d.Class;
-        }
     }
+    return QueueGetKey(Keys, ReadMore, key);
 }
 
-bool TerminalTakeRefused(std::string& Utf8) {
-    if (Refused.empty())
-        return false;
-    Utf8.swap(Refused);
-    Refused.clear();
-    return true;
-}
+bool TerminalTakeRefused(std::string& Utf8) { return QueueTakeRefused(Keys, Utf8); }
 
 static void WriteAll(int fd, const char* p, size_t n) {
     while (n > 0) {

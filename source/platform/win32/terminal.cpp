@@ -13,6 +13,7 @@
 #include "platform/cp850.h"
 #include "platform/keydecode.h"
 #include "platform/signals.h"
+#include "keyqueue.h"
 #include "signalwake.h"
 
 #include <stdio.h>
@@ -21,19 +22,12 @@
 
 namespace platform {
 
-// How long the bytes of one key's sequence may be apart (as on a terminal).
-static const DWORD SequenceWaitMs = 50;
-
 static HANDLE InputHandle = INVALID_HANDLE_VALUE;
 static DWORD SavedMode = 0;
 static volatile LONG Prepared = 0;
 
-// The last character typed that CP850 lacks, as UTF-8, until taken.
-static std::string Refused;
-
 // Bytes made from key events but not yet decoded into keys.
-static unsigned char Pending[256];
-static size_t PendingSize = 0;
+static KeyQueue Keys;
 
 void TerminalRestore() {
     if (!Prepared)
@@ -79,12 +73,7 @@ static const SpecialKey SpecialKeys[] = {
     {VK_PRIOR, "\x1b[5~"}, {VK_NEXT, "\x1b[6~"},  {VK_CANCEL, "\x03"},   {VK_BACK, "\x08"},
     {VK_TAB, "\t"},        {VK_RETURN, "\r"},     {VK_ESCAPE, "\x1b"},   {0, nullptr}};
 
-static void Append(const char* bytes, size_t n) {
-    if (n > sizeof Pending - PendingSize)
-        return;  // a flood of keys nobody reads: later ones are lost
-    memcpy(Pending + PendingSize, bytes, n);
-    PendingSize += n;
-}
+static void Append(const char* bytes, size_t n) { QueueAppend(Keys, bytes, n); }
 
 // UTF-16 of a key event to UTF-8; a high surrogate waits for its partner.
 static void AppendCharacter(WCHAR c) {
@@ -131,14 +120,15 @@ static void AppendKeyEvent(const KEY_EVENT_RECORD& k) {
     AppendCharacter(c);
 }
 
-// Waits up to timeoutMs (INFINITE: for ever) for input events and turns
-// what came into bytes. False when the console is gone.
-static bool ReadMore(DWORD timeoutMs) {
+// Waits up to timeoutMs (-1: for ever) for input events and turns what came
+// into bytes. False when the console is gone.
+static bool ReadMore(KeyQueue&, int timeoutMs) {
     // Ctrl+C comes on another thread: its event wakes this wait, and the
     // process leaves from here.
     LeaveIfSignalled();
     HANDLE waits[2] = {InputHandle, win32::SignalWakeEvent()};
-    DWORD waited = WaitForMultipleObjects(waits[1] ? 2 : 1, waits, FALSE, timeoutMs);
+    DWORD waited = WaitForMultipleObjects(waits[1] ? 2 : 1, waits, FALSE,
+                                          timeoutMs < 0 ? INFINITE : (DWORD)timeoutMs);
     if (waited == WAIT_OBJECT_0 + 1) {
         LeaveIfSignalled();
         return true;
@@ -165,68 +155,17 @@ static bool ReadMore(DWORD timeoutMs) {
     return true;
 }
 
-static void Consume(size_t n) {
-    if (n > PendingSize)
-        n = PendingSize;
-    memmove(Pending, Pending + n, PendingSize - n);
-    PendingSize -= n;
-}
-
-bool TerminalKeyPressed() {
-    if (!TerminalOpen())
-        return false;
-    if (!ReadMore(0))
-        return PendingSize > 0;
-    while (PendingSize > 0) {
-        DecodedKey d = DecodeKey(Pending, PendingSize, false);
-        if (d.Status == DECODE_DROP) {
-            Consume(d.Used);
-            continue;
-        }
-        return true;
-    }
-    return false;
-}
+bool TerminalKeyPressed() { return TerminalOpen() && QueueKeyPressed(Keys, ReadMore); }
 
 Console::KeyClass TerminalGetKey(char& key) {
-    Refused.clear();
-    if (!TerminalOpen())
+    if (!TerminalOpen()) {
+        Keys.Refused.clear();
         return Console::BREAK;
-    for (;;) {
-        if (PendingSize == 0 && !ReadMore(INFINITE))
-            return Console::BREAK;
-        if (PendingSize == 0)
-            continue;
-        DecodedKey d = DecodeKey(Pending, PendingSize, false);
-        if (d.Status == DECODE_NEED_MORE) {
-            size_t before = PendingSize;
-            bool alive = ReadMore(SequenceWaitMs);
-            if (alive && PendingSize > before)
-                continue;
-            d = DecodeKey(Pending, PendingSize, true);
-        }
-        if (d.Status == DECODE_UNMAPPED) {
-            Refused.assign((const char*)Pending, d.Used);
-            Consume(d.Used);
-            key = Console::RefusedKey;
-            return Console::REGULAR_KEY;
-        }
-        Consume(d.Used);
-        if (d.Status == DECODE_KEY) {
-            if (d.Class == Console::REGULAR_KEY)
-                key = d.Key;
-            return d.Class;
-        }
     }
+    return QueueGetKey(Keys, ReadMore, key);
 }
 
-bool TerminalTakeRefused(std::string& Utf8) {
-    if (Refused.empty())
-        return false;
-    Utf8.swap(Refused);
-    Refused.clear();
-    return true;
-}
+bool TerminalTakeRefused(std::string& Utf8) { return QueueTakeRefused(Keys, Utf8); }
 
 static HANDLE Output(bool toError) {
     return GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
