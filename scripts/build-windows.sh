@@ -26,8 +26,8 @@ export WINEDEBUG=-all
 wineboot -i >/dev/null 2>&1 || true
 status=0
 # Now and then wine fails to start a program at all when two start at
-# once (the test fails in no time, with no output); such a test is run once
-# more. A test that fails after it started fails the run as always.
+# once (the test fails in no time, with no output), so a failing test is
+# run once more: a real fault fails both times and fails the run.
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" --repeat until-pass:2 || status=$?
 # The Windows programs end to end (tests/e2e-win): test programs of the Linux
 # build that start these programs under wine in a tmux window, run now that
