@@ -92,6 +92,9 @@ protected:
         if (!s.WaitFor(Detail)) return "no answer: " + s.Screen();
         s.Type("d");
         if (!s.WaitFor("Significado del estado auxiliar")) return "no detail: " + s.Screen();
+        // Wine draws the view in pieces: the screen is read once its last
+        // line, the key prompt, is there.
+        if (!s.WaitFor(PressKey)) return "no end of the detail: " + s.Screen();
         std::string Shown = s.Screen();
         s.Key("Space");
         if (!s.WaitFor(Menu)) return "no menu: " + s.Screen();
