@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/keydecode.h"
+#include "platform/terminal.h"
 
 namespace platform {
 
@@ -70,5 +71,20 @@ bool QueueTakeRefused(KeyQueue& Q, std::string& Utf8) {
     Q.Refused.clear();
     return true;
 }
+
+// The keys typed at the terminal device.
+static KeyQueue Keys;
+
+bool TerminalKeyPressed() { return TerminalOpen() && QueueKeyPressed(Keys, TerminalReadKeys); }
+
+Console::KeyClass TerminalGetKey(char& key) {
+    if (!TerminalOpen()) {
+        Keys.Refused.clear();
+        return Console::BREAK;
+    }
+    return QueueGetKey(Keys, TerminalReadKeys, key);
+}
+
+bool TerminalTakeRefused(std::string& Utf8) { return QueueTakeRefused(Keys, Utf8); }
 
 }  // namespace platform

@@ -27,4 +27,9 @@ bool QueueKeyPressed(KeyQueue& Q, KeyReader Read);
 Console::KeyClass QueueGetKey(KeyQueue& Q, KeyReader Read, char& Key);
 bool QueueTakeRefused(KeyQueue& Q, std::string& Utf8);
 
+// The backend's read of the terminal device (a KeyReader). The terminal's
+// key calls (TerminalKeyPressed, TerminalGetKey, TerminalTakeRefused) are
+// written once over it and one queue.
+bool TerminalReadKeys(KeyQueue& Q, int TimeoutMs);
+
 }  // namespace platform

@@ -25,8 +25,6 @@ static volatile sig_atomic_t RawActive = 0;  // raw mode in force: Restore has w
 static volatile sig_atomic_t Prepared = 0;  // raw mode set up once this process
 static bool ExitHookSet = false;
 
-// Bytes read but not yet decoded into keys.
-static KeyQueue Keys;
 
 // Signals that end the process. When nobody else handles one, ours puts the
 // terminal back and lets the default action follow; a handler installed by
@@ -118,7 +116,7 @@ bool TerminalOpen() {
 
 // Waits up to timeoutMs (-1: for ever) for input and appends what came.
 // False on end of file or error: the keyboard is gone.
-static bool ReadMore(KeyQueue& Q, int timeoutMs) {
+bool TerminalReadKeys(KeyQueue& Q, int timeoutMs) {
     for (;;) {
         struct pollfd p = {STDIN_FILENO, POLLIN, 0};
         int r = posix::PollOne(&p, timeoutMs);
@@ -138,18 +136,6 @@ static bool ReadMore(KeyQueue& Q, int timeoutMs) {
         return false;
     }
 }
-
-bool TerminalKeyPressed() { return TerminalOpen() && QueueKeyPressed(Keys, ReadMore); }
-
-Console::KeyClass TerminalGetKey(char& key) {
-    if (!TerminalOpen()) {
-        Keys.Refused.clear();
-        return Console::BREAK;
-    }
-    return QueueGetKey(Keys, ReadMore, key);
-}
-
-bool TerminalTakeRefused(std::string& Utf8) { return QueueTakeRefused(Keys, Utf8); }
 
 static void WriteAll(int fd, const char* p, size_t n) {
     while (n > 0) {

@@ -26,8 +26,6 @@ static HANDLE InputHandle = INVALID_HANDLE_VALUE;
 static DWORD SavedMode = 0;
 static volatile LONG Prepared = 0;
 
-// Bytes made from key events but not yet decoded into keys.
-static KeyQueue Keys;
 
 void TerminalRestore() {
     if (!Prepared)
@@ -73,10 +71,10 @@ static const SpecialKey SpecialKeys[] = {
     {VK_PRIOR, "\x1b[5~"}, {VK_NEXT, "\x1b[6~"},  {VK_CANCEL, "\x03"},   {VK_BACK, "\x08"},
     {VK_TAB, "\t"},        {VK_RETURN, "\r"},     {VK_ESCAPE, "\x1b"},   {0, nullptr}};
 
-static void Append(const char* bytes, size_t n) { QueueAppend(Keys, bytes, n); }
+static void Append(KeyQueue& Q, const char* bytes, size_t n) { QueueAppend(Q, bytes, n); }
 
 // UTF-16 of a key event to UTF-8; a high surrogate waits for its partner.
-static void AppendCharacter(WCHAR c) {
+static void AppendCharacter(KeyQueue& Q, WCHAR c) {
     static WCHAR High = 0;
     WCHAR units[2];
     int count = 0;
@@ -94,10 +92,10 @@ static void AppendCharacter(WCHAR c) {
     char utf8[8];
     int n = WideCharToMultiByte(CP_UTF8, 0, units, count, utf8, sizeof utf8, nullptr, nullptr);
     if (n > 0)
-        Append(utf8, (size_t)n);
+        Append(Q, utf8, (size_t)n);
 }
 
-static void AppendKeyEvent(const KEY_EVENT_RECORD& k) {
+static void AppendKeyEvent(KeyQueue& Q, const KEY_EVENT_RECORD& k) {
     if (!k.bKeyDown)
         return;
     WCHAR c = k.uChar.UnicodeChar;
@@ -106,9 +104,9 @@ static void AppendKeyEvent(const KEY_EVENT_RECORD& k) {
             // A character other than the key's own (wine's "\e[H" for Home
             // comes as characters) is taken as it is.
             if (c == 0 || c == (WCHAR)(unsigned char)s->Bytes[0] || c == 0x7F)
-                Append(s->Bytes, strlen(s->Bytes));
+                Append(Q, s->Bytes, strlen(s->Bytes));
             else
-                AppendCharacter(c);
+                AppendCharacter(Q, c);
             return;
         }
     if (c == 0)
@@ -116,13 +114,13 @@ static void AppendKeyEvent(const KEY_EVENT_RECORD& k) {
     // Alt+key: what a terminal sends, ESC first; the decoder swallows it.
     if ((k.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) &&
         !(k.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)))
-        Append("\x1b", 1);
-    AppendCharacter(c);
+        Append(Q, "\x1b", 1);
+    AppendCharacter(Q, c);
 }
 
 // Waits up to timeoutMs (-1: for ever) for input events and turns what came
 // into bytes. False when the console is gone.
-static bool ReadMore(KeyQueue&, int timeoutMs) {
+bool TerminalReadKeys(KeyQueue& Q, int timeoutMs) {
     // Ctrl+C comes on another thread: its event wakes this wait, and the
     // process leaves from here.
     LeaveIfSignalled();
@@ -150,22 +148,10 @@ static bool ReadMore(KeyQueue&, int timeoutMs) {
         if (events[i].EventType == KEY_EVENT) {
             WORD repeat = events[i].Event.KeyEvent.wRepeatCount;
             for (WORD r = 0; r < (repeat ? repeat : 1); r++)
-                AppendKeyEvent(events[i].Event.KeyEvent);
+                AppendKeyEvent(Q, events[i].Event.KeyEvent);
         }
     return true;
 }
-
-bool TerminalKeyPressed() { return TerminalOpen() && QueueKeyPressed(Keys, ReadMore); }
-
-Console::KeyClass TerminalGetKey(char& key) {
-    if (!TerminalOpen()) {
-        Keys.Refused.clear();
-        return Console::BREAK;
-    }
-    return QueueGetKey(Keys, ReadMore, key);
-}
-
-bool TerminalTakeRefused(std::string& Utf8) { return QueueTakeRefused(Keys, Utf8); }
 
 static HANDLE Output(bool toError) {
     return GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
