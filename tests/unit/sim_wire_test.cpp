@@ -431,6 +431,18 @@ TEST(SimState, DamagedOrForeignFilesChangeNothing) {
              t.replace(t.find("numbers ") + 8, 1, "x");
              return t;
          }()},
+        // Counters and a clock no printer reaches: counting on from them
+        // would overflow.
+        {"counter past eight digits", [&] {
+             std::string t = text;
+             t.replace(t.find("numbers ") + 8, 1, "9223372036854775807");
+             return t;
+         }()},
+        {"clock centuries away", [&] {
+             std::string t = text;
+             t.replace(t.find("clock ") + 6, 1, "9223372036854775807");
+             return t;
+         }()},
         {"bad escape", [&] {
              std::string t = text;
              t.replace(t.find("header 1 ") + 9, 1, "%G");
