@@ -3,7 +3,7 @@
 #   bin/                         korva, korva-sim, korva-server
 #   lib/                         libkorvalink.so.1 (+ links) and libkorvalink.a
 #   lib/pkgconfig/korvalink.pc   lib/cmake/korvalink/  (find_package)
-#   include/korvalink.h
+#   include/korvalink.h          and the korvalink_version.h it includes
 #   share/doc/korva/             the manuals      share/man/man1/  the pages
 #   share/bash-completion/completions/  korva, korva-sim, korva-server
 #
@@ -39,7 +39,8 @@ if(NOT KORVA_SANITIZE AND NOT KORVA_FUZZ)
   target_link_options(korvalink_shared PRIVATE -Wl,--no-undefined)
 endif()
 target_include_directories(korvalink_shared INTERFACE
-  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include> $<INSTALL_INTERFACE:include>)
+  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include>
+  $<BUILD_INTERFACE:${CMAKE_BINARY_DIR}/generated/link> $<INSTALL_INTERFACE:include>)
 
 add_library(korvalink_static STATIC ${korvalink_objects})
 set_target_properties(korvalink_static PROPERTIES
@@ -48,14 +49,18 @@ set_target_properties(korvalink_static PROPERTIES
   ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
   EXPORT_NAME korvalink_static)
 target_include_directories(korvalink_static INTERFACE
-  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include> $<INSTALL_INTERFACE:include>)
+  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include>
+  $<BUILD_INTERFACE:${CMAKE_BINARY_DIR}/generated/link> $<INSTALL_INTERFACE:include>)
+# On Windows the header then declares the names without dllimport.
+target_compile_definitions(korvalink_static INTERFACE KORVALINK_STATIC)
 # A C program linking the archive needs the C++ runtime the objects use.
 target_link_libraries(korvalink_static INTERFACE stdc++ m pthread)
 
 install(TARGETS korva korva-sim korva-server RUNTIME DESTINATION bin)
 install(TARGETS korvalink_shared korvalink_static EXPORT korvalinkTargets
   LIBRARY DESTINATION lib ARCHIVE DESTINATION lib INCLUDES DESTINATION include)
-install(FILES source/link/include/korvalink.h DESTINATION include)
+install(FILES source/link/include/korvalink.h ${CMAKE_BINARY_DIR}/generated/link/korvalink_version.h
+        DESTINATION include)
 install(EXPORT korvalinkTargets NAMESPACE korvalink:: DESTINATION lib/cmake/korvalink)
 configure_package_config_file(cmake/package/korvalinkConfig.cmake.in
   ${CMAKE_BINARY_DIR}/package/korvalinkConfig.cmake INSTALL_DESTINATION lib/cmake/korvalink)

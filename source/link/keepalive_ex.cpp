@@ -8,7 +8,7 @@ namespace {
 KeepAliveHandlerExFn ExHandler = nullptr;
 void* ExUser = nullptr;
 
-void CallExHandler(int Caracter, int Port) {
+void KORVALINK_CALL CallExHandler(int Caracter, int Port) {
     // Read afresh: the handler may have replaced itself.
     if (ExHandler != nullptr) ExHandler(Caracter, Port, ExUser);
 }

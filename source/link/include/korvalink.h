@@ -1,126 +1,174 @@
-// korvalink: our fiscal link library. One integer handle per open link; the
-// wire protocol is described in docs/link-protocol.md. The operations are
-// plain C, callable from C and through any foreign-function interface; the
-// C++ extras at the end are for C++ callers only.
+/* korvalink: our fiscal link library. One integer handle per open link; the
+   wire protocol is described in docs/link-protocol.md, every call in the
+   manual page korvalink(3). The operations are plain C, callable from C and
+   through any foreign-function interface; the C++ extras at the end are for
+   C++ callers only.
+
+   The header compiles as C89 and later and as C++98 and later.
+
+   Calling convention: every C function and every handler type is
+   KORVALINK_CALL, which is __stdcall on 32-bit Windows (what VB6 and .NET's
+   default P/Invoke expect; the DLL exports the names undecorated) and the
+   platform's one convention everywhere else (x64 Windows, Linux).
+
+   Linking on Windows: a program that uses the DLL includes this header as it
+   is; one that links the static library defines KORVALINK_STATIC before
+   including it. */
 #ifndef KORVALINK_H
 #define KORVALINK_H
 #include <stddef.h>
+
+#include "korvalink_version.h"
+
+#if defined(_WIN32) || defined(__CYGWIN__)
+#  if defined(KORVALINK_BUILDING_DLL)
+#    define KORVALINK_API __declspec(dllexport)
+#  elif defined(KORVALINK_STATIC)
+#    define KORVALINK_API
+#  else
+#    define KORVALINK_API __declspec(dllimport)
+#  endif
+#  if defined(_M_IX86) || defined(__i386__)
+#    define KORVALINK_CALL __stdcall
+#  else
+#    define KORVALINK_CALL
+#  endif
+#else
+#  if defined(__GNUC__) && __GNUC__ >= 4
+#    define KORVALINK_API __attribute__((visibility("default")))
+#  else
+#    define KORVALINK_API
+#  endif
+#  define KORVALINK_CALL
+#endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// Result codes. 0 is success; -9 and -14 are the two codes the bench reads
-// specially; the others are failures of the link.
+/* Result codes. 0 is success; -9 and -14 are the two codes the bench reads
+   specially; the others are failures of the link. The values are stable:
+   they never change meaning from one version to the next. */
 enum {
     KL_OK = 0,
-    KL_ERR_HANDLE = -1,      // no such open link
-    KL_ERR_OPEN = -2,        // the port or device could not be opened
-    KL_ERR_CONNECT = -3,     // TCP connect failed or timed out
-    KL_ERR_WRITE = -4,       // bytes could not be written
-    KL_ERR_TIMEOUT = -5,     // no answer within the time-out, retries spent
-    KL_ERR_FRAME = -6,       // only garbage or bad checks, retries spent
-    KL_ERR_GONE = -7,        // the peer closed the link
-    KL_ERR_ARGUMENT = -8,    // a bad argument (empty frame, unknown speed...)
-    KL_STATPRN = -9,         // answered, printer busy or in error: poll with STATPRN
-    KL_ERR_TOO_LONG = -10,   // the frame does not fit the protocol
-    KL_ERR_NO_ANSWER = -11,  // nothing has been answered yet on this link
-    KL_ABANDONED = -12,      // the keep-alive handler gave up the wait (AbandonExchange)
-    KL_ERR_NOTHING_SENT = -13,  // no frame to repeat on this link or its place
-    KL_OTHER_VARIANT = -14   // the printer answered in the other protocol variant
+    KL_ERR_HANDLE = -1,      /* no such open link */
+    KL_ERR_OPEN = -2,        /* the port or device could not be opened */
+    KL_ERR_CONNECT = -3,     /* TCP connect failed or timed out */
+    KL_ERR_WRITE = -4,       /* bytes could not be written */
+    KL_ERR_TIMEOUT = -5,     /* no answer within the time-out, retries spent */
+    KL_ERR_FRAME = -6,       /* only garbage or bad checks, retries spent */
+    KL_ERR_GONE = -7,        /* the peer closed the link */
+    KL_ERR_ARGUMENT = -8,    /* a bad argument (empty frame, unknown speed...) */
+    KL_STATPRN = -9,         /* answered, printer busy or in error: poll with STATPRN */
+    KL_ERR_TOO_LONG = -10,   /* the frame does not fit the protocol */
+    KL_ERR_NO_ANSWER = -11,  /* nothing has been answered yet on this link */
+    KL_ABANDONED = -12,      /* the wait was given up (AbandonExchange) */
+    KL_ERR_NOTHING_SENT = -13,  /* no frame of unknown outcome to repeat */
+    KL_OTHER_VARIANT = -14   /* the printer answered in the other protocol variant */
 };
 
-// Called from inside MandaPaqueteFiscal, on the caller's thread, for each
-// DC2/DC4 the busy printer sends: the byte, and the COM number
-// (OpenComFiscal), the TCP port (OpenTcpFiscal) or 0. It may close the link,
-// or give up the wait with korvalink::AbandonExchange.
-typedef void (*KeepAliveHandlerFn)(int Caracter, int Port);
+/* Called from inside MandaPaqueteFiscal, on the caller's thread, for each
+   DC2/DC4 the busy printer sends: the byte, and the COM number
+   (OpenComFiscal), the TCP port (OpenTcpFiscal) or 0. It may close the link,
+   or give up the wait with korvalink::AbandonExchange. */
+typedef void (KORVALINK_CALL *KeepAliveHandlerFn)(int Caracter, int Port);
 
-// The same, with the pointer given to SetKeepAliveHandlerEx handed back: a
-// caller in another language reaches its own state without a global.
-typedef void (*KeepAliveHandlerExFn)(int Caracter, int Port, void* User);
+/* The same, with the pointer given to SetKeepAliveHandlerEx handed back: a
+   caller in another language reaches its own state without a global. */
+typedef void (KORVALINK_CALL *KeepAliveHandlerExFn)(int Caracter, int Port, void* User);
 
-// The library's version, as "1.0.0"; the text is the library's own.
-const char* KorvaLinkVersion(void);
+/* The library's version, as "1.0.0"; the text is the library's own. */
+KORVALINK_API const char* KORVALINK_CALL KorvaLinkVersion(void);
 
-// Opening and closing
-int OpenComFiscal(int Port, int Mode);  // COMn on Windows, /dev/ttyS(n-1) on POSIX
-int OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode);
-int OpenDeviceFiscal(const char* Path, int Mode);  // any serial device path (POSIX)
-int CloseComFiscal(int Handle);
+/* Opening and closing */
+/* COMn on Windows, /dev/ttyS(n-1) on POSIX */
+KORVALINK_API int KORVALINK_CALL OpenComFiscal(int Port, int Mode);
+KORVALINK_API int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode);
+/* any serial device path (POSIX) */
+KORVALINK_API int KORVALINK_CALL OpenDeviceFiscal(const char* Path, int Mode);
+KORVALINK_API int KORVALINK_CALL CloseComFiscal(int Handle);
 
-// Settings (process-wide, as the bench uses one link at a time)
-int SetFileLog(const char* Path);  // NULL or "" stops the trace
-// One handler at a time: each of these two replaces the other's. NULL
-// removes it.
-void SetKeepAliveHandler(KeepAliveHandlerFn Handler);
-void SetKeepAliveHandlerEx(KeepAliveHandlerExFn Handler, void* User);
-int SetModoEpson(int On);
-int SetCommandRetries(int Count);  // answers the previous count
-int ProtocolMode(int Mode);        // 255 new protocol on, 0 off
+/* Process-wide settings: the value every link uses until it is given its
+   own. */
+/* NULL or "" stops the trace */
+KORVALINK_API int KORVALINK_CALL SetFileLog(const char* Path);
+/* One handler at a time: each of these two replaces the other's. NULL
+   removes it. */
+KORVALINK_API void KORVALINK_CALL SetKeepAliveHandler(KeepAliveHandlerFn Handler);
+KORVALINK_API void KORVALINK_CALL SetKeepAliveHandlerEx(KeepAliveHandlerExFn Handler, void* User);
+KORVALINK_API int KORVALINK_CALL SetModoEpson(int On);
+/* answers the previous count */
+KORVALINK_API int KORVALINK_CALL SetCommandRetries(int Count);
+/* 255 new protocol on, 0 off */
+KORVALINK_API int KORVALINK_CALL ProtocolMode(int Mode);
 
-// Exchanges
-int CambiarVelocidad(int Handle, long Baud);
-int MandaPaqueteFiscal(int Handle, const char* Command);
-int UltimaRespuesta(int Handle, char* Buffer, int Size);
-int UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* PrinterStatus);
-int ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido, int* Comando);
-int EnviarByte(int Handle, int Byte);
+/* Exchanges */
+KORVALINK_API int KORVALINK_CALL CambiarVelocidad(int Handle, long Baud);
+KORVALINK_API int KORVALINK_CALL MandaPaqueteFiscal(int Handle, const char* Command);
+KORVALINK_API int KORVALINK_CALL UltimaRespuesta(int Handle, char* Buffer, int Size);
+KORVALINK_API int KORVALINK_CALL UltimoStatus(int Handle, unsigned short* FiscalStatus,
+                                              unsigned short* PrinterStatus);
+KORVALINK_API int KORVALINK_CALL ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido,
+                                                         int* Comando);
+KORVALINK_API int KORVALINK_CALL EnviarByte(int Handle, int Byte);
 
-// Sends the link's last frame again, byte for byte: the same sequence byte,
-// so a printer that already ran the command answers from memory and one that
-// never got it runs it now; either way it runs once. The way out of an
-// unknown outcome: after -4, -5, -6 or -7 on a fiscal command call this
-// (after -7 on a link opened again to the same place), never send the
-// command as a new frame. Answers as MandaPaqueteFiscal, or
-// KL_ERR_NOTHING_SENT.
-int RepetirPaqueteFiscal(int Handle);
+/* Sends the link's last frame again, byte for byte: the same sequence byte,
+   so a printer that already ran the command answers from memory and one that
+   never got it runs it now; either way it runs once. The way out of an
+   unknown outcome: after -4, -5, -6 or -7 on a fiscal command call this
+   (after -7 on a link opened again to the same place), never send the
+   command as a new frame. Answers as MandaPaqueteFiscal, or
+   KL_ERR_NOTHING_SENT. */
+KORVALINK_API int KORVALINK_CALL RepetirPaqueteFiscal(int Handle);
 
-// Opens a link to a simulated printer of the registry model ModelKey ("kal"
-// when NULL or empty) that lives in this process, so that a program's own
-// tests need no printer and no second process. Answers the handle, or
-// KL_ERR_ARGUMENT when the key names no model.
-int OpenSimFiscal(const char* ModelKey);
+/* Opens a link to a simulated printer of the registry model ModelKey ("kal"
+   when NULL or empty) that lives in this process, so that a program's own
+   tests need no printer and no second process. Answers the handle, or
+   KL_ERR_ARGUMENT when the key names no model. */
+KORVALINK_API int KORVALINK_CALL OpenSimFiscal(const char* ModelKey);
+
+/* ---- The simulated printer in process (KorvaLinkSim...) ---------------- */
+/* ---- end of the simulated printer's calls ------------------------------ */
 
 #ifdef __cplusplus
-}  // extern "C"
+}  /* extern "C" */
 
 namespace korvalink {
 
-// The far end of an in-process link: a printer that lives in this process.
-// The link owns the peer once it is opened and deletes it when closed.
+/* The far end of an in-process link: a printer that lives in this process.
+   The link owns the peer once it is opened and deletes it when closed. */
 class LinkPeer {
 public:
     virtual ~LinkPeer() {}
-    // Bytes from the host to the printer.
+    /* Bytes from the host to the printer. */
     virtual void Write(const unsigned char* Data, size_t Len) = 0;
-    // Bytes from the printer: the count read, 0 when TimeoutMs passed with
-    // nothing to give, -1 when the printer is gone.
+    /* Bytes from the printer: the count read, 0 when TimeoutMs passed with
+       nothing to give, -1 when the printer is gone. */
     virtual int Read(unsigned char* Buffer, size_t Max, int TimeoutMs) = 0;
-    // The host changed its line speed.
+    /* The host changed its line speed. */
     virtual void SetSpeed(long Baud) { (void)Baud; }
 };
 
-// The peer is deleted when the link closes, or at once when it cannot open.
-int OpenPeerFiscal(LinkPeer* Peer);
+/* The peer is deleted when the link closes, or at once when it cannot open. */
+KORVALINK_API int OpenPeerFiscal(LinkPeer* Peer);
 
-// Called from the keep-alive handler: the exchange in progress stops waiting
-// as soon as the handler returns and answers KL_ABANDONED. The printer may
-// still complete the command; its late answer carries that exchange's
-// sequence byte, so the next exchange never takes it for its own.
-void AbandonExchange();
+/* Called from the keep-alive handler: the exchange in progress stops waiting
+   as soon as the handler returns and answers KL_ABANDONED. The printer may
+   still complete the command; its late answer carries that exchange's
+   sequence byte, so the next exchange never takes it for its own. */
+KORVALINK_API void AbandonExchange();
 
-// Time-outs in milliseconds (settings, with defaults fit for a real printer:
-// 1000, 300, 5000). Values of 0 or less leave that setting as it was.
+/* Time-outs in milliseconds (settings, with defaults fit for a real printer:
+   1000, 300, 5000). Values of 0 or less leave that setting as it was. */
 struct Timeouts {
-    int FirstByte;  // from the end of a request to the first answer byte
-    int InterByte;  // between bytes of one answer
-    int KeepAlive;  // after each DC2/DC4, restarted by every one
+    int FirstByte;  /* from the end of a request to the first answer byte */
+    int InterByte;  /* between bytes of one answer */
+    int KeepAlive;  /* after each DC2/DC4, restarted by every one */
 };
-Timeouts GetTimeouts();
-void SetTimeouts(const Timeouts& T);
+KORVALINK_API Timeouts GetTimeouts();
+KORVALINK_API void SetTimeouts(const Timeouts& T);
 
-}  // namespace korvalink
-#endif  // __cplusplus
+}  /* namespace korvalink */
+#endif  /* __cplusplus */
 
-#endif  // KORVALINK_H
+#endif  /* KORVALINK_H */
