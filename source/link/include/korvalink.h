@@ -64,8 +64,20 @@ enum {
     KL_ERR_NO_ANSWER = -11,  /* nothing has been answered yet on this link */
     KL_ABANDONED = -12,      /* the wait was given up (AbandonExchange) */
     KL_ERR_NOTHING_SENT = -13,  /* no frame of unknown outcome to repeat */
-    KL_OTHER_VARIANT = -14   /* the printer answered in the other protocol variant */
+    KL_OTHER_VARIANT = -14,  /* the printer answered in the other protocol variant */
+    KL_ERR_TOO_MANY = -15,   /* as many links as the library allows are open */
+    KL_ERR_CLOSED = -16      /* the link was closed while the exchange waited */
 };
+
+/* Threads. Different links may be used from different threads at once, and
+   links may be opened and closed from any thread at any time. One link is
+   used by one thread at a time (its exchanges and settings), with two
+   exceptions: KorvaLinkAbandonExchange and CloseComFiscal may be called for
+   it from any thread while it waits for an answer, and end that wait
+   (KL_ABANDONED, KL_ERR_CLOSED) at its next byte or within 100 ms. The
+   process-wide settings may be changed from any thread; an exchange reads
+   them when it starts. A handle that was closed is never given to another
+   link: it answers KL_ERR_HANDLE from then on. */
 
 /* Called from inside MandaPaqueteFiscal, on the caller's thread, for each
    DC2/DC4 the busy printer sends: the byte, and the COM number
@@ -126,6 +138,69 @@ KORVALINK_API int KORVALINK_CALL RepetirPaqueteFiscal(int Handle);
    tests need no printer and no second process. Answers the handle, or
    KL_ERR_ARGUMENT when the key names no model. */
 KORVALINK_API int KORVALINK_CALL OpenSimFiscal(const char* ModelKey);
+
+/* ---- Per link: settings, handler, errors (KorvaLink...) ---------------- */
+/* Each link follows a process-wide setting until it is given its own with
+   these calls; the setting calls answer the link's value before the call,
+   KL_ERR_HANDLE for a handle that is not open and KL_ERR_ARGUMENT for a
+   value outside the ones listed. */
+
+/* The keep-alive handler of one link: its handle, the byte (DC2 or DC4) and
+   the pointer given with it. Called as the process-wide handlers are; a
+   link with its own handler calls only that one. */
+typedef void (KORVALINK_CALL *KorvaLinkKeepAliveFn)(int Handle, int Caracter, void* User);
+
+/* Handler NULL gives the link back to the process-wide handler. KL_OK. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetKeepAliveHandler(int Handle, KorvaLinkKeepAliveFn Handler,
+                                                              void* User);
+/* On: 1 the alternative variant, 0 the classic one. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetEpsonMode(int Handle, int On);
+/* Mode: 255 the new protocol, 0 the classic one. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetProtocolMode(int Handle, int Mode);
+/* Count: 1 to 100 tries of each exchange. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetRetries(int Handle, int Count);
+
+/* Time-outs in milliseconds, each 1 to 3600000; 0 leaves that one as it is.
+   FirstByteMs: from the end of a request to the first answer byte;
+   InterByteMs: between bytes of one answer; KeepAliveMs: after each DC2/DC4.
+   Defaults 1000, 300, 5000. KL_OK or KL_ERR_ARGUMENT. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetTimeouts(int Handle, int FirstByteMs, int InterByteMs,
+                                                      int KeepAliveMs);
+/* The link's three time-outs; a NULL pointer skips that one. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkGetTimeouts(int Handle, int* FirstByteMs, int* InterByteMs,
+                                                      int* KeepAliveMs);
+/* The same for the process-wide values (korvalink::SetTimeouts in C++). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetDefaultTimeouts(int FirstByteMs, int InterByteMs,
+                                                             int KeepAliveMs);
+KORVALINK_API int KORVALINK_CALL KorvaLinkGetDefaultTimeouts(int* FirstByteMs, int* InterByteMs,
+                                                             int* KeepAliveMs);
+
+/* The link's own trace file (NULL or "": back to the process-wide trace).
+   KL_OK, or KL_ERR_OPEN when the file cannot be opened (the link keeps its
+   trace then). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetFileLog(int Handle, const char* Path);
+
+/* Gives up the wait of the link's exchange in course: it answers
+   KL_ABANDONED (the printer may still run the command: an unknown outcome).
+   From the link's handler it takes effect when the handler returns; from
+   another thread, at the next byte or within 100 ms. KL_OK. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkAbandonExchange(int Handle);
+
+/* A Spanish text for any result code of this library ("codigo desconocido"
+   for others); never NULL, never to be freed. */
+KORVALINK_API const char* KORVALINK_CALL KorvaLinkErrorText(int Code);
+
+/* The operating system's error behind the link's last failure (errno on
+   POSIX, GetLastError or WSAGetLastError on Windows; 0 when there was none)
+   in *Code, and its text, in the system's words, in Buffer (cut to Size
+   bytes with its 0). Code and Buffer may be NULL (Size 0). KL_OK,
+   KL_ERR_HANDLE, or KL_ERR_ARGUMENT for a NULL Buffer with Size > 0 or a
+   negative Size. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSystemError(int Handle, int* Code, char* Buffer, int Size);
+/* The same for the calling thread's last failed open (no handle exists):
+   a refused connect gives ECONNREFUSED; a host name that does not resolve,
+   the resolver's code and text. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkOpenError(int* Code, char* Buffer, int Size);
 
 /* ---- The simulated printer in process (KorvaLinkSim...) ---------------- */
 /* ---- end of the simulated printer's calls ------------------------------ */
