@@ -18,6 +18,7 @@
 #include "korvalink.h"
 #include "bench/ipclient.h"
 #include "bench/play.h"
+#include "platform/cp850.h"
 
 char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;
@@ -43,7 +44,8 @@ const char TimeLogName[] = "cmdtime.log";
 const char FS = 0x1C;
 
 void ShowAnswerLine(const char* Prefix) {
-    ShowLine("%sRespuesta: [%c%c%s]\n\n", Prefix, CmdRecibido, FS, FiscalAnswer);
+    std::string Echo = {static_cast<char>(CmdRecibido), FS};
+    ShowLine("%sRespuesta: [%s]\n\n", Prefix, AnswerText(Echo + FiscalAnswer).c_str());
 }
 
 void ShowPacketsAndStatus() {
@@ -170,6 +172,10 @@ int ExchangeTimed(const char* Command) {
 
 }  // namespace
 
+// Every byte of an answer is the printer's CP850, even where some happen to
+// form UTF-8.
+std::string AnswerText(const std::string& Answer) { return platform::Cp850ToUtf8(Answer); }
+
 bool LinkReady() {
     if (!NetClientMode && !NetworkMode) return true;
     return ConnectionEstablished || Reconnect();
@@ -238,7 +244,7 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const
     if (std::strstr(Answer, "~STATPRN~")) {
         bool Automatic = false;
         while (std::strstr(Answer, "~STATPRN~")) {
-            ShowLine("\nRespuesta: [%s]\n\n", Answer);
+            ShowLine("\nRespuesta: [%s]\n\n", AnswerText(Answer).c_str());
             CheckStatus(Answer);
             if (!WaitBeforePoll(Automatic)) return -1;
             ShowLine("\n");
@@ -261,7 +267,7 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const
         }
     }
 
-    ShowLine("Respuesta: [%s]\n\n", Answer);
+    ShowLine("Respuesta: [%s]\n\n", AnswerText(Answer).c_str());
     if (Playing) return Rc;
     CheckStatus(Answer);
     OfferDetail(Command, Answer, Respuestas);
