@@ -58,7 +58,8 @@ static void new_calls_refuse(int h) {
 }
 
 static void test_bad_handles_and_values(void) {
-    static const int foreign[] = {-1, -2, 1 << 30, INT_MAX, INT_MIN};
+    /* Nothing is open yet: 0 and 7 were never given. */
+    static const int foreign[] = {0, 7, -1, -2, 1 << 30, INT_MAX, INT_MIN};
     size_t i;
     int first, second, f = 0, g = 0, k = 0, code = -1;
     char text[64];
