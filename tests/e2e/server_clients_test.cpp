@@ -4,7 +4,10 @@
 // pseudo-terminal, or on TCP where the link must be cut). What counts is what
 // the printer did: the ticket's items and total, read back from it.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -262,15 +265,25 @@ TEST(ServerClients, WaitingClientsHearFromTheServerEveryThreeSeconds) {
 }
 
 // A client that sends requests and never reads its answers is disconnected
-// once they lie untaken, and the log says why.
+// once they lie untaken, and the log says why. Its receive buffer is kept
+// small, as a busy machine's would be, so that its window closes soon.
 TEST(ServerClients, ClientThatDoesNotReadIsDisconnected) {
     Served Srv({Server, "-p", "sim:kal", "-l", "127.0.0.1:0"});
-    RawClient Deaf(Srv.Port());
-    long long Until = NowMs() + 60000;
-    while (NowMs() < Until && Deaf.Send("*"))
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    int Deaf = ::socket(AF_INET, SOCK_STREAM, 0);
+    int Small = 4096;
+    ::setsockopt(Deaf, SOL_SOCKET, SO_RCVBUF, &Small, sizeof Small);
+    struct sockaddr_in To = {};
+    To.sin_family = AF_INET;
+    To.sin_port = htons(static_cast<uint16_t>(std::stoi(Srv.Port())));
+    To.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(Deaf, reinterpret_cast<sockaddr*>(&To), sizeof To), 0);
+    long long Start = NowMs();
+    while (NowMs() < Start + 30000 && ::send(Deaf, "*", 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1 &&
+           !Srv.p->WaitFor("no lee las respuestas", 0))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(Srv.p->WaitFor("desconectado: no lee las respuestas", 15000))
         << StripAnsi(Srv.p->Output());
+    ::close(Deaf);
     // The place is free for others.
     RawClient Next(Srv.Port());
     ASSERT_TRUE(Next.Send("*"));
