@@ -109,8 +109,10 @@ const char WaitNotice[] = "DC2";
 const long long ProbeMs = 250;
 // While the printer is free, a request goes to it only once its client has
 // sent nothing more for this long: the pieces of a request that a network
-// delivers apart are joined again (see docs/korva-server.md).
-const long long GatherMs = 0;
+// delivers apart are joined again. On loopback and a local network they
+// come microseconds apart, or a round trip apart from a client that has
+// Nagle's algorithm on (see docs/korva-server.md).
+const long long GatherMs = 1;
 // What a client was sent and has not taken for this long: it does not read
 // its answers.
 const long long ReadStallMs = 10000;
@@ -123,6 +125,7 @@ struct Client {
     std::string In;                 // bytes not yet sent to the printer: the request in line
     unsigned long long Ticket = 0;  // its place in the line, taken by its first byte
     long long LastByte = 0;         // when the last piece of its request came
+    bool Gather = false;            // its request came while the printer was free
     long long LastNotice = 0;
     long long NextWaitNotice = 0;
     bool Ended = false;             // it sent its end: it closed, or shut its sending side
@@ -247,9 +250,13 @@ void ReadFrom(int i) {
         if (c.In.empty()) {
             c.Ticket = ++Srv->LastTicket;
             c.NextWaitNotice = Now + WaitNoticeMs;
+            c.Gather = Srv->Idle;
         }
         c.In.append(reinterpret_cast<char*>(Buffer), static_cast<size_t>(n));
         c.LastByte = Now;
+        // A client that writes its request in pieces with Nagle's algorithm
+        // on sends the next piece only once this one is acknowledged.
+        platform::StreamQuickAck(c.Fd);
         if (c.In.size() > static_cast<size_t>(MaxRequest)) {
             c.In.clear();
             return Drop(c, "pedido de mas de 1023 bytes");
@@ -335,10 +342,12 @@ void CheckStalled(long long Now) {
     }
 }
 
-// When a client in line may go to the printer: its pieces gathered, or, if
-// it ended, once a reset had time to come.
+// When a client in line may go to the printer: once a reset had time to
+// come if it ended; once its pieces had time to come if it found the
+// printer free (a request that waited in line was joined meanwhile).
 long long ReadyAt(const Client& c) {
-    return c.Ended ? c.ProbedAt + ProbeMs : c.LastByte + GatherMs;
+    if (c.Ended) return c.ProbedAt + ProbeMs;
+    return c.Gather ? c.LastByte + GatherMs : 0;
 }
 
 // The client first in line (the oldest request), or -1.

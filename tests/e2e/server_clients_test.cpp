@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -288,6 +289,38 @@ TEST(ServerClients, ClientThatDoesNotReadIsDisconnected) {
     RawClient Next(Srv.Port());
     ASSERT_TRUE(Next.Send("*"));
     EXPECT_TRUE(BeginsAsAnswer(Next.Answer()));
+}
+
+// A request written in two sends, by a client with Nagle's algorithm on
+// (its second piece waits for the first one's acknowledgement) or off,
+// runs as one command when it finds the printer free.
+TEST(ServerClients, RequestInPiecesRunsAsOneCommand) {
+    Shop S({});
+    RawClient A(S.Port());
+    ASSERT_TRUE(A.Send("@|B|T") && BeginsAsAnswer(A.Answer())) << S.Log();
+    for (int Nagle : {1, 0}) {
+        int Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        int NoDelay = Nagle ? 0 : 1;
+        ::setsockopt(Fd, IPPROTO_TCP, TCP_NODELAY, &NoDelay, sizeof NoDelay);
+        struct sockaddr_in To = {};
+        To.sin_family = AF_INET;
+        To.sin_port = htons(static_cast<uint16_t>(std::stoi(S.Port())));
+        To.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(Fd, reinterpret_cast<sockaddr*>(&To), sizeof To), 0);
+        const std::string Rest = "\x1c" "Uno\x1c" "1.0\x1c" "1.00\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT";
+        for (int i = 0; i < 10; i++) {
+            ASSERT_EQ(::send(Fd, "B", 1, MSG_NOSIGNAL), 1);
+            ASSERT_EQ(::send(Fd, Rest.data(), Rest.size(), MSG_NOSIGNAL), ssize_t(Rest.size()));
+            char Buffer[1024];
+            ssize_t n;
+            do n = ::recv(Fd, Buffer, sizeof Buffer, 0);
+            while (n == 3 && (Buffer[0] == 'D'));
+            ASSERT_GT(n, 4) << Nagle << S.Log();
+        }
+        ::close(Fd);
+    }
+    EXPECT_EQ(Subtotal(A), "20 20.00") << S.Log();
+    EXPECT_EQ(S.Log().find("comando   [B] "), std::string::npos) << S.Log();
 }
 
 }  // namespace
