@@ -1,11 +1,10 @@
-// The print server's work: the printer link, the clients, the relay of each
-// request. Everything runs on one thread around one poll of every socket:
-// requests wait in line in the order they came, and the printer runs one at
-// a time. The keep-alive handler forwards the printer's busy bytes to the
-// client being served, and hears the others, from inside the link's exchange.
+// The print server's clients' side: the options, the clients and their
+// line. One thread polls every client socket, and the printer's thread
+// (printer.cpp) with them: requests wait in line in the order they came, the
+// printer runs one at a time, and the clients are heard and told the printer
+// is busy while it works.
 #include "server/printserver.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,8 @@
 #include "platform/serial.h"
 #include "platform/socket.h"
 #include "platform/streamsocket.h"
+#include "printer.h"
+#include "serverlog.h"
 #include "sim/sim.h"
 
 const char StatprnMarker[] = "~STATPRN~";
@@ -53,35 +54,6 @@ const long long NoticeGapMs = 100;
 const int KeepAliveIdleSeconds = 60;
 
 long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
-
-void Log(const char* Format, ...) __attribute__((format(printf, 1, 2)));
-void Log(const char* Format, ...) {
-    std::fputs("korva-server: ", stderr);
-    va_list Args;
-    va_start(Args, Format);
-    std::vfprintf(stderr, Format, Args);
-    va_end(Args);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-}
-
-// Control bytes named, so that a logged frame stays on one readable line.
-std::string Printable(const char* Data, size_t Len) {
-    std::string Out;
-    for (size_t i = 0; i < Len; i++) {
-        unsigned char c = static_cast<unsigned char>(Data[i]);
-        if (c == 0x1C) {
-            Out += "<FS>";
-        } else if (c < 0x20 || c >= 0x7F || c == '<') {
-            char Hex[8];
-            std::snprintf(Hex, sizeof Hex, "<%02X>", c);
-            Out += Hex;
-        } else {
-            Out += static_cast<char>(c);
-        }
-    }
-    return Out;
-}
 
 bool Number(const char* Text, long Min, long Max, long* Out) {
     if (Text == nullptr || *Text == 0) return false;
@@ -121,17 +93,30 @@ bool IsSim(const std::string& Text) {
 // Clients served at once; one more is refused. Each holds at most one
 // request in line and a buffer of one frame.
 const int MaxClients = 16;
-// A client in line is told every so often that the printer is busy, so
-// that a long line never reaches the bench's 15 s answer time-out, even when
-// the exchange in course goes silent for the link's longest waits.
+// Connections taken in one go: every one waiting, within reason, so that
+// clients that came together take their places together.
+const int MaxAcceptsAtOnce = 4 * MaxClients;
+// A client in line, and the one served, is told every so often that the
+// printer is busy, so that no wait reaches the bench's 15 s answer
+// time-out, even while the exchange in course is silent.
 const long long WaitNoticeMs = 3000;
-// The notice a client in line gets: the one the busy printer itself gives.
+// The notice a waiting client gets: the one the busy printer itself gives.
 const char WaitNotice[] = "DC2";
-// A printer switches to a new speed only after its answer has left.
-const long long SpeedSettleMs = 1000;
-// A printer at the speed tried answers a status request well within this.
-const int ProbeFirstByteMs = 300;
-const char StatusRequest[] = {0x2A, 0};
+// A client that ended its sending may have closed (it left) or only shut
+// its sending side (it waits for its answer). Sent a notice, one that
+// closed resets the connection within a round trip; one still there after
+// this long is waiting.
+const long long ProbeMs = 250;
+// While the printer is free, a request goes to it only once its client has
+// sent nothing more for this long: the pieces of a request that a network
+// delivers apart are joined again. On loopback and a local network they
+// come microseconds apart, or a round trip apart from a client that has
+// Nagle's algorithm on (see docs/korva-server.md).
+const long long GatherMs = 1;
+// What a client was sent and has not taken for this long: it does not read
+// its answers.
+const long long ReadStallMs = 10000;
+const long long StallCheckMs = 500;
 
 struct Client {
     platform::Handle Fd = -1;       // -1: the place is free
@@ -139,14 +124,22 @@ struct Client {
     std::string Who;                // address:port, for the log
     std::string In;                 // bytes not yet sent to the printer: the request in line
     unsigned long long Ticket = 0;  // its place in the line, taken by its first byte
+    long long LastByte = 0;         // when the last piece of its request came
+    bool Gather = false;            // its request came while the printer was free
     long long LastNotice = 0;
     long long NextWaitNotice = 0;
+    bool Ended = false;             // it sent its end: it closed, or shut its sending side
+    long long ProbedAt = 0;         // when it was sent a notice to learn which
+    long long StalledSince = 0;     // since when what it was sent lies untaken
+    bool AnswerDue = false;         // Answer waits for its distance from the last notice
+    std::string Answer;
+    long long AnswerAt = 0;
 };
 
 struct Server {
     const PrintServerOptions* O = nullptr;
     platform::Handle Listener = -1;
-    int Printer = -1;
+    platform::Handle Wake[2] = {-1, -1};  // the printer's thread writes [1]
     Client Clients[MaxClients];
     unsigned long LastId = 0;
     unsigned long long LastTicket = 0;
@@ -154,11 +147,10 @@ struct Server {
     // it was: it may leave, and another take its place, meanwhile.
     int Current = -1;
     unsigned long CurrentId = 0;
-    long Baud = 9600;  // the line speed the link is at
-    int Version = 0;   // the model, when the server knows it
+    bool Idle = true;  // the printer's side takes a request
+    long long NextStallCheck = 0;
 };
 
-// The keep-alive handler has no context of its own; one server per process.
 Server* Srv = nullptr;
 bool LogTraffic = false;
 
@@ -189,245 +181,270 @@ bool SendTo(Client& c, const char* Data, size_t Len) {
     if (c.Fd < 0) return false;
     int n = platform::SocketSendNow(c.Fd, reinterpret_cast<const unsigned char*>(Data), Len);
     if (n == static_cast<int>(Len)) return true;
-    Drop(c, n >= 0 ? "no lee las respuestas" : nullptr);
+    Drop(c, n >= 0 ? "no lee las respuestas" : "se fue sin esperar la respuesta");
     return false;
 }
 
-void Accept() {
-    // Nothing waiting to be taken answers at once.
-    platform::Handle s = platform::SocketAccept(Srv->Listener, 0);
-    if (s < 0) return;
-    char Peer[64];
-    platform::SocketPeerName(s, Peer, sizeof Peer);
-    for (Client& c : Srv->Clients) {
-        if (c.Fd >= 0) continue;
+void Notify(Client& c, const char* Notice) {
+    if (!SendTo(c, Notice, std::strlen(Notice))) return;
+    c.LastNotice = NowMs();
+    c.NextWaitNotice = c.LastNotice + WaitNoticeMs;
+}
+
+void AcceptAll() {
+    for (int k = 0; k < MaxAcceptsAtOnce; k++) {
+        // Nothing waiting to be taken answers at once.
+        platform::Handle s = platform::SocketAccept(Srv->Listener, 0);
+        if (s < 0) return;
+        char Peer[64];
+        platform::SocketPeerName(s, Peer, sizeof Peer);
+        Client* Free = nullptr;
+        for (Client& c : Srv->Clients)
+            if (c.Fd < 0) {
+                Free = &c;
+                break;
+            }
+        if (Free == nullptr) {
+            platform::SocketClose(s);
+            Log("cliente %s rechazado: ya se atienden %d clientes", Peer, MaxClients);
+            continue;
+        }
         platform::StreamKeepAlive(s, KeepAliveIdleSeconds);
-        c.Fd = s;
-        c.Id = ++Srv->LastId;
-        c.Who = Peer;
+        Free->Fd = s;
+        Free->Id = ++Srv->LastId;
+        Free->Who = Peer;
         Log("cliente %s conectado", Peer);
-        return;
     }
-    platform::SocketClose(s);
-    Log("cliente %s rechazado: ya se atienden %d clientes", Peer, MaxClients);
 }
 
-// Takes what the client sent. Bytes that come while its request waits in
-// line join it: a frame the network cut in two is whole again by its turn.
-void ReadFrom(Client& c) {
+// A client that ended with a request in line is sent a notice: one that
+// closed answers it with a reset, one that shut only its sending side
+// reads it and waits for its answer.
+void Probe(Client& c) {
+    Notify(c, WaitNotice);
+    if (c.Fd >= 0) c.ProbedAt = NowMs();
+}
+
+void Ended(int i) {
+    Client& c = Srv->Clients[i];
+    c.Ended = true;
+    // Its answer is still to come: it goes out, then the connection closes.
+    if (IsCurrent(i) || c.AnswerDue) return;
+    if (c.In.empty()) return Drop(c, nullptr);
+    Probe(c);
+}
+
+// Takes everything the client sent, to the last byte the socket has, so that
+// an end of stream right behind a request is never missed. Bytes that come
+// while its request waits in line join it: a frame the network cut in two
+// is whole again by its turn.
+void ReadFrom(int i) {
+    Client& c = Srv->Clients[i];
     unsigned char Buffer[MaxRequest + 1];
-    int n = platform::SocketReceiveNow(c.Fd, Buffer, sizeof Buffer - c.In.size());
-    if (n == 0) return;
-    if (n < 0) return Drop(c, nullptr);
-    long long Now = NowMs();
-    if (c.In.empty()) {
-        c.Ticket = ++Srv->LastTicket;
-        c.NextWaitNotice = Now + WaitNoticeMs;
-    }
-    c.In.append(reinterpret_cast<char*>(Buffer), static_cast<size_t>(n));
-    if (c.In.size() > static_cast<size_t>(MaxRequest)) {
-        c.In.clear();
-        Drop(c, "pedido de mas de 1023 bytes");
+    while (c.Fd >= 0 && !c.Ended) {
+        int n = platform::SocketReceiveNow(c.Fd, Buffer, sizeof Buffer - c.In.size());
+        if (n == 0) return;
+        if (n == platform::SOCKET_ENDED) return Ended(i);
+        if (n < 0) return Drop(c, nullptr);
+        long long Now = NowMs();
+        if (c.In.empty()) {
+            c.Ticket = ++Srv->LastTicket;
+            c.NextWaitNotice = Now + WaitNoticeMs;
+            c.Gather = Srv->Idle;
+        }
+        c.In.append(reinterpret_cast<char*>(Buffer), static_cast<size_t>(n));
+        c.LastByte = Now;
+        // A client that writes its request in pieces with Nagle's algorithm
+        // on sends the next piece only once this one is acknowledged.
+        platform::StreamQuickAck(c.Fd);
+        if (c.In.size() > static_cast<size_t>(MaxRequest)) {
+            c.In.clear();
+            return Drop(c, "pedido de mas de 1023 bytes");
+        }
     }
 }
 
-void TellWaiting() {
-    long long Now = NowMs();
+// A client that ended is no longer polled (its end would be seen again and
+// again); a reset, the sign that it closed, is looked for here.
+void HearEnded() {
+    for (Client& c : Srv->Clients) {
+        if (c.Fd < 0 || !c.Ended) continue;
+        unsigned char Byte;
+        int n = platform::SocketReceiveNow(c.Fd, &Byte, 1);
+        if (n == platform::PLATFORM_GONE || n == platform::PLATFORM_ERROR)
+            Drop(c, "se fue sin esperar la respuesta");
+    }
+}
+
+// What the printer's thread has to tell: the busy printer's notices for the
+// client served, and the end of its request.
+void HearPrinter() {
+    unsigned char Bytes[64];
+    while (platform::SocketReceiveNow(Srv->Wake[0], Bytes, sizeof Bytes) > 0) {
+    }
+    PrinterNews n = TakeNews();
+    int i = Srv->Current;
+    for (char k : n.KeepAlives)
+        if (IsCurrent(i)) Notify(Srv->Clients[i], k == 0x12 ? "DC2" : "DC4");
+    if (n.Done) {
+        if (IsCurrent(i)) {
+            Client& c = Srv->Clients[i];
+            if (n.Answered) {
+                c.Answer = n.Answer;
+                c.AnswerDue = true;
+                c.AnswerAt = c.LastNotice != 0 ? c.LastNotice + NoticeGapMs : 0;
+            } else {
+                // No answer to give: the bench learns it from the closed connection.
+                Drop(c, "sin respuesta del impresor");
+            }
+        }
+        Srv->Current = -1;
+    }
+    if (n.Idle) Srv->Idle = true;
+}
+
+void SendDueAnswers(long long Now) {
+    for (Client& c : Srv->Clients) {
+        if (c.Fd < 0 || !c.AnswerDue || Now < c.AnswerAt) continue;
+        c.AnswerDue = false;
+        if (LogTraffic) Log("respuesta [%s]", Printable(c.Answer).c_str());
+        if (!SendTo(c, c.Answer.data(), c.Answer.size()) || !c.Ended) continue;
+        // It can send nothing more: once answered it is done.
+        if (c.In.empty())
+            Drop(c, nullptr);
+        else
+            Probe(c);
+    }
+}
+
+void TellWaiting(long long Now) {
     for (int i = 0; i < MaxClients; i++) {
         Client& c = Srv->Clients[i];
-        if (!InLine(c) || IsCurrent(i) || Now < c.NextWaitNotice) continue;
-        if (!SendTo(c, WaitNotice, std::strlen(WaitNotice))) continue;
-        c.LastNotice = Now;
-        c.NextWaitNotice = Now + WaitNoticeMs;
+        if (c.Fd < 0 || c.AnswerDue || Now < c.NextWaitNotice) continue;
+        if (InLine(c) || IsCurrent(i)) Notify(c, WaitNotice);
     }
 }
 
-// Hears every client: new ones, requests, and those that left. Waits up
-// to TimeoutMs for something to happen.
+// A client whose answers lie untaken has stopped reading: TCP's flow control
+// would otherwise keep it connected, and in its place, for ever.
+void CheckStalled(long long Now) {
+    if (Now < Srv->NextStallCheck) return;
+    Srv->NextStallCheck = Now + StallCheckMs;
+    for (Client& c : Srv->Clients) {
+        if (c.Fd < 0) continue;
+        if (platform::SocketUnsent(c.Fd) <= 0) {
+            c.StalledSince = 0;
+        } else if (c.StalledSince == 0) {
+            c.StalledSince = Now;
+        } else if (Now - c.StalledSince >= ReadStallMs) {
+            Drop(c, "no lee las respuestas");
+        }
+    }
+}
+
+// When a client in line may go to the printer: once a reset had time to
+// come if it ended; once its pieces had time to come if it found the
+// printer free (a request that waited in line was joined meanwhile).
+long long ReadyAt(const Client& c) {
+    if (c.Ended) return c.ProbedAt + ProbeMs;
+    return c.Gather ? c.LastByte + GatherMs : 0;
+}
+
+// The client first in line (the oldest request), or -1.
+int FirstInLine() {
+    int First = -1;
+    for (int i = 0; i < MaxClients; i++) {
+        const Client& c = Srv->Clients[i];
+        if (InLine(c) && !IsCurrent(i) && (First < 0 || c.Ticket < Srv->Clients[First].Ticket))
+            First = i;
+    }
+    return First;
+}
+
+// How long the next poll may wait: until the next thing the server does by
+// the clock.
+int PollTimeout() {
+    long long Now = NowMs();
+    long long When = Now + StopCheckMs;
+    auto Sooner = [&When](long long t) {
+        if (t < When) When = t;
+    };
+    for (int i = 0; i < MaxClients; i++) {
+        const Client& c = Srv->Clients[i];
+        if (c.Fd < 0) continue;
+        if (c.AnswerDue) Sooner(c.AnswerAt);
+        else if (InLine(c) || IsCurrent(i)) Sooner(c.NextWaitNotice);
+    }
+    int First = FirstInLine();
+    if (Srv->Idle && First >= 0) Sooner(ReadyAt(Srv->Clients[First]));
+    return When > Now ? static_cast<int>(When - Now) : 0;
+}
+
+// Hears every client, the new ones and the printer's thread; waits up to
+// TimeoutMs for something to happen.
 void Pump(int TimeoutMs) {
-    platform::Handle Fds[MaxClients + 1];
-    bool Ready[MaxClients + 1];
-    int Who[MaxClients + 1];
+    platform::Handle Fds[MaxClients + 2];
+    bool Ready[MaxClients + 2];
+    int Who[MaxClients + 2];
     int n = 0;
     Fds[n] = Srv->Listener;
     Who[n++] = -1;
+    Fds[n] = Srv->Wake[0];
+    Who[n++] = -2;
     for (int i = 0; i < MaxClients; i++) {
-        if (Srv->Clients[i].Fd < 0) continue;
-        Fds[n] = Srv->Clients[i].Fd;
+        const Client& c = Srv->Clients[i];
+        if (c.Fd < 0 || c.Ended) continue;
+        Fds[n] = c.Fd;
         Who[n++] = i;
     }
     if (platform::SocketsReadable(Fds, Ready, n, TimeoutMs) > 0) {
-        for (int k = 0; k < n; k++) {
-            if (!Ready[k]) continue;
-            if (Who[k] < 0)
-                Accept();
-            else
-                ReadFrom(Srv->Clients[Who[k]]);
-        }
+        if (Ready[0]) AcceptAll();
+        if (Ready[1]) HearPrinter();
+        for (int k = 2; k < n; k++)
+            if (Ready[k] && Srv->Clients[Who[k]].Fd == Fds[k]) ReadFrom(Who[k]);
     }
-    TellWaiting();
+    long long Now = NowMs();
+    HearEnded();
+    SendDueAnswers(Now);
+    TellWaiting(Now);
+    CheckStalled(Now);
 }
 
-// Keeps hearing the clients until the time given, without serving.
-void PumpUntil(long long When) {
-    for (long long Left = When - NowMs(); Left > 0; Left = When - NowMs())
-        Pump(static_cast<int>(Left));
-}
-
-// The client first in line: the oldest request, or -1.
-int NextInLine() {
-    int Next = -1;
-    for (int i = 0; i < MaxClients; i++) {
-        const Client& c = Srv->Clients[i];
-        if (InLine(c) && (Next < 0 || c.Ticket < Srv->Clients[Next].Ticket)) Next = i;
-    }
-    return Next;
-}
-
-// Each busy byte of the printer becomes one notice in its own send, to the
-// client whose request it is working on. Meanwhile the others are heard.
-void KORVALINK_CALL ForwardKeepAlive(int Caracter, int) {
-    const char* Notice = Caracter == 0x12 ? "DC2" : Caracter == 0x14 ? "DC4" : nullptr;
-    if (Notice != nullptr && IsCurrent(Srv->Current)) {
-        Client& c = Srv->Clients[Srv->Current];
-        if (SendTo(c, Notice, 3)) c.LastNotice = NowMs();
-    }
-    Pump(0);
-}
-
-// A link that failed this way is gone and is opened again before the next
-// request; after a time-out or garbage the line itself is still there.
-bool LinkLost(int Rc) {
-    return Rc == KL_ERR_HANDLE || Rc == KL_ERR_WRITE || Rc == KL_ERR_GONE;
-}
-
-bool PrinterOpen() {
-    if (Srv->Printer >= 0) return true;
-    const PrintServerOptions& O = *Srv->O;
-    int h = OpenPrinterLink(O);
-    if (h < 0) {
-        Log("no se pudo abrir el impresor en %s (error %d)", O.Printer.c_str(), h);
-        return false;
-    }
-    // The printer kept the speed a client moved it to.
-    long Opened = O.Baud > 0 ? O.Baud : 9600;
-    if (Srv->Baud != Opened && CambiarVelocidad(h, Srv->Baud) != KL_OK) Srv->Baud = Opened;
-    Srv->Printer = h;
-    Log("impresor abierto de nuevo en %s", O.Printer.c_str());
-    return true;
-}
-
-// Runs one request on the printer: the answer for the client (with the
-// STATPRN marker when due), or false when there is none to give.
-bool Execute(const std::string& Request, std::string& Answer) {
-    if (!PrinterOpen()) return false;
-    SetKeepAliveHandler(ForwardKeepAlive);
-    int Rc = MandaPaqueteFiscal(Srv->Printer, Request.c_str());
-    SetKeepAliveHandler(nullptr);
-    if (Rc != KL_OK && Rc != KL_STATPRN) {
-        Log("el impresor no respondio al comando (error %d)", Rc);
-        if (LinkLost(Rc)) {
-            CloseComFiscal(Srv->Printer);
-            Srv->Printer = -1;
-        }
-        return false;
-    }
-    // The answer and its marker fit the client's 1024-byte buffer.
-    char Text[MaxRequest + 1];
-    int Room = static_cast<int>(sizeof Text);
-    if (Rc == KL_STATPRN) Room -= static_cast<int>(std::strlen(StatprnMarker)) + 1;
-    if (UltimaRespuesta(Srv->Printer, Text, Room) < 0 || Text[0] == '\0') {
-        Log("el impresor no dio respuesta al comando");
-        return false;
-    }
-    Answer = Text;
-    if (Rc == KL_STATPRN) Answer += std::string(1, '\x1c') + StatprnMarker;
-    return true;
-}
-
-// ---- the line speed --------------------------------------------------------
-
-// Opcodes that change the line speed: the model's own when the server knows
-// the model, otherwise that of any model that changes speed.
-bool IsSpeedOpcode(unsigned char Op) {
-    if (Srv->Version > 0) return Op == SpeedOpcode(Srv->Version);
-    for (const MODELO* m = Modelos; m->Version != 0; m++)
-        if (m->ManejaCambioVelocidad && Op == SpeedOpcode(m->Version)) return true;
+// Just before its request goes to the printer, the client is heard to the
+// end: a request whose client has left is never run.
+bool StillThere(int i) {
+    Client& c = Srv->Clients[i];
+    ReadFrom(i);
+    if (c.Fd < 0 || NowMs() < ReadyAt(c)) return false;
+    if (!c.Ended) return true;
+    unsigned char Byte;
+    int n = platform::SocketReceiveNow(c.Fd, &Byte, 1);
+    if (n == platform::SOCKET_ENDED) return true;
+    Drop(c, "se fue sin esperar la respuesta");
     return false;
 }
 
-// The new speed a request asks for, as the bench builds it (the opcode and
-// one field with a speed the printers know), or 0 for any other request.
-long SpeedAsked(const std::string& Request) {
-    if (Request.size() < 3 || Request[1] != 0x1C) return 0;
-    if (!IsSpeedOpcode(static_cast<unsigned char>(Request[0]))) return 0;
-    long Baud = 0;
-    if (!Number(Request.c_str() + 2, 1, 4000000, &Baud) || !KnownSpeed(Baud)) return 0;
-    return Baud;
-}
-
-bool PrinterAnswers() {
-    korvalink::Timeouts Saved = korvalink::GetTimeouts();
-    korvalink::Timeouts Probe = Saved;
-    if (Probe.FirstByte > ProbeFirstByteMs) Probe.FirstByte = ProbeFirstByteMs;
-    korvalink::SetTimeouts(Probe);
-    int SavedRetries = SetCommandRetries(1);
-    SetKeepAliveHandler(ForwardKeepAlive);
-    int Rc = MandaPaqueteFiscal(Srv->Printer, StatusRequest);
-    SetKeepAliveHandler(nullptr);
-    SetCommandRetries(SavedRetries);
-    korvalink::SetTimeouts(Saved);
-    return Rc == KL_OK || Rc == KL_STATPRN;
-}
-
-// After a speed change the printer answered, the server's side of the line
-// follows it, as the bench does; a status request at the new speed tells
-// whether the printer really moved. If not, the line goes back, so that
-// one wrong guess never leaves the server deaf.
-void FollowSpeed(long Baud) {
-    if (Baud == Srv->Baud || Srv->Printer < 0) return;
-    PumpUntil(NowMs() + SpeedSettleMs);
-    if (Srv->Printer < 0) return;
-    if (CambiarVelocidad(Srv->Printer, Baud) == KL_OK && PrinterAnswers()) {
-        Log("velocidad del impresor cambiada a %ld baudios", Baud);
-        Srv->Baud = Baud;
-        return;
-    }
-    CambiarVelocidad(Srv->Printer, Srv->Baud);
-    Log("el impresor no responde a %ld baudios: sigue a %ld", Baud, Srv->Baud);
-}
-
-// ---- serving -----------------------------------------------------------------
-
-// Sends the first request in line to the printer and its answer to its
-// client. Its client is still connected: every client was heard just now.
-void Serve(int i) {
+// Hands the first request in line to the printer's thread.
+void ServeNext() {
+    int i = FirstInLine();
+    if (i < 0 || NowMs() < ReadyAt(Srv->Clients[i]) || !StillThere(i)) return;
     Client& c = Srv->Clients[i];
     std::string Request = c.In.substr(0, c.In.find('\0'));
     c.In.clear();
     if (Request.empty()) return Drop(c, "pedido vacio");
     Srv->Current = i;
     Srv->CurrentId = c.Id;
+    Srv->Idle = false;
+    c.NextWaitNotice = NowMs() + WaitNoticeMs;
     if (LogTraffic)
-        Log("comando   [%s] de %s", Printable(Request.data(), Request.size()).c_str(),
-            c.Who.c_str());
-    std::string Answer;
-    bool Answered = Execute(Request, Answer);
-    if (!Answered) {
-        // No answer to give: the bench learns it from the closed connection.
-        if (IsCurrent(i)) Drop(c, "sin respuesta del impresor");
-    } else if (IsCurrent(i)) {
-        // An answer right behind a notice could reach the client in the same
-        // receive, where it would be taken for a notice and lost.
-        if (c.LastNotice != 0) PumpUntil(c.LastNotice + NoticeGapMs);
-        if (LogTraffic) Log("respuesta [%s]", Printable(Answer.data(), Answer.size()).c_str());
-        if (IsCurrent(i)) SendTo(c, Answer.data(), Answer.size());
-    }
-    Srv->Current = -1;
-    if (Answered) {
-        long Baud = SpeedAsked(Request);
-        if (Baud != 0) FollowSpeed(Baud);
-    }
+        Log("comando   [%s] de %s", Printable(Request).c_str(), c.Who.c_str());
+    GiveRequest(Request, c.Who);
+}
+
+bool AnswersDue() {
+    for (const Client& c : Srv->Clients)
+        if (c.Fd >= 0 && c.AnswerDue) return true;
+    return false;
 }
 
 }  // namespace
@@ -544,21 +561,26 @@ int RunPrintServer(const PrintServerOptions& O, platform::Handle ListenFd, int P
     Server S;
     S.O = &O;
     S.Listener = ListenFd;
-    S.Printer = Printer;
-    if (O.Baud > 0) S.Baud = O.Baud;
-    // Only a simulated printer's model is known here.
-    if (IsSim(O.Printer))
-        S.Version = GetVersionCF(O.Printer.size() > 4 ? O.Printer.c_str() + 4 : "kal");
-    if (S.Version < 0) S.Version = 0;
+    if (platform::SocketPair(S.Wake) != 0) {
+        Log("no se pudo preparar el aviso entre hilos");
+        if (Printer >= 0) CloseComFiscal(Printer);
+        return 1;
+    }
     Srv = &S;
     LogTraffic = O.Verbose;
+    StartPrinter(O, Printer, S.Wake[1]);
     while (!*Stop) {
-        Pump(NextInLine() >= 0 ? 0 : StopCheckMs);
-        int Next = NextInLine();
-        if (Next >= 0 && !*Stop) Serve(Next);
+        Pump(PollTimeout());
+        if (S.Idle && !*Stop) ServeNext();
     }
+    // The exchange in course ends and its answer goes out; what waits in
+    // line is never run.
+    PrinterStopping();
+    while (!S.Idle || AnswersDue()) Pump(PollTimeout());
+    StopPrinter();
     for (Client& c : S.Clients) Drop(c, nullptr);
-    if (S.Printer >= 0) CloseComFiscal(S.Printer);
+    platform::SocketClose(S.Wake[0]);
+    platform::SocketClose(S.Wake[1]);
     Srv = nullptr;
     return 0;
 }

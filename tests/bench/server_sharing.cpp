@@ -6,6 +6,10 @@
 // times the number of clients (what a fair line costs at most), and the
 // mean wait; the processor time korva-server and korva-sim spend on one
 // exchange, which tells the server's own cost apart from a busy machine.
+// Then the fair line on a printer paced at 9600 baud: 8 clients connect at
+// once and send their requests; the longest wait of any request, the first
+// ones included, against one exchange times the clients; and what the
+// server adds to one exchange when a client is alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,16 +64,16 @@ int StartedPort(PtyProcess& p) {
 }
 
 // Exchanges per second on a direct link; -1 when one failed.
-double Direct(int SimPort) {
+double Direct(int SimPort, int Count = Clients * Requests) {
     int h = OpenTcpFiscal("127.0.0.1", SimPort, 5000, 0);
     if (h < 0) return -1;
     char Answer[1024];
     Clock::time_point Start = Clock::now();
-    for (int i = 0; i < Clients * Requests; i++) {
+    for (int i = 0; i < Count; i++) {
         if (MandaPaqueteFiscal(h, "*") != KL_OK) return -1;
         UltimaRespuesta(h, Answer, sizeof Answer);
     }
-    double Rate = Clients * Requests / Seconds(Start);
+    double Rate = Count / Seconds(Start);
     CloseComFiscal(h);
     return Rate;
 }
@@ -80,18 +84,25 @@ struct Waits {
 };
 
 // One client as the bench is one: a request, then messages until the
-// answer (notices contain DC2 or DC4).
-Waits OneClient(int Port, std::atomic<int>* Ready) {
+// answer (notices contain DC2 or DC4). Everybody starts together, so that
+// the line is full from the start: connected first, or with Connecting,
+// connecting together too (the first request right behind the connection).
+Waits OneClient(int Port, std::atomic<int>* Ready, int Count = Requests, bool Connecting = false) {
     Waits W;
+    if (Connecting) {
+        Ready->fetch_add(1);
+        while (Ready->load() < Clients) std::this_thread::yield();
+    }
     int fd = platform::SocketConnect("127.0.0.1", Port, 5000);
     if (fd < 0) return W;
-    // Everybody starts together, so that the line is full from the start.
-    Ready->fetch_add(1);
-    while (Ready->load() < Clients) std::this_thread::yield();
+    if (!Connecting) {
+        Ready->fetch_add(1);
+        while (Ready->load() < Clients) std::this_thread::yield();
+    }
     double Longest = 0;
     double Total = 0;
     unsigned char Buffer[1024];
-    for (int i = 0; i < Requests && Longest >= 0; i++) {
+    for (int i = 0; i < Count && Longest >= 0; i++) {
         Clock::time_point Sent = Clock::now();
         if (platform::SocketWrite(fd, reinterpret_cast<const unsigned char*>("*"), 1) != 0)
             Longest = -1;
@@ -172,6 +183,49 @@ BENCHMARK(BM_SharedServer)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The fair line on a printer paced as a real one at 9600 baud.
+void BM_FairLine(benchmark::State& State) {
+    const int PacedRequests = 10;
+    PtyProcess Sim({Bin + "/korva-sim", "-m", "kal", "--tcp", "127.0.0.1:0", "--pace"});
+    int SimPort = StartedPort(Sim);
+    if (SimPort <= 0) return State.SkipWithError("korva-sim did not start");
+    for (auto _ : State) {
+        double DirectRate = Direct(SimPort, 20);
+        if (DirectRate <= 0) return State.SkipWithError("direct exchange failed");
+        PtyProcess Server({Bin + "/korva-server", "-p", "127.0.0.1", "-r",
+                           std::to_string(SimPort), "-l", "127.0.0.1:0"});
+        int Port = StartedPort(Server);
+        if (Port <= 0) return State.SkipWithError("korva-server did not start");
+        // Alone: what the server adds to an exchange.
+        std::atomic<int> Alone{Clients - 1};
+        Waits Lone = OneClient(Port, &Alone, 20);
+        std::atomic<int> Ready{0};
+        std::vector<Waits> W(Clients);
+        std::vector<std::thread> Threads;
+        for (int c = 0; c < Clients; c++)
+            Threads.emplace_back([&, c] { W[c] = OneClient(Port, &Ready, PacedRequests, true); });
+        for (std::thread& t : Threads) t.join();
+        double Worst = 0;
+        for (const Waits& w : W) {
+            if (w.Longest < 0) return State.SkipWithError("a client failed");
+            Worst = std::max(Worst, w.Longest);
+        }
+        if (Lone.Longest < 0) return State.SkipWithError("the lone client failed");
+        double Exchange = 1 / DirectRate;
+        State.counters["exchange_ms"] = Exchange * 1000;
+        State.counters["alone_through_server_ms"] = Lone.Total / 20 * 1000;
+        State.counters["alone_added_ms"] = (Lone.Total / 20 - Exchange) * 1000;
+        State.counters["longest_wait_ms"] = Worst * 1000;
+        State.counters["exchange_x_clients_ms"] = Exchange * Clients * 1000;
+        State.counters["longest_wait_vs_bound"] = Worst / (Exchange * Clients);
+    }
+}
+BENCHMARK(BM_FairLine)
+    ->Iterations(1)
+    ->Repetitions(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

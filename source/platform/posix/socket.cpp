@@ -11,7 +11,11 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#ifdef __linux__
+#include <linux/sockios.h>
+#endif
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -192,11 +196,22 @@ int SocketsReadable(const Handle* Fds, bool* Ready, int Count, int TimeoutMs) {
     return n;
 }
 
+namespace {
+
+// After the peer's end, a receive says only "end", even once the peer has
+// reset the connection; the reset shows as a hang-up of both directions.
+bool ResetAfterEnd(Handle Fd) {
+    struct pollfd p = {static_cast<int>(Fd), 0, 0};
+    return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+}  // namespace
+
 int SocketReceiveNow(Handle Fd, unsigned char* Buffer, size_t Max) {
     for (;;) {
         ssize_t n = recv(Fd, Buffer, Max, MSG_DONTWAIT);
         if (n > 0) return static_cast<int>(n);
-        if (n == 0) return PLATFORM_GONE;
+        if (n == 0) return ResetAfterEnd(Fd) ? PLATFORM_GONE : SOCKET_ENDED;
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
         return Gone(errno) ? PLATFORM_GONE : PLATFORM_ERROR;
@@ -211,6 +226,16 @@ int SocketSendNow(Handle Fd, const unsigned char* Data, size_t Len) {
         if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
         return Gone(errno) ? PLATFORM_GONE : PLATFORM_ERROR;
     }
+}
+
+int SocketUnsent(Handle Fd) {
+#ifdef SIOCOUTQ
+    int n = 0;
+    if (ioctl(Fd, SIOCOUTQ, &n) == 0) return n;
+#else
+    (void)Fd;
+#endif
+    return -1;
 }
 
 void SocketPeerName(Handle Fd, char* Text, size_t Size) {

@@ -131,6 +131,15 @@ void StreamKeepAlive(Handle S, int IdleSeconds) {
 #endif
 }
 
+void StreamQuickAck(Handle S) {
+#ifdef TCP_QUICKACK
+    int one = 1;
+    setsockopt(S, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+#else
+    (void)S;
+#endif
+}
+
 int ResolveIPv4(const char* Host, unsigned long* Address) {
     struct addrinfo hints;
     std::memset(&hints, 0, sizeof hints);

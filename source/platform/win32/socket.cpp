@@ -261,11 +261,23 @@ int SocketsReadable(const Handle* Fds, bool* Ready, int Count, int TimeoutMs) {
     return n;
 }
 
+namespace {
+
+// After the peer's end, a receive says only "end"; a reset that came since
+// is left as the socket's pending error.
+bool ResetAfterEnd(SOCKET s) {
+    int err = 0;
+    int len = sizeof err;
+    return getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) == 0 && err != 0;
+}
+
+}  // namespace
+
 int SocketReceiveNow(Handle Fd, unsigned char* Buffer, size_t Max) {
     int err = 0;
     int n = RecvSome(S(Fd), Buffer, Max, &err);
     if (n > 0) return n;
-    if (n == 0) return PLATFORM_GONE;
+    if (n == 0) return ResetAfterEnd(S(Fd)) ? PLATFORM_GONE : SOCKET_ENDED;
     if (err == WSAEWOULDBLOCK) return 0;
     return Gone(err) ? PLATFORM_GONE : PLATFORM_ERROR;
 }
@@ -277,6 +289,10 @@ int SocketSendNow(Handle Fd, const unsigned char* Data, size_t Len) {
     if (err == WSAEWOULDBLOCK) return 0;
     return Gone(err) ? PLATFORM_GONE : PLATFORM_ERROR;
 }
+
+// Winsock does not tell what the peer has not taken; a peer that does not
+// read is found when the send buffer is full.
+int SocketUnsent(Handle) { return -1; }
 
 void SocketPeerName(Handle Fd, char* Text, size_t Size) {
     struct sockaddr_in a;

@@ -127,6 +127,8 @@ void StreamKeepAlive(Handle S, int IdleSeconds) {
     WSAIoctl(Sock(S), SIO_KEEPALIVE_VALS, &k, sizeof k, nullptr, 0, &returned, nullptr, nullptr);
 }
 
+void StreamQuickAck(Handle) {}
+
 int ResolveIPv4(const char* Host, unsigned long* Address) {
     if (!win32::StartWinsock()) return -1;
     struct addrinfo hints;

@@ -12,7 +12,8 @@ enum {
     SOCKET_NOBODY = -1,           // accept: nobody came within the time-out
     SOCKET_NO_HOST = -10,         // connect: the name does not resolve
     SOCKET_REFUSED = -11,         // connect: refused or unreachable
-    SOCKET_CONNECT_TIMEOUT = -12  // connect: no answer within the time-out
+    SOCKET_CONNECT_TIMEOUT = -12,  // connect: no answer within the time-out
+    SOCKET_ENDED = -13             // receive: the peer sent its end (it may still read)
 };
 
 // Connects to Host:Port within TimeoutMs: the descriptor, or SOCKET_NO_HOST,
@@ -43,13 +44,21 @@ void SocketClose(Handle Fd);
 int SocketsReadable(const Handle* Fds, bool* Ready, int Count, int TimeoutMs);
 
 // Receives what is there, without waiting: the count (1 to Max), 0 when
-// nothing is there, PLATFORM_GONE or PLATFORM_ERROR.
+// nothing is there, SOCKET_ENDED once the peer has sent all it will (it
+// closed, or shut down only its sending side and still reads), PLATFORM_GONE
+// when the connection was reset, or PLATFORM_ERROR. A peer that closed
+// resets the connection when sent anything: SOCKET_ENDED turns into
+// PLATFORM_GONE a round trip after a send.
 int SocketReceiveNow(Handle Fd, unsigned char* Buffer, size_t Max);
 
 // Sends what the socket takes at once, without waiting, so that a peer that
 // does not read cannot hold the caller: the count taken (fewer than Len,
 // even 0, when its buffer is full), PLATFORM_GONE or PLATFORM_ERROR.
 int SocketSendNow(Handle Fd, const unsigned char* Data, size_t Len);
+
+// Bytes sent on the socket that the peer has not taken yet (its receive
+// window is full when they stay), or -1 where the system does not tell.
+int SocketUnsent(Handle Fd);
 
 // The peer of a connected socket as address:port ("?" when unknown).
 void SocketPeerName(Handle Fd, char* Text, size_t Size);

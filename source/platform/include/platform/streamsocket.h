@@ -49,6 +49,11 @@ int StreamListen(Handle S, int Backlog);
 Handle StreamAccept(Handle S, unsigned long* Address, unsigned short* Port);
 // Has TCP probe a peer silent for IdleSeconds.
 void StreamKeepAlive(Handle S, int IdleSeconds);
+// Has the next data received be acknowledged at once, not after the delay
+// TCP allows itself: a peer held by Nagle's algorithm sends its next piece
+// a round trip later, not tens of milliseconds later. Lasts until the next
+// receive on Linux; nothing elsewhere.
+void StreamQuickAck(Handle S);
 // The first IPv4 address of a host name or dotted address: 0, or -1 when
 // the name does not resolve.
 int ResolveIPv4(const char* Host, unsigned long* Address);
