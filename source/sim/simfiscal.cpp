@@ -18,12 +18,26 @@ const std::string& F(const Request& R, size_t i) {
     return i < R.Fields.size() ? R.Fields[i] : empty;
 }
 
-// A decimal amount; false when the text is not one.
+// The largest amount a field or an item may come to: twelve integer digits,
+// beyond any ticket, and small enough that every total of a lifetime of
+// documents stays finite and is written whole in answers and in the state.
+const double MaxAmount = 1e12;
+
+// A number field as a printer reads it: an optional sign, decimal digits and
+// at most one decimal point, within MaxAmount. Blanks, exponents,
+// hexadecimal, infinities and NaN are not numbers to a printer; false for
+// them and for anything else that is not one ("Campo de datos invalido").
 bool Amount(const std::string& s, double& v) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
-    return end && *end == 0 && std::isfinite(v);
+    size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < s.size(); i++) {
+        if (s[i] >= '0' && s[i] <= '9') digits = true;
+        else if (s[i] == '.' && !point) point = true;
+        else return false;
+    }
+    if (!digits) return false;
+    v = std::strtod(s.c_str(), nullptr);
+    return std::fabs(v) < MaxAmount;
 }
 
 std::string Num(long n) {
@@ -33,7 +47,7 @@ std::string Num(long n) {
 }
 
 std::string Money(double v) {
-    char b[48];
+    char b[512];  // room for any double: an amount is never cut
     if (std::fabs(v) < 0.005) v = 0;
     std::snprintf(b, sizeof b, "%.2f", v);
     return b;
@@ -265,7 +279,8 @@ struct FiscalOps {
         if (Paid(P)) return Bad(A, FIS_BAD_STATE);
         double qty, price, rate;
         if (!Amount(F(R, 1), qty) || !Amount(F(R, 2), price) || !Amount(F(R, 3), rate) ||
-            rate < 0 || rate > 100 || (F(R, 4) != "M" && F(R, 4) != "m"))
+            rate < 0 || rate > 100 || (F(R, 4) != "M" && F(R, 4) != "m") ||
+            std::fabs(qty * price) >= MaxAmount)
             return Bad(A, FIS_BAD_FIELD);
         bool positive = F(R, 4) == "M";
         double added;
