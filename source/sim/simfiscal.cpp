@@ -647,6 +647,7 @@ struct FiscalOps {
         std::time_t w = std::mktime(&want);
         if (w == (std::time_t)-1) return Bad(A, FIS_BAD_FIELD);
         P.Mem.ClockOffset = (long)(w - std::time(nullptr));
+        P.SetFault(FAULT_CLOCK, false);  // the clock has its time again
     }
     static void GetDateTime(Printer& P, const Request&, Answer& A) {
         A.Fields = {ClockDate(P.Mem.ClockOffset), ClockTime(P.Mem.ClockOffset)};

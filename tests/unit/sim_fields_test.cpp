@@ -69,7 +69,9 @@ TEST_F(SimFields, FieldsBeyondTheirFormatAreRefusedAndTheTicketStaysAsItWas) {
         ASSERT_EQ(Fiscal(H, "B|Base|1.0|10.00|21.00|M|0.0|1|T") & 0x0078, 0);
         std::string before = Total(Sim);
         EXPECT_EQ(Fiscal(H, Cases[i].Command) & 0x0078, Cases[i].Bits) << Cases[i].Command;
-        if (Cases[i].Bits) EXPECT_EQ(Total(Sim), before) << "a refused command changed the total";
+        if (Cases[i].Bits) {
+            EXPECT_EQ(Total(Sim), before) << "a refused command changed the total";
+        }
     }
 }
 
