@@ -45,7 +45,8 @@ TEST(SimFaults, TheBenchExplainsEachFaultsBits) {
         ASSERT_TRUE(korva.WaitFor(PressKey, 10000)) << StripAnsi(korva.Since());
         std::string shown = StripAnsi(korva.Since());
         for (const char* t : c.Texts) {
-            if (t) EXPECT_NE(shown.find(t), std::string::npos) << t << "\n" << shown;
+            if (t == nullptr) continue;
+            EXPECT_NE(shown.find(t), std::string::npos) << t << "\n" << shown;
         }
         korva.Type({" "}, 60);
         ASSERT_TRUE(korva.WaitFor(Prompt, 10000));
