@@ -1,6 +1,7 @@
 // korvalink's KorvaLinkSim calls: the in-process printer's paper, state and
 // faults for C callers (and any language with a foreign-function interface).
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "korvalink.h"
@@ -119,4 +120,67 @@ int KORVALINK_CALL KorvaLinkSimSetPaperFile(int Handle, const char* Path) {
                            [&](Wire& W) { ok = W.SetPaperFile(Path ? Path : ""); }))
         return KL_ERR_HANDLE;
     return ok ? KL_OK : KL_ERR_OPEN;
+}
+
+namespace {
+
+// Runs Fn on the printer when Ok (the arguments are in range).
+int Line(int Handle, bool Ok, const std::function<void(Wire&)>& Fn) {
+    bool open = korvasim::WithSim(Handle, [&](Wire& W) {
+        if (Ok) Fn(W);
+    });
+    if (!open) return KL_ERR_HANDLE;
+    return Ok ? KL_OK : KL_ERR_ARGUMENT;
+}
+
+}  // namespace
+
+int KORVALINK_CALL KorvaLinkSimBusy(int Handle, int Ms) {
+    return Line(Handle, Ms >= 0 && Ms <= 600000, [&](Wire& W) { W.Busy(Ms); });
+}
+
+int KORVALINK_CALL KorvaLinkSimBusyEvery(int Handle, int Ms) {
+    return Line(Handle, Ms >= 0 && Ms <= 600000, [&](Wire& W) { W.BusyEvery(Ms); });
+}
+
+int KORVALINK_CALL KorvaLinkSimSetKeepAliveEvery(int Handle, int Ms) {
+    return Line(Handle, Ms >= 10 && Ms <= 60000, [&](Wire& W) { W.SetKeepAliveEvery(Ms); });
+}
+
+int KORVALINK_CALL KorvaLinkSimCorruptNext(int Handle, int Count) {
+    return Line(Handle, Count >= 0, [&](Wire& W) { W.CorruptNext(Count); });
+}
+
+int KORVALINK_CALL KorvaLinkSimDropNext(int Handle, int Count) {
+    return Line(Handle, Count >= 0, [&](Wire& W) { W.DropNext(Count); });
+}
+
+int KORVALINK_CALL KorvaLinkSimRandomly(int Handle, int CorruptPercent, int DropPercent,
+                                        unsigned Seed) {
+    bool ok = CorruptPercent >= 0 && CorruptPercent <= 100 && DropPercent >= 0 && DropPercent <= 100;
+    return Line(Handle, ok, [&](Wire& W) { W.Randomly(CorruptPercent, DropPercent, Seed); });
+}
+
+int KORVALINK_CALL KorvaLinkSimDisconnect(int Handle) {
+    return Line(Handle, true, [](Wire& W) { W.Disconnect(); });
+}
+
+int KORVALINK_CALL KorvaLinkSimDisconnectAfter(int Handle, int Answers) {
+    return Line(Handle, Answers > 0, [&](Wire& W) { W.DisconnectAfter(Answers); });
+}
+
+int KORVALINK_CALL KorvaLinkSimSetPacing(int Handle, long Baud) {
+    return Line(Handle, Baud >= 0 && Baud <= 4000000, [&](Wire& W) { W.SetPacing(Baud); });
+}
+
+int KORVALINK_CALL KorvaLinkSimSetVariant(int Handle, int Variant) {
+    return Line(Handle, Variant >= -1 && Variant <= 1, [&](Wire& W) { W.ForceAlternative(Variant); });
+}
+
+int KORVALINK_CALL KorvaLinkSimCounters(int Handle, long* Executed, long* Repeated, long* Naks) {
+    return Line(Handle, true, [&](Wire& W) {
+        if (Executed) *Executed = W.Executed();
+        if (Repeated) *Repeated = W.Repeated();
+        if (Naks) *Naks = W.Naks();
+    });
 }
