@@ -203,6 +203,78 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkSystemError(int Handle, int* Code, cha
 KORVALINK_API int KORVALINK_CALL KorvaLinkOpenError(int* Code, char* Buffer, int Size);
 
 /* ---- The simulated printer in process (KorvaLinkSim...) ---------------- */
+/* What the printer behind a handle of OpenSimFiscal printed, its state, and
+   its faults, so that a program's own tests assert what the customer got
+   without a second process. Any other handle answers KL_ERR_HANDLE. Texts
+   are UTF-8. A call that fills Buffer copies at most Size - 1 bytes and the
+   0, and answers the length of the whole text (call it with Size 0 to learn
+   it), or a negative code; a NULL Buffer with Size > 0, or a negative Size,
+   is KL_ERR_ARGUMENT. */
+
+/* How many documents the printer keeps on its roll (the newest 1000; all of
+   them go to the paper file), the one being printed included. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDocumentCount(int Handle);
+/* Document Index (0 the oldest kept) as the printer printed it, one line of
+   the model's width per line, each ended by a line feed. KL_ERR_ARGUMENT
+   for an index out of range. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDocument(int Handle, int Index, char* Buffer, int Size);
+/* Its record as a JSON object: "tipo", "numero", "estado" ("abierto",
+   "cerrado", "anulado"), "lineas", "items" (each with "texto", "cantidad",
+   "precio", "tasa", "importe"), "iva", "total", "pagado", "vuelto"... as
+   docs/korva-sim.md lists. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDocumentJson(int Handle, int Index, char* Buffer,
+                                                          int Size);
+/* The whole roll kept, documents one after the other. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimRoll(int Handle, char* Buffer, int Size);
+/* The state as a JSON object: status words, faults, counters, the day's
+   totals. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimState(int Handle, char* Buffer, int Size);
+/* The two status words a status request would get now. KL_OK. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimStatus(int Handle, unsigned short* FiscalStatus,
+                                                    unsigned short* PrinterStatus);
+/* Brings on (On != 0) or ends a fault of the printer: "papel" (paper out),
+   "tapa" (cover open), "mecanico" (mechanical error), "offline",
+   "memoria-casi-llena", "memoria-llena" (fiscal memory almost full, full),
+   "reloj" (the clock lost its time). KL_OK, or KL_ERR_ARGUMENT for another
+   name. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetFault(int Handle, const char* Fault, int On);
+/* 1 while the fault lasts, 0 when not, KL_ERR_ARGUMENT for another name. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimFault(int Handle, const char* Fault);
+/* A new printer of the same model: a new day (NewMemory 0: the fiscal
+   memory stays, the day's totals and the open document go) or a new
+   fiscal memory (NewMemory 1); faults end and the roll starts empty. KL_OK. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimReset(int Handle, int NewMemory);
+/* Appends every document to the file at Path (UTF-8 text) as it is
+   printed; NULL or "" stops. KL_OK, or KL_ERR_OPEN. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetPaperFile(int Handle, const char* Path);
+
+/* The line's faults and settings (those of korva-sim's options and orders).
+   Each answers KL_OK, KL_ERR_HANDLE, or KL_ERR_ARGUMENT for a value out of
+   its range (negative times and counts, percentages beyond 0..100). */
+/* The next answer comes Ms later, with DC2/DC4 meanwhile (0..600000). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimBusy(int Handle, int Ms);
+/* Every answer comes Ms later (0 ends it). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimBusyEvery(int Handle, int Ms);
+/* DC2/DC4 every Ms while the printer works (10..60000; 200 at the start). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetKeepAliveEvery(int Handle, int Ms);
+/* The next Count answers go out with a bad check, or are not sent. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimCorruptNext(int Handle, int Count);
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDropNext(int Handle, int Count);
+/* That percentage of answers damaged, and lost, drawn from Seed. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimRandomly(int Handle, int CorruptPercent,
+                                                      int DropPercent, unsigned Seed);
+/* The printer goes away now, or after that many answers (> 0). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDisconnect(int Handle);
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDisconnectAfter(int Handle, int Answers);
+/* Answers go out at the pace of Baud (10 bits a byte; 0: at once). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetPacing(int Handle, long Baud);
+/* The protocol variant the printer answers in: -1 its model's, 0 the
+   classic one, 1 the alternative one. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetVariant(int Handle, int Variant);
+/* Commands run, answers sent again, frames refused with NAK (any may be
+   NULL). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimCounters(int Handle, long* Executed, long* Repeated,
+                                                      long* Naks);
 /* ---- end of the simulated printer's calls ------------------------------ */
 
 #ifdef __cplusplus
