@@ -51,7 +51,7 @@ Leido LeerTexto(const std::string& Traza, int Version, bool SoloEnlace = false) 
 int Kal() { return GetVersionCF("kal"); }
 
 TEST(TrazaConversacion, RecordedTracesReadAsCheckedIn) {
-    const char* nombres[] = {"dia", "ocupado", "perdidas", "danadas", "duplicado", "repeticion", "largo", nullptr};
+    const char* nombres[] = {"banco", "dia", "ocupado", "perdidas", "danadas", "duplicado", "repeticion", "largo", nullptr};
     for (const char** n = nombres; *n != nullptr; ++n) {
         SCOPED_TRACE(*n);
         std::string esperado = ReadFile(Fixtures + *n + ".txt");
