@@ -39,6 +39,7 @@ max_len() {
   case $1 in
     viewer_status_fuzz) echo 1200 ;;
     sequence_play_fuzz) echo 2048 ;;
+    traza_fuzz) echo 2048 ;;
     *) echo 512 ;;
   esac
 }

@@ -26,8 +26,6 @@ const char VACIO[] = "";
 const char ESPERA[] = "\n\nPresione una tecla para continuar...";
 const char SIN_MENSAJE[] = "<No hay mensaje disponible para éste estado>\n";
 
-const unsigned char OP_LEER_CONFIG = 0xAE;
-const unsigned char OP_CAPACIDADES = 0xA8;
 
 void EsperarTecla() {
     WaitKey(ESPERA);
@@ -234,10 +232,7 @@ void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const*
 
     ExplicacionEstado estado = ExplicacionDeEstado(Version, CodOper);
     if (estado.Clase == ESTADO_NINGUNO) {
-        bool latino = EsImpresorVenezuela(Version) || EsImpresorPanama(Version);
-        if (!latino && EsImpresorArgentina(Version) &&
-            (CodOper == OP_LEER_CONFIG || CodOper == OP_CAPACIDADES))
-            ListarItems(Campos[2]);
+        if (RespuestaConItems(Version, CodOper)) ListarItems(Campos[2]);
         EsperarTecla();
         return;
     }

@@ -17,6 +17,8 @@ const unsigned char OP_STATUS = 0x2A;     // '*'
 const unsigned char OP_STATUS_VE = 0x38;  // '8'
 const unsigned char OP_STATUS_CL = 0x53;  // 'S'
 const unsigned char OP_CLAVE_PA = 0xA0;
+const unsigned char OP_LEER_CONFIG = 0xAE;
+const unsigned char OP_CAPACIDADES = 0xA8;
 
 const char SEP_FS_LF[] = "\x1C\n";
 const char SEP_FS[] = "\x1C";
@@ -72,6 +74,12 @@ const char* SeparadoresRespuesta(int Version, unsigned char CodOper) {
     if (Version == VER_RUX && (CodOper == 'Q' || CodOper == 'R')) return SEP_FS;
     if (EsImpresorPanama(Version) && CodOper == OP_CLAVE_PA) return SEP_FS;
     return SEP_FS_LF;
+}
+
+bool RespuestaConItems(int Version, unsigned char CodOper) {
+    bool latino = EsImpresorVenezuela(Version) || EsImpresorPanama(Version);
+    return !latino && EsImpresorArgentina(Version) &&
+           (CodOper == OP_LEER_CONFIG || CodOper == OP_CAPACIDADES);
 }
 
 ExplicacionEstado ExplicacionDeEstado(int Version, unsigned char CodOper) {

@@ -110,6 +110,15 @@ void Textos(int Nivel, const char* const* T, int N, std::vector<Renglon>* Out) {
     for (int i = 0; i < N; i++) Out->push_back({Nivel, T[i]});
 }
 
+// A configuration read's "name=value|name=value" field, item by item.
+void ListarItems(const std::string& Campo, std::vector<Renglon>* Out) {
+    for (const std::string& item : Partir(Campo, "|")) {
+        size_t igual = item.find('=');
+        if (igual == std::string::npos || igual == 0) continue;
+        Out->push_back({2, Legible(item.substr(0, igual)) + " = " + Legible(item.substr(igual + 1))});
+    }
+}
+
 void ExplicarAuxiliar(int Version, const std::string& Campo, std::vector<Renglon>* Out) {
     if (!EsPalabra(Campo)) {
         Out->push_back({1, "Estado auxiliar [" + Legible(Campo) + "]: no es una palabra de estado"});
@@ -285,6 +294,7 @@ void ExplicarRespuesta(int Version, const std::string& Cuerpo, const std::string
         Out->push_back({1, nombre + " = " + Legible(campos[i])});
         if (Nombrados != nullptr) Nombrados->push_back({nombre, campos[i]});
     }
+    if (RespuestaConItems(Version, oper) && campos.size() > 2) ListarItems(campos[2], Out);
     ExplicarEstado(Version, oper, campos, Out);
 }
 

@@ -77,10 +77,11 @@ std::string L(const std::string& Sello, const std::string& Evento) {
     return Sello + ": korvalink 0 " + Evento + "\n";
 }
 
-// A frame as the trace names it: '|' stands for FS.
+// A frame as the trace names it: '|' stands for FS, '^' for '|'.
 std::string T(char Seq, std::string Body) {
     for (char& c : Body)
         if (c == '|') c = 0x1C;
+        else if (c == '^') c = '|';
     return korvalink::NameBytes(korvalink::BuildFrame(korvalink::STX, static_cast<unsigned char>(Seq), Body));
 }
 
@@ -182,6 +183,16 @@ TEST(TrazaConversacion, ForeignLinesShownOrSkipped) {
 TEST(TrazaConversacion, AnotherModelThanTheTraceNames) {
     Leido l = LeerArchivos({Fixtures + "dia.trace"}, GetVersionCF("pim"));
     EXPECT_NE(l.Texto.find("la traza nombra el modelo QDX/P-KALF (-m kal)"), std::string::npos) << l.Texto;
+}
+
+TEST(TrazaConversacion, ConfigurationItemsListedOneByOne) {
+    std::string traza = L("141226-100000.000", "> " + T('!', "\xAE|F")) +
+                        L("141226-100000.010", "< " + T('!', "\xAE|0000|0600|A=1^CORTE=P^BAD")) +
+                        L("141226-100000.010", "result 0");
+    Leido l = LeerTexto(traza, GetVersionCF("jexv100"));
+    EXPECT_NE(l.Texto.find("Leer configuración [AE]"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("            CORTE = P\n"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("            A = 1\n"), std::string::npos) << l.Texto;
 }
 
 TEST(TrazaConversacion, OverlongLineCutAndTheRestRead) {

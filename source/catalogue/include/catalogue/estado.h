@@ -17,6 +17,10 @@ int TextosEstadoImpresor(int Version, unsigned short Word, const char** Out, int
 // feeds too except where an answer carries texts with line feeds of their own.
 const char* SeparadoresRespuesta(int Version, unsigned char CodOper);
 
+// True when the answer to CodOper packs "name=value" items separated by '|'
+// into its first field (configuration and capability reads).
+bool RespuestaConItems(int Version, unsigned char CodOper);
+
 // How the answer to CodOper tells the printer's inner state, if it does.
 enum ClaseEstado {
     ESTADO_NINGUNO,    // not a status answer: nothing more to explain
