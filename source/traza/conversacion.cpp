@@ -23,6 +23,11 @@ const size_t MaxProblemas = 1000;
 const size_t MaxEventos = 40;
 const size_t MaxDocumentos = 200;
 const size_t MaxLentos = 5;
+// Places with a doubt or an open document kept at once: a trace of a few
+// shops' lines has a handful; a hostile one must not grow the reader.
+const size_t MaxLugares = 256;
+// Result codes counted one by one; korvalink's are far inside.
+const int MaxCodigo = 99;
 // A printer busy this long with no earlier time of its own to compare with.
 const long long OcupadoLargoMs = 10000;
 
@@ -265,6 +270,7 @@ void Documentar(Estado& E, const Intercambio& I, const COMMANDSET* Fila,
             guardar(it->second, "abierto sin cerrar");
         }
         E.DocsAbiertos++;
+        if (E.Abiertos.size() >= MaxLugares && it == E.Abiertos.end()) break;
         Documento d;
         d.Lugar = I.Lugar;
         d.Abierto = Hora(I.Sello);
@@ -397,7 +403,7 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
             B.Detalle.push_back({1, "y " + std::to_string(I.EventosDeMas) + " eventos más"});
     }
     if (I.ConResultado) {
-        E.PorResultado[I.Resultado]++;
+        E.PorResultado[std::max(-MaxCodigo - 1, std::min(MaxCodigo + 1, I.Resultado))]++;
         B.Detalle.push_back({0, "Resultado " + std::to_string(I.Resultado) + ": " + TextoResultado(I.Resultado)});
         if (I.Resultado != 0) {
             B.Falla = true;
@@ -414,7 +420,7 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     CambioDeDia(E, I.Dia, I.Sello);
     VerDuplicado(E, I, B);
     if (!I.Cuerpo.empty() && !EsConsulta(E.Version, I.Cuerpo) && I.ConResultado &&
-        DesenlaceDesconocido(I.Resultado))
+        DesenlaceDesconocido(I.Resultado) && (E.Dudas.size() < MaxLugares || E.Dudas.count(I.Lugar)))
         E.Dudas[I.Lugar] = {I.Cuerpo, I.Sello, I.Resultado};
     if (I.ConResultado) Documentar(E, I, fila, campos, B);
     VerDemora(E, I, nombre, B);
@@ -544,6 +550,8 @@ void Otro(Estado& E, EstadoEnlace& S, const Linea& L) {
     if (S.EnCurso && L.Ev != EV_CIERRA) return Suceso(S.Actual, L, texto);
     if (L.Ev == EV_CIERRA) Cerrar(E, S, SinFin);
     Suelto(E, L, texto, t->Problema);
+    // A closed link's handle may come back for another place.
+    if (L.Ev == EV_CIERRA) E.Enlaces.erase(L.Enlace);
 }
 
 void Enlace(Estado& E, const Linea& L) {
