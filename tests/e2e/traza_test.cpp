@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ const std::string Korva = Bin + "/korva";
 const std::string Sim = Bin + "/korva-sim";
 const std::string Traza = Bin + "/korva-traza";
 const std::string Rec = Bin + "/link_traza_rec";
+const std::string Server = Bin + "/korva-server";
 const std::string Chromium = "/usr/bin/chromium";
 const std::string Prompt = "Comando : ";
 
@@ -99,6 +101,33 @@ TEST(Traza, TheBenchsOwnTraceReadWithoutAModel) {
     EXPECT_EQ(rc, 1) << out;
     EXPECT_EQ(out.find("Buscando controlador fiscal"), std::string::npos) << out;
     EXPECT_NE(out.find("Status Fiscal [2A]"), std::string::npos) << out;
+}
+
+TEST(Traza, ThePrintServersTraceReadTheSame) {
+    ScratchDir dir("traza_e2e");
+    std::string trace = dir.In("server.log");
+    PtyProcess srv({Server, "-p", "sim:kal", "-l", "127.0.0.1:0", "-n", "-t", trace});
+    ASSERT_TRUE(srv.WaitFor("\n", 5000));
+    std::string first = StripAnsi(srv.Output());
+    first = first.substr(0, first.find_first_of("\r\n"));
+    std::string port = first.substr(first.find_last_of(':') + 1);
+    {
+        PtyProcess b({Korva, "-k", "-c", "127.0.0.1", "-r", port, "-m", "kal"});
+        ASSERT_TRUE(b.WaitFor(Prompt, 15000)) << StripAnsi(b.Output());
+        b.Mark();
+        b.Type({"1", "\r"}, 20);
+        ASSERT_TRUE(b.WaitFor("Presione 'D'")) << StripAnsi(b.Since());
+        b.Type({"x"}, 60);
+        ASSERT_TRUE(b.WaitFor(Prompt));
+        b.Type({"\x1b"}, 60);
+        EXPECT_EQ(b.Wait(3000), 0);
+    }
+    srv.Signal(SIGTERM);
+    srv.Wait(3000);
+    std::string out;
+    EXPECT_EQ(Shell(Q(Traza) + " -m kal " + Q(trace), &out), 0) << out;
+    EXPECT_NE(out.find("Status Fiscal [2A]"), std::string::npos) << out;
+    EXPECT_NE(out.find("Estado fiscal [0200]"), std::string::npos) << out;
 }
 
 TEST(Traza, APointOfSalesDuplicateAfterACutLinkFlagged) {
