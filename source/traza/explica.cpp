@@ -148,6 +148,31 @@ void ExplicarDocumento(int Version, const std::string& Campo, bool Anulado,
     if (valor == 1) Out->push_back({2, Anulado ? ANTERIOR_ANULADO : ANTERIOR_CANCELADO});
 }
 
+// A decimal field, or -1 when it is none.
+long Decimal(const std::string& Campo) {
+    if (Campo.empty() || Campo.size() > 9) return -1;
+    for (char c : Campo)
+        if (c < '0' || c > '9') return -1;
+    return std::strtol(Campo.c_str(), nullptr, 10);
+}
+
+void ExplicarZenta(const std::string& Auxiliar, const std::string& Interno, const std::string& Documento,
+                   std::vector<Renglon>* Out) {
+    if (EsPalabra(Auxiliar)) {
+        unsigned short w = static_cast<unsigned short>(Palabra(Auxiliar));
+        Out->push_back({1, "Estado auxiliar [" + Hex4(w) + "]"});
+        const char* t[MaxTextos];
+        Textos(2, t, TextosAuxiliarZenta(w, t, MaxTextos), Out);
+    }
+    long interno = Decimal(Interno);
+    const char* texto = TextoEstadoInternoZenta(interno);
+    if (texto != nullptr) Out->push_back({1, "Estado interno [" + Interno + "]: " + texto});
+    long doc = Decimal(Documento);
+    if (doc == 0) Out->push_back({1, std::string("Comprobante en curso: ") + SIN_DOCUMENTO});
+    texto = TextoDocumentoZenta(doc);
+    if (texto != nullptr) Out->push_back({1, std::string("Comprobante en curso: ") + texto});
+}
+
 void ExplicarEstado(int Version, unsigned char CodOper, const std::vector<std::string>& Campos,
                     std::vector<Renglon>* Out) {
     ExplicacionEstado e = ExplicacionDeEstado(Version, CodOper);
@@ -172,6 +197,8 @@ void ExplicarEstado(int Version, unsigned char CodOper, const std::vector<std::s
         break;
     }
     case ESTADO_ZENTA:
+        ExplicarZenta(campo(2), campo(3), campo(4), Out);
+        break;
     case ESTADO_NINGUNO:
         break;
     }

@@ -195,6 +195,28 @@ TEST(TrazaConversacion, ConfigurationItemsListedOneByOne) {
     EXPECT_NE(l.Texto.find("            A = 1\n"), std::string::npos) << l.Texto;
 }
 
+// Status answers explained for other families than the fixtures': the
+// second generation's own tables, a Venezuelan state number.
+TEST(TrazaConversacion, StatusOfOtherFamilies) {
+    struct {
+        const char* Modelo;
+        std::string Respuesta;
+        const char* Dice;
+    } casos[] = {
+        {"jexv100", "*|0000|0600|0021|4|1", "Estado auxiliar [0021]\n            Memoria de auditoría llena"},
+        {"jexv100", "*|0000|0600|0021|4|1", "Estado interno [4]: Vendiendo items"},
+        {"jexv100", "*|0000|0600|0000|3|0", "Comprobante en curso: Actualmente no hay un documento abierto"},
+        {"lax", "8|0000|0600|X|1", "Estado auxiliar [1]: Comprobante fiscal en curso"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Dice);
+        std::string traza = L("141226-100000.000", "> " + T('!', c.Respuesta.substr(0, 1))) +
+                            L("141226-100000.010", "< " + T('!', c.Respuesta)) + L("141226-100000.010", "result 0");
+        Leido l = LeerTexto(traza, GetVersionCF(c.Modelo));
+        EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
+    }
+}
+
 TEST(TrazaConversacion, OverlongLineCutAndTheRestRead) {
     std::string traza = L("141226-100000.000", "> <STX>#*" + std::string(MaxLinea, 'x')) +
                         L("141226-100001.000", "> " + Estado) + L("141226-100001.010", "< " + EstadoR) +

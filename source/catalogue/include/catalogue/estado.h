@@ -52,3 +52,10 @@ const char* TextoEstadoVenezuela(int Valor);
 extern const char ANTERIOR_ANULADO[];
 extern const char ANTERIOR_CANCELADO[];
 extern const char SIN_DOCUMENTO[];
+
+// The second generation's status answer (ESTADO_ZENTA): its auxiliary word
+// (field 2) bit by bit, its internal fiscal state (field 3) and the document
+// in progress (field 4, 0 for none).
+int TextosAuxiliarZenta(unsigned short Word, const char** Out, int Max);
+const char* TextoEstadoInternoZenta(long Valor);
+const char* TextoDocumentoZenta(long Codigo);
