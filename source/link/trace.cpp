@@ -15,6 +15,21 @@ namespace {
 
 std::FILE* TraceFile = nullptr;
 
+struct ByteName {
+    unsigned char Byte;
+    const char* Name;
+};
+
+const ByteName Names[] = {{0x01, "<SOH>"}, {0x02, "<STX>"}, {0x03, "<ETX>"}, {0x06, "<ACK>"},
+                          {0x12, "<DC2>"}, {0x14, "<DC4>"}, {0x15, "<NAK>"}, {0x1B, "<ESC>"},
+                          {0x1C, "<FS>"},  {0x00, nullptr}};
+
+const char* Named(unsigned char B) {
+    for (const ByteName* n = Names; n->Name != nullptr; ++n)
+        if (n->Byte == B) return n->Name;
+    return nullptr;
+}
+
 // "DDMMYY-HHMMSS.mmm", local time, as the bench stamps its own lines.
 std::string Stamp() {
     using namespace std::chrono;
@@ -52,6 +67,24 @@ int TraceOpen(const char* Path) {
 }
 
 bool TraceOn() { return TraceFile != nullptr; }
+
+std::string NameBytes(const std::string& Bytes) {
+    std::string out;
+    out.reserve(Bytes.size() + 16);
+    for (unsigned char b : Bytes) {
+        const char* name = Named(b);
+        if (name != nullptr) {
+            out += name;
+        } else if (b >= 0x20 && b < 0x7F && b != '<') {
+            out += static_cast<char>(b);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "<%02X>", b);
+            out += hex;
+        }
+    }
+    return out;
+}
 
 void TraceBytes(int Handle, const char* Direction, const std::string& Bytes) {
     if (TraceFile == nullptr) return;

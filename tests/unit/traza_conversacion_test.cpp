@@ -147,8 +147,12 @@ TEST(TrazaConversacion, ProblemsFound) {
         SCOPED_TRACE(c.Que);
         Leido l = LeerTexto(c.Traza, Kal());
         EXPECT_GT(l.R.Problemas, 0);
-        if (c.Dice != nullptr) EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
-        if (c.NoDice != nullptr) EXPECT_EQ(l.Texto.find(c.NoDice), std::string::npos) << l.Texto;
+        if (c.Dice != nullptr) {
+            EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
+        }
+        if (c.NoDice != nullptr) {
+            EXPECT_EQ(l.Texto.find(c.NoDice), std::string::npos) << l.Texto;
+        }
     }
 }
 

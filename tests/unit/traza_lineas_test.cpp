@@ -35,7 +35,7 @@ const Caso Casos[] = {
     {"0 < <NAK>", LINEA_ENLACE, EV_RECIBE, 0, 0, "\x15"},
     {"0 < <STX>!*<FS>0000<FS>0600<ETX>04B1", LINEA_ENLACE, EV_RECIBE, 0, 0,
      "\x02!*\x1c" "0000\x1c" "0600\x03" "04B1"},
-    {"0 < <SOH><A0><ESC><02><3C>x", LINEA_ENLACE, EV_RECIBE, 0, 0, "\x01\xA0\x1B\x02<x"},
+    {"0 < <SOH><A0><ESC><STX><3C>x", LINEA_ENLACE, EV_RECIBE, 0, 0, "\x01\xA0\x1B\x02<x"},
     {"0 < bad <STX>!*<FS>0000<ETX>FFFF", LINEA_ENLACE, EV_DANADA, 0, 0, "\x02!*\x1c" "0000\x03" "FFFF"},
     {"0 skipped 5 bytes: abc<00><FF>", LINEA_ENLACE, EV_RUIDO, 0, 5, nullptr},
     {"0 dropped 12 stale bytes", LINEA_ENLACE, EV_DESCARTA, 0, 12, nullptr},
@@ -57,6 +57,8 @@ const Caso Casos[] = {
     // Cannot be the link's: a name it never writes, a byte it never leaves
     // bare, a send without bytes, a handle that is no number.
     {"0 > <STX>!*<XYZ>", LINEA_ILEGIBLE, EV_ENVIA, 0, 0, nullptr},
+    {"0 > <02>!*<ETX>0050", LINEA_ILEGIBLE, EV_ENVIA, 0, 0, nullptr},
+    {"0 > <STX>!*<ETX", LINEA_ILEGIBLE, EV_ENVIA, 0, 0, nullptr},
     {"0 > <STX>\xC3\xA9", LINEA_ILEGIBLE, EV_DESCONOCIDO, 0, 0, nullptr},
     {"0 < ", LINEA_ILEGIBLE, EV_RECIBE, 0, 0, nullptr},
     {"x close", LINEA_ILEGIBLE, EV_DESCONOCIDO, 0, 0, nullptr},
@@ -75,7 +77,9 @@ TEST(TrazaLineas, EachEventOfTheLink) {
         EXPECT_EQ(l.Ev, c->Ev);
         EXPECT_EQ(l.Enlace, c->Enlace);
         EXPECT_EQ(l.Numero, c->Numero);
-        if (c->Bytes != nullptr) EXPECT_EQ(l.Bytes, std::string(c->Bytes));
+        if (c->Bytes != nullptr) {
+            EXPECT_EQ(l.Bytes, std::string(c->Bytes));
+        }
         EXPECT_EQ(l.Sello, "141226-045012.345");
     }
 }
@@ -102,7 +106,9 @@ TEST(TrazaLineas, StampsAndForeignLines) {
         LeerLinea(o->Texto, &l);
         EXPECT_EQ(l.Tipo, o->Tipo);
         EXPECT_EQ(l.Texto, o->Texto);
-        if (o->Sello[0] != 0) EXPECT_EQ(l.Sello, o->Sello);
+        if (o->Sello[0] != 0) {
+            EXPECT_EQ(l.Sello, o->Sello);
+        }
     }
     Linea a, b;
     LeerLinea("311226-235959.999: korvalink 0 close", &a);

@@ -11,7 +11,7 @@ namespace korvalink {
 extern const char TraceTag[];
 
 // "<STX>", "<FS>"... for control bytes, "<hh>" for other non-printable
-// bytes and for '<' itself, printable ASCII as it is.
+// bytes and for '<' itself, printable ASCII as it is (the trace's own).
 std::string NameBytes(const std::string& Bytes);
 
 // The reverse: the bytes a named text stands for. False when the text holds
