@@ -1,11 +1,11 @@
 # What `cmake --install` lays out for integrators and packagers, and the
 # Debian package made of it (cpack in the build folder):
-#   bin/                         korva, korva-sim, korva-server
+#   bin/                         korva, korva-sim, korva-server, korva-traza
 #   lib/                         libkorvalink.so.1 (+ links) and libkorvalink.a
 #   lib/pkgconfig/korvalink.pc   lib/cmake/korvalink/  (find_package)
 #   include/korvalink.h          and the korvalink_version.h it includes
 #   share/doc/korva/             the manuals      share/man/man1/, man3/  the pages
-#   share/bash-completion/completions/  korva, korva-sim, korva-server
+#   share/bash-completion/completions/  korva, korva-sim, korva-server, korva-traza
 #
 # Both installed libraries carry the simulated printer (OpenSimFiscal), so
 # they are made of the objects of the link library, the simulator, the
@@ -72,7 +72,7 @@ target_compile_definitions(korvalink_static INTERFACE KORVALINK_STATIC)
 # A C program linking the archive needs the C++ runtime the objects use.
 target_link_libraries(korvalink_static INTERFACE stdc++ m pthread)
 
-install(TARGETS korva korva-sim korva-server RUNTIME DESTINATION bin)
+install(TARGETS korva korva-sim korva-server korva-traza RUNTIME DESTINATION bin)
 install(TARGETS korvalink_shared korvalink_static EXPORT korvalinkTargets
   LIBRARY DESTINATION lib ARCHIVE DESTINATION lib INCLUDES DESTINATION include)
 install(FILES source/link/include/korvalink.h ${CMAKE_BINARY_DIR}/generated/link/korvalink_version.h
@@ -92,11 +92,11 @@ install(FILES README.md DESTINATION share/doc/korva)
 install(DIRECTORY docs/ DESTINATION share/doc/korva FILES_MATCHING PATTERN "*.md")
 install(DIRECTORY examples DESTINATION share/doc/korva
         PATTERN "__pycache__" EXCLUDE PATTERN "build" EXCLUDE)
-install(FILES docs/man/korva.1 docs/man/korva-sim.1 docs/man/korva-server.1
+install(FILES docs/man/korva.1 docs/man/korva-sim.1 docs/man/korva-server.1 docs/man/korva-traza.1
         DESTINATION share/man/man1)
 install(FILES docs/man/korvalink.3 DESTINATION share/man/man3)
-# bash-completion loads a file by the command's name; one file serves all three.
-foreach(program korva korva-sim korva-server)
+# bash-completion loads a file by the command's name; one file serves all four.
+foreach(program korva korva-sim korva-server korva-traza)
   install(FILES scripts/completion/korva DESTINATION share/bash-completion/completions
           RENAME ${program})
 endforeach()

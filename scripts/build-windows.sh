@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs (korva.exe, korva-sim.exe,
-# korva-server.exe and korvalink) with mingw-w64 into build-win/, packs the
+# korva-server.exe, korva-traza.exe and korvalink) with mingw-w64 into build-win/, packs the
 # programs and manuals in a zip, then runs the unit tests under wine and the
 # end-to-end tests of the programs under wine. Needs
 # g++-mingw-w64-x86-64-posix, wine, tmux and the googletest sources

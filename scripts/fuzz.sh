@@ -40,6 +40,7 @@ max_len() {
     viewer_status_fuzz) echo 1200 ;;
     sequence_play_fuzz) echo 2048 ;;
     sim_state_fuzz) echo 2048 ;;  # a state file of a day with a Z is about 800 bytes
+    traza_fuzz) echo 2048 ;;
     *) echo 512 ;;
   esac
 }

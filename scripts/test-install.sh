@@ -17,7 +17,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 work=$(mktemp -d)
-cmake --build "$build" -j "$jobs" --target korva korva-sim korva-server korvalink_shared korvalink_static \
+cmake --build "$build" -j "$jobs" --target korva korva-sim korva-server korva-traza korvalink_shared korvalink_static \
   >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 sim_pid=
 cleanup() {
@@ -45,12 +45,14 @@ check_usage() {
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/korva bin/korva-sim bin/korva-server lib/libkorvalink.so.1 lib/libkorvalink.so \
+for f in bin/korva bin/korva-sim bin/korva-server bin/korva-traza lib/libkorvalink.so.1 lib/libkorvalink.so \
          lib/libkorvalink.a include/korvalink.h include/korvalink_version.h lib/pkgconfig/korvalink.pc \
          lib/cmake/korvalink/korvalinkConfig.cmake share/man/man1/korva.1 \
-         share/man/man1/korva-sim.1 share/man/man1/korva-server.1 share/man/man3/korvalink.3 share/doc/korva/korva.md \
+         share/man/man1/korva-sim.1 share/man/man1/korva-server.1 share/man/man1/korva-traza.1 \
+         share/man/man3/korvalink.3 share/doc/korva/korva.md \
          share/doc/korva/link-protocol.md share/bash-completion/completions/korva \
-         share/bash-completion/completions/korva-sim share/bash-completion/completions/korva-server; do
+         share/bash-completion/completions/korva-sim share/bash-completion/completions/korva-server \
+         share/bash-completion/completions/korva-traza; do
   if [ -e "$prefix/$f" ]; then ok "instalado $f"; else bad "falta $f"; fi
 done
 soname=$(readelf -d "$prefix/lib/libkorvalink.so.1" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
@@ -173,7 +175,7 @@ dpkg-deb -I "$deb" >"$work/control"
 dpkg-deb -c "$deb" >"$work/contents"
 grep -q '^ Depends:.*libc6.*' "$work/control" && grep -q '^ Depends:.*libstdc++6' "$work/control" &&
   ok "dependencias declaradas: $(sed -n 's/^ Depends: //p' "$work/control")" || { bad "Depends"; cat "$work/control" >&2; }
-for f in ./usr/bin/korva ./usr/bin/korva-sim ./usr/bin/korva-server ./usr/lib/libkorvalink.so.1 \
+for f in ./usr/bin/korva ./usr/bin/korva-sim ./usr/bin/korva-server ./usr/bin/korva-traza ./usr/lib/libkorvalink.so.1 \
          ./usr/include/korvalink.h ./usr/share/man/man1/korva.1 \
          ./usr/share/bash-completion/completions/korva-sim ./usr/lib/pkgconfig/korvalink.pc; do
   grep -q " $f\( \|$\)" "$work/contents" && ok "paquete: $f" || bad "paquete sin $f"
@@ -182,6 +184,7 @@ done
 dpkg-deb -x "$deb" "$work/root"
 check_usage "desempaquetado: korva -u" "$work/root/usr/bin/korva"
 check "desempaquetado: korva-sim --help" "$work/root/usr/bin/korva-sim" --help
+check "desempaquetado: korva-traza --help" "$work/root/usr/bin/korva-traza" --help
 
 if [ "$(id -u)" = 0 ] && { [ "${CI:-}" = true ] || [ "${KORVA_INSTALL_DEB:-0}" = 1 ]; }; then
   export DEBIAN_FRONTEND=noninteractive

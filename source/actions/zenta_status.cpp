@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "catalogue/estado.h"
 #include "catalogue/families.h"
 #include "catalogue/zenta.h"
 #include "console/utils.h"
@@ -54,47 +55,8 @@ namespace ZentaV100 {
 namespace {
 
 using Tavo::Argentina::RG3561::Vantor_Funcs::EstadoAuxiliar;
-using namespace Tavo::Argentina::RG3561::Vantor_Funcs;
 
 const char* const SIN_MENSAJE = "<No hay mensaje disponible para este estado>\n";
-
-struct TEXTO_ESTADO {
-    int Valor;  // -1 ends the table
-    const char* Texto;
-};
-
-// The internal states, indexed by their value.
-const TEXTO_ESTADO MapaEstadosFiscales[] = {
-    {DESCONOCIDO, "Estado desconocido"},
-    {NO_INICIALIZADO, "CF No Incializado"},
-    {INICIO_JORNADA_FISCAL, "Inicio Jornada Fiscal"},
-    {EN_JORNADA_FISCAL, "En Jornada Fiscal"},
-    {VENDIENDO_ITEMS, "Vendiendo items"},
-    {IMPRIMIENDO_TEXTO_FISCAL, "Imprimiendo texto fiscal"},
-    {PAGANDO, "Pagando"},
-    {INGRESANDO_OTROS_TRIBUTOS, "Ingresando otros tributos"},
-    {REALIZANDO_OPERACION_AJUSTE, "Realizando operación ajuste"},
-    {REALIZANDO_OPERACION_GLOBAL_IVA, "Realizando operación global IVA"},
-    {REALIZANDO_OPERACION_ANTICIPO, "Realizando operación anticipo"},
-    {IMPRIMIENDO_LINEAS_RECIBO, "Imprimiendo lineas de recibo"},
-    {IMPRIMIENDO_TEXTO_NO_FISCAL, "Imprimendo texto no fiscal"},
-    {CINTA_AUDITORIA_CASI_LLENA, "Cinta de auditoría completa, esperando última zeta"},
-    {CINTA_AUDITORIA_LLENA, "Cinta de auditoría completa"},
-    {CONTROLADOR_FISCAL_ESPERANDO_BAJA, "Controlador fiscal esperando baja"},
-    {CONTROLADOR_FISCAL_DADO_DE_BAJA, "Controlador fiscal dado de baja"},
-    {CONTROLADOR_FISCAL_BLOQUEADO, "Controlador fiscal bloqueado"},
-    {-1, nullptr}};
-
-// The reported bits of the auxiliary word, in the order they are shown. The
-// cashier bit and the reserved ones say nothing to the technician.
-const TEXTO_ESTADO MapaEstadosAuxiliares[] = {
-    {EstadoAuxiliar::BIT_MEMORIA_AUDITORIA_LLENA, "Memoria de auditoría llena"},
-    {EstadoAuxiliar::BIT_MEMORIA_AUDITORIA_CASI_LLENA, "Memoria de auditoría casi llena"},
-    {EstadoAuxiliar::BIT_DATOS_CLIENTE_ALMACENADOS, "Datos de cliente almacenados"},
-    {EstadoAuxiliar::BIT_CODIGO_BARRAS_ALMACENADO, "Código de barras almacenado"},
-    {EstadoAuxiliar::BIT_MODO_ENTRENAMIENTO, "Operando en modo entrenamiento"},
-    {EstadoAuxiliar::BIT_ULTIMO_COMPROBANTE_FUE_CANCELADO, "El último comprobante fue cancelado"},
-    {-1, nullptr}};
 
 const char* Campo(const char* const* Fields, int i) {
     return (Fields != nullptr && Fields[i] != nullptr) ? Fields[i] : "";
@@ -130,29 +92,19 @@ long Decimal(const char* s) {
     return v;
 }
 
-const char* BuscarTexto(const TEXTO_ESTADO* Tabla, long Valor) {
-    for (const TEXTO_ESTADO* t = Tabla; t->Texto != nullptr; ++t)
-        if (t->Valor == Valor) return t->Texto;
-    return nullptr;
-}
-
 void ExplicarAuxiliar(const char* Campo2) {
     EstadoAuxiliar Estado(PalabraHexa(Campo2));
     ShowLine("\n\nSignificado del estado auxiliar [%04X]: \n", Estado.ToInteger());
-    bool Alguno = false;
-    for (const TEXTO_ESTADO* t = MapaEstadosAuxiliares; t->Texto != nullptr; ++t) {
-        if (Estado.Test(static_cast<EstadoAuxiliar::Bits>(t->Valor))) {
-            ShowLine("%s\n", t->Texto);
-            Alguno = true;
-        }
-    }
-    if (!Alguno) ShowLine("%s", SIN_MENSAJE);
+    const char* Textos[16];
+    int n = TextosAuxiliarZenta(Estado.ToInteger(), Textos, 16);
+    for (int i = 0; i < n; i++) ShowLine("%s\n", Textos[i]);
+    if (n == 0) ShowLine("%s", SIN_MENSAJE);
 }
 
 void ExplicarEstadoInterno(const char* Campo3) {
     long Valor = Decimal(Campo3);
     ShowLine("\nEstado interno [%ld]: \n", Valor);
-    const char* Texto = BuscarTexto(MapaEstadosFiscales, Valor);
+    const char* Texto = TextoEstadoInternoZenta(Valor);
     if (Texto != nullptr)
         ShowLine("%s\n", Texto);
     else
@@ -166,13 +118,8 @@ void ExplicarComprobante(const char* Campo4) {
         ShowLine("Actualmente no hay un documento abierto\n");
         return;
     }
-    if (Codigo < 0) return;
-    for (const ESTADO_DOCUMENTO* d = StDoc; d->Valor != 0; ++d) {
-        if (static_cast<long>(d->Valor) == Codigo) {
-            ShowLine("Documento Actual: %s\n", d->Mensaje);
-            return;
-        }
-    }
+    const char* Texto = TextoDocumentoZenta(Codigo);
+    if (Texto != nullptr) ShowLine("Documento Actual: %s\n", Texto);
 }
 
 }  // namespace

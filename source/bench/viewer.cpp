@@ -12,6 +12,7 @@
 #include "bench/state.h"
 #include "bench/viewer.h"
 #include "bench/sending.h"
+#include "catalogue/estado.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "console/utils.h"
@@ -19,23 +20,13 @@
 namespace {
 
 const int MAX_CAMPOS = 100;
-const char SEP_FS_LF[] = "\x1C\n";
-const char SEP_FS[] = "\x1C";
 const char SEP_ITEMS[] = "|";
 const char SEP_VALOR[] = "=";
 const char VACIO[] = "";
 
 const char ESPERA[] = "\n\nPresione una tecla para continuar...";
 const char SIN_MENSAJE[] = "<No hay mensaje disponible para éste estado>\n";
-const char ANTERIOR_ANULADO[] = "<El documento anterior fue anulado>\n";
-const char ANTERIOR_CANCELADO[] = "<El documento anterior fue cancelado>\n";
 
-const unsigned char OP_STATUS = 0x2A;      // '*'
-const unsigned char OP_STATUS_VE = 0x38;   // '8'
-const unsigned char OP_STATUS_CL = 0x53;   // 'S'
-const unsigned char OP_CLAVE_PA = 0xA0;
-const unsigned char OP_LEER_CONFIG = 0xAE;
-const unsigned char OP_CAPACIDADES = 0xA8;
 
 void EsperarTecla() {
     WaitKey(ESPERA);
@@ -46,14 +37,6 @@ int Dividir(char* Texto, char** Partes, int Max, const char* Seps, bool ConVacio
     int n = ConVacios ? split2(Texto, Partes, Max) : split(Texto, Partes, Max);
     setfs(previo);
     return n;
-}
-
-// Some answers carry texts with line feeds of their own; there only FS
-// separates fields.
-const char* Separadores(int Version, unsigned char CodOper) {
-    if (Version == VER_RUX && (CodOper == 'Q' || CodOper == 'R')) return SEP_FS;
-    if (EsImpresorPanama(Version) && CodOper == OP_CLAVE_PA) return SEP_FS;
-    return SEP_FS_LF;
 }
 
 // A status word is four hexadecimal digits. The test stops at the first
@@ -73,22 +56,6 @@ bool LeerDecimal(const char* Campo, int& Valor) {
         Valor = Valor * 10 + (*p - '0');
     }
     return true;
-}
-
-// ---- table lookups (the tables end with a sentinel row) -------------------
-
-const char* BuscarValor(const ESTADO_VALOR* Tabla, int Clave) {
-    if (Tabla == nullptr) return nullptr;
-    for (; Tabla->Valor != -1 && Tabla->Mensaje != nullptr; Tabla++)
-        if (static_cast<unsigned char>(Tabla->Valor) == Clave) return Tabla->Mensaje;
-    return nullptr;
-}
-
-const char* BuscarDocumento(const ESTADO_DOCUMENTO* Tabla, unsigned Clave) {
-    if (Tabla == nullptr) return nullptr;
-    for (; Tabla->Valor != 0 && Tabla->Mensaje != nullptr; Tabla++)
-        if (Tabla->Valor == Clave) return Tabla->Mensaje;
-    return nullptr;
 }
 
 // ---- listing ------------------------------------------------------------------
@@ -169,6 +136,8 @@ void ListarItems(const char* Campo) {
 
 // ---- status meanings ------------------------------------------------------------
 
+const int MaxTextos = 16;
+
 void ExplicarAuxiliar(int Version, const char* Campo) {
     ShowLine("\n\nSignificado del estado auxiliar: \n\n");
     if (!EsPalabra(Campo)) {
@@ -185,76 +154,59 @@ void ExplicarAuxiliar(int Version, const char* Campo) {
     unsigned valor = static_cast<unsigned>(xtoi(Campo)) & 0xFFFF;
 
     ShowLine("Byte Inferior [%02X]: \n", bajo);
-    const char* msg = BuscarValor(GetTblStatusLow(Version), bajo);
+    const char* msg = TextoAuxiliarBajo(Version, bajo);
     if (msg != nullptr)
         ShowLine("%s.\n", msg);
     else
         ShowLine("%s", SIN_MENSAJE);
 
     ShowLine("\nByte Superior [%c%c] : \n", Campo[0], Campo[1]);
-    bool alguno = false;
-    const ESTADO_MASCARA* alto = GetTblStatusHigh(Version);
-    for (; alto != nullptr && alto->Mascara != 0 && alto->Mensaje != nullptr; alto++) {
-        if ((alto->Mascara & valor) != 0) {
-            ShowLine("%s.\n", alto->Mensaje);
-            alguno = true;
-        }
-    }
-    if (!alguno) ShowLine("%s", SIN_MENSAJE);
+    const char* textos[MaxTextos];
+    int n = TextosAuxiliarAlto(Version, valor, textos, MaxTextos);
+    for (int i = 0; i < n; i++) ShowLine("%s.\n", textos[i]);
+    if (n == 0) ShowLine("%s", SIN_MENSAJE);
 }
 
-void ExplicarDocumento(int Version, const char* Campo, const char* LineaAnterior) {
+void ExplicarDocumento(int Version, const char* Campo, bool Anulado) {
     ShowLine("\nEstado del documento: \n");
     if (!EsPalabra(Campo)) return;  // no state sent: claim nothing
     unsigned valor = static_cast<unsigned>(xtoi(Campo)) & 0xFFFF;
     unsigned actual = valor >> 8;
     if (actual != 0) {
-        const char* doc = BuscarDocumento(GetTblStatusDoc(Version), actual);
+        const char* doc = TextoDocumento(Version, actual);
         if (doc != nullptr) ShowLine("Documento Actual: %s\n", doc);
         return;
     }
-    if (valor == 1) ShowLine("%s", LineaAnterior);
-    ShowLine("Actualmente no hay un documento abierto\n");
-}
-
-// The Chilean printers ask for their status with 'S', not '*': that answer
-// carries the state character their table explains.
-bool EsChileno(int Version) {
-    return Version == VER_SIL || Version == VER_TAM || Version == VER_RUX;
+    if (valor == 1) ShowLine("<%s>\n", Anulado ? ANTERIOR_ANULADO : ANTERIOR_CANCELADO);
+    ShowLine("%s\n", SIN_DOCUMENTO);
 }
 
 // The printers with a single status table send a state character.
-void ExplicarCaracterDeEstado(int Version, char** Campos) {
+void ExplicarCaracterDeEstado(int Version, const char* Campo) {
     ShowLine("\n\nSignificado del estado auxiliar: \n\n");
-    const char* campo = (Version == VER_PIM) ? Campos[2] : Campos[3];
-    if (campo[0] == '\0') return;
-    const char* msg = BuscarValor(GetTblStatusLow(Version), static_cast<unsigned char>(campo[0]));
+    if (Campo[0] == '\0') return;
+    const char* msg = TextoAuxiliarBajo(Version, static_cast<unsigned char>(Campo[0]));
     if (msg != nullptr) ShowLine("%s.\n", msg);
 }
 
-void ExplicarEstadoVenezuela(char** Campos) {
-    ShowLine("\n\nSignificado del estado auxiliar [%s]: \n", Campos[3]);
+void ExplicarEstadoVenezuela(const char* Campo) {
+    ShowLine("\n\nSignificado del estado auxiliar [%s]: \n", Campo);
     int clave;
-    if (!LeerDecimal(Campos[3], clave)) return;
-    const char* msg = BuscarValor(VendaV100::StAux_IF, clave);
+    if (!LeerDecimal(Campo, clave)) return;
+    const char* msg = TextoEstadoVenezuela(clave);
     if (msg != nullptr) ShowLine("%s.\n", msg);
 }
 
-void ExplicarStatus(int Version, unsigned char CodOper, char** Campos) {
-    bool latino = EsImpresorVenezuela(Version) || EsImpresorPanama(Version);
-    if (EsChileno(Version) || Version == VER_PIM) {
-        ExplicarCaracterDeEstado(Version, Campos);
-    } else if (EsImpresorVenezuela(Version) && CodOper == OP_STATUS_VE) {
-        ExplicarEstadoVenezuela(Campos);
-    } else if (latino) {
-        ExplicarAuxiliar(Version, Campos[2]);
-        ExplicarDocumento(Version, Campos[3], ANTERIOR_ANULADO);
-    } else if (EsImpresorSegundaGeneracion(Version)) {
-        ZentaV100::AnalizarRespuestaStatus(Campos);
-    } else {
-        ExplicarAuxiliar(Version, Campos[3]);
-        if (GetTblStatusDoc(Version) != nullptr)
-            ExplicarDocumento(Version, Campos[5], ANTERIOR_CANCELADO);
+void ExplicarStatus(int Version, const ExplicacionEstado& E, char** Campos) {
+    switch (E.Clase) {
+    case ESTADO_CARACTER: ExplicarCaracterDeEstado(Version, Campos[E.CampoAuxiliar]); break;
+    case ESTADO_VENEZUELA: ExplicarEstadoVenezuela(Campos[E.CampoAuxiliar]); break;
+    case ESTADO_ZENTA: ZentaV100::AnalizarRespuestaStatus(Campos); break;
+    case ESTADO_AUXILIAR:
+        ExplicarAuxiliar(Version, Campos[E.CampoAuxiliar]);
+        if (E.CampoDocumento >= 0) ExplicarDocumento(Version, Campos[E.CampoDocumento], E.Anulado);
+        break;
+    case ESTADO_NINGUNO: break;
     }
 }
 
@@ -271,7 +223,7 @@ void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const*
     // Fields the answer lacks stay empty texts, so their keys match nothing.
     char* Campos[MAX_CAMPOS];
     for (char*& c : Campos) c = const_cast<char*>(VACIO);
-    const char* seps = Separadores(Version, CodOper);
+    const char* seps = SeparadoresRespuesta(Version, CodOper);
     int NCampos = Dividir(FiscalAnswer, Campos, MAX_CAMPOS, seps, true);
 
     const char* const* nombres = ElegirRespuestas(Version, CommandPtr, Campos, NCampos, Respuestas);
@@ -281,16 +233,12 @@ void VerRespuesta(const char* CommandPtr, char* FiscalAnswer, const char* const*
     }
     ListarCampos(Campos, NCampos, nombres);
 
-    bool latino = EsImpresorVenezuela(Version) || EsImpresorPanama(Version);
-    bool explicar = CodOper == OP_STATUS || (latino && CodOper == OP_STATUS_VE) ||
-                    (EsChileno(Version) && CodOper == OP_STATUS_CL);
-    if (!explicar) {
-        if (!latino && EsImpresorArgentina(Version) &&
-            (CodOper == OP_LEER_CONFIG || CodOper == OP_CAPACIDADES))
-            ListarItems(Campos[2]);
+    ExplicacionEstado estado = ExplicacionDeEstado(Version, CodOper);
+    if (estado.Clase == ESTADO_NINGUNO) {
+        if (RespuestaConItems(Version, CodOper)) ListarItems(Campos[2]);
         EsperarTecla();
         return;
     }
-    ExplicarStatus(Version, CodOper, Campos);
+    ExplicarStatus(Version, estado, Campos);
     EsperarTecla();
 }

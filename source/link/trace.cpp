@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "korvalink.h"
+#include "link/tracenames.h"
 
 namespace korvalink {
 
@@ -55,7 +56,7 @@ void Append(const TraceFile* T, const std::string& Line) {
 
 std::string Prefix(int Handle) {
     char text[32];
-    std::snprintf(text, sizeof text, ": korvalink %d ", Handle);
+    std::snprintf(text, sizeof text, ": %s %d ", TraceTag, Handle);
     return Stamp() + text;
 }
 

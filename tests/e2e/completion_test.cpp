@@ -67,6 +67,7 @@ protected:
 const std::string Korva = Bin + "/korva";
 const std::string Sim = Bin + "/korva-sim";
 const std::string Server = Bin + "/korva-server";
+const std::string Traza = Bin + "/korva-traza";
 
 TEST_F(Completion, ModelKeysPortsSpeedsAndOptions) {
     // Bash splits "sim:ka" at the colon by default ("sim" ":" "ka"); the
@@ -96,6 +97,10 @@ TEST_F(Completion, ModelKeysPortsSpeedsAndOptions) {
         {"simulator's variant", {Sim, "--variant", "c"}, {"classic"}},
         {"server's printer", {Server, "-p", "sim:pi"}, {"sim:pim"}},
         {"server's options", {Server, "--"}, {"--help", "--version"}},
+        {"trace reader's model", {Traza, "--model", "ka"}, {"kal"}},
+        {"trace reader's options", {Traza, "--s"}, {"--solo-enlace"}},
+        {"trace reader's page", {Traza, "--html", Dir + "/by"}, {Dir + "/by-id"}},
+        {"trace reader's files", {Traza, "-m", "kal", Dir + "/ttyU"}, {Dir + "/ttyUSB0"}},
     };
     for (const auto& c : Cases)
         EXPECT_EQ(Complete(Dir, c.Words), c.Answers) << c.Name;

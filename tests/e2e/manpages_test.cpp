@@ -30,6 +30,7 @@ const Page Pages[] = {
     {"korva", "-u", 1, "docs/man/korva.1"},
     {"korva-sim", "--help", 0, "docs/man/korva-sim.1"},
     {"korva-server", "--help", 0, "docs/man/korva-server.1"},
+    {"korva-traza", "--help", 0, "docs/man/korva-traza.1"},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -1,0 +1,51 @@
+// Reading the trace's byte names back. The names themselves are written in
+// one place, the trace (NameBytes); the reader learns them from it.
+#include "link/tracenames.h"
+
+#include <cstring>
+#include <map>
+
+namespace korvalink {
+
+const char TraceTag[] = "korvalink";
+
+namespace {
+
+// Every "<...>" name the trace writes, and its byte.
+const std::map<std::string, unsigned char>& Names() {
+    static const std::map<std::string, unsigned char> names = [] {
+        std::map<std::string, unsigned char> m;
+        for (int b = 0; b < 256; b++) {
+            std::string n = NameBytes(std::string(1, static_cast<char>(b)));
+            if (n.size() > 1 && n[0] == '<') m[n] = static_cast<unsigned char>(b);
+        }
+        return m;
+    }();
+    return names;
+}
+
+}  // namespace
+
+bool ReadNamedBytes(const char* Text, size_t Len, std::string* Bytes) {
+    const std::map<std::string, unsigned char>& names = Names();
+    for (size_t i = 0; i < Len;) {
+        unsigned char c = static_cast<unsigned char>(Text[i]);
+        if (c == '<') {
+            const void* fin = std::memchr(Text + i, '>', Len - i < 8 ? Len - i : 8);
+            if (fin == nullptr) return false;
+            size_t l = static_cast<size_t>(static_cast<const char*>(fin) - (Text + i)) + 1;
+            auto it = names.find(std::string(Text + i, l));
+            if (it == names.end()) return false;
+            Bytes->push_back(static_cast<char>(it->second));
+            i += l;
+        } else if (c >= 0x20 && c < 0x7F) {
+            Bytes->push_back(static_cast<char>(c));
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace korvalink

@@ -1,0 +1,680 @@
+// Putting a trace back together as exchanges, and what went wrong in them.
+#include "traza/conversacion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "catalogue/estado.h"
+#include "catalogue/modelos.h"
+#include "link/frame.h"
+#include "link/tracenames.h"
+#include "traza/explica.h"
+
+namespace traza {
+
+namespace {
+
+using korvalink::FrameReader;
+
+const unsigned char OP_VERSION = 0x7F;
+// Lists the report keeps whole; beyond them it only counts.
+const size_t MaxProblemas = 1000;
+const size_t MaxEventos = 40;
+const size_t MaxDocumentos = 200;
+const size_t MaxLentos = 5;
+// Places with a doubt or an open document kept at once: a trace of a few
+// shops' lines has a handful; a hostile one must not grow the reader.
+const size_t MaxLugares = 256;
+// Result codes counted one by one; korvalink's are far inside.
+const int MaxCodigo = 99;
+// A printer busy this long with no earlier time of its own to compare with.
+const long long OcupadoLargoMs = 10000;
+
+struct Motivo {
+    int Codigo;
+    const char* Texto;
+};
+
+// korvalink's results, in words. The codes are those of korvalink.h.
+const Motivo Motivos[] = {
+    {0, "correcto"},
+    {-1, "el enlace no existe"},
+    {-2, "no se pudo abrir el puerto"},
+    {-3, "no se pudo conectar"},
+    {-4, "no se pudo escribir la trama"},
+    {-5, "el impresor no respondió a tiempo y se agotaron los reintentos"},
+    {-6, "sólo llegaron respuestas dañadas o ruido y se agotaron los reintentos"},
+    {-7, "el enlace se cortó"},
+    {-8, "argumento inválido"},
+    {-9, "el impresor respondió ocupado o en error (STATPRN)"},
+    {-10, "la trama no entra en el protocolo"},
+    {-11, "todavía no hubo respuesta"},
+    {-12, "la espera fue abandonada"},
+    {-13, "no había trama para repetir"},
+    {-14, "el impresor respondió en la otra variante del protocolo"},
+    {1, nullptr}};
+
+std::string TextoResultado(int Codigo) {
+    for (const Motivo* m = Motivos; m->Texto != nullptr; ++m)
+        if (m->Codigo == Codigo) return m->Texto;
+    return "resultado desconocido";
+}
+
+// After these the command may or may not have run: only sending the same
+// frame again (RepetirPaqueteFiscal) is safe.
+bool DesenlaceDesconocido(int Codigo) {
+    return Codigo == -4 || Codigo == -5 || Codigo == -6 || Codigo == -7 || Codigo == -12;
+}
+
+enum ClaseDoc { DOC_NADA, DOC_ABRE, DOC_CIERRA, DOC_CANCELA, DOC_Z };
+
+struct Palabra {
+    const char* Inicio;  // the description begins so (case ignored); nullptr ends
+    ClaseDoc Clase;
+};
+
+// What a command does to documents, told by the catalogue's description.
+const Palabra Documentos[] = {
+    {"apertura de documento", DOC_ABRE}, {"abrir documento", DOC_ABRE},
+    {"abrir dnf", DOC_ABRE},             {"abrir comprobante", DOC_ABRE},
+    {"cierre de documento", DOC_CIERRA}, {"cierre documento", DOC_CIERRA},
+    {"cerrar documento", DOC_CIERRA},    {"cierre dnf", DOC_CIERRA},
+    {"cerrar comprobante", DOC_CIERRA},  {"cancelaci", DOC_CANCELA},
+    {"cancelar", DOC_CANCELA},           {"cierre diario z", DOC_Z},
+    {nullptr, DOC_NADA}};
+
+bool EmpiezaSinMayusculas(const char* Texto, const char* Inicio) {
+    for (; *Inicio != 0; ++Texto, ++Inicio)
+        if (std::tolower(static_cast<unsigned char>(*Texto)) != *Inicio) return false;
+    return true;
+}
+
+ClaseDoc ClaseDeComando(const COMMANDSET* Fila) {
+    if (Fila == nullptr) return DOC_NADA;
+    for (const Palabra* p = Documentos; p->Inicio != nullptr; ++p)
+        if (EmpiezaSinMayusculas(Fila->Descripcion, p->Inicio)) return p->Clase;
+    return DOC_NADA;
+}
+
+std::string Ms(long long V) {
+    char t[32];
+    if (V < 10000)
+        std::snprintf(t, sizeof t, "%lld ms", V);
+    else
+        std::snprintf(t, sizeof t, "%.1f s", static_cast<double>(V) / 1000.0);
+    return t;
+}
+
+std::string Hora(const std::string& Sello) { return SelloLegible(Sello); }
+
+struct Intercambio {
+    int Enlace = 0;
+    std::string Lugar;
+    std::string Sello;
+    long long InicioMs = -1, FinMs = -1, PrimerOcupadoMs = -1;
+    int Dia = -1;
+    std::string Cuerpo;
+    unsigned char Seq = 0;
+    int Envios = 0, NakEnviados = 0, NakRecibidos = 0, Danadas = 0, Tiempos = 0, Ocupado = 0;
+    bool Repeticion = false;
+    bool Respondida = false;
+    std::string Respuesta;
+    bool ConResultado = false;
+    int Resultado = 0;
+    std::vector<std::string> Eventos;
+    size_t EventosDeMas = 0;
+};
+
+struct EstadoEnlace {
+    std::string Lugar;
+    bool EnCurso = false;
+    bool RepeticionPedida = false;
+    Intercambio Actual;
+};
+
+// A command whose outcome is unknown, per place: the POS must repeat it.
+struct Duda {
+    std::string Cuerpo;
+    std::string Sello;
+    int Resultado = 0;
+};
+
+struct Documento {
+    std::string Lugar, Tipo, Abierto, Numero, Total, Estado;
+};
+
+struct Lento {
+    long long Ms;
+    long long Bloque;
+    std::string Texto;
+};
+
+struct Media {
+    long long Suma = 0;
+    long long Cuenta = 0;
+};
+
+}  // namespace
+
+struct Conversacion::Estado {
+    int Version;
+    Salida* Destino;
+    bool SoloEnlace;
+    long long Bloques = 0;
+    std::map<int, EstadoEnlace> Enlaces;
+    std::map<std::string, Duda> Dudas;
+    std::map<std::string, Documento> Abiertos;  // by place
+    std::vector<Documento> Documentos;
+    long long DocsAbiertos = 0, DocsCerrados = 0, DocsCancelados = 0, Zetas = 0;
+    int DiaActual = -1;
+    long long CerradosDelDia = 0;
+    bool ZetaDelDia = false;
+    std::vector<Problema> Problemas;
+    long long TotalProblemas = 0;
+    std::map<std::string, long long> PorComando;
+    std::map<int, long long> PorResultado;
+    std::map<std::string, Media> Duraciones;
+    std::vector<Lento> Lentos;
+    std::map<unsigned char, bool> Desconocidos;
+    long long Tiempos = 0, NakRecibidos = 0, NakEnviados = 0, Repeticiones = 0, Danadas = 0,
+              Caidas = 0, Ocupados = 0, Ajenas = 0, Ilegibles = 0;
+
+    void Anotar(long long Bloque, const std::string& Texto) {
+        TotalProblemas++;
+        if (Problemas.size() < MaxProblemas) Problemas.push_back({Bloque, Texto});
+    }
+};
+
+int ModeloDeLinea(const Linea& L) {
+    if (L.Tipo != LINEA_ENLACE || L.Ev != EV_RECIBE || L.Bytes.size() < 2) return -1;
+    FrameReader r;
+    for (unsigned char c : L.Bytes)
+        if (r.Feed(c) == korvalink::FRAME_GOOD) {
+            const std::string& b = r.Last().Body;
+            unsigned char op = b.empty() ? 0 : static_cast<unsigned char>(b[0]);
+            // The version answer names every model; a status answer only the
+            // Chilean ones (they refuse it with their name).
+            if (op != OP_VERSION && op != 0x2A && op != 'S') return -1;
+            std::string t = b.substr(1);
+            return MatchVersion(t.c_str());
+        }
+    return -1;
+}
+
+namespace {
+
+using Estado = Conversacion::Estado;
+
+bool LeerTrama(const std::string& Bytes, korvalink::Frame* F) {
+    FrameReader r;
+    for (unsigned char c : Bytes) {
+        korvalink::FrameEvent e = r.Feed(c);
+        if (e == korvalink::FRAME_GOOD) {
+            *F = r.Last();
+            return true;
+        }
+        if (e == korvalink::FRAME_BAD) return false;
+    }
+    return false;
+}
+
+// The answer's text: after the opcode and its FS, without the class the new
+// protocol adds at the end.
+std::string TextoDeRespuesta(const korvalink::Frame& F) {
+    if (F.Body.size() < 2) return "";
+    std::string t = F.Body.substr(2);
+    if (F.Start == korvalink::SOH && t.size() >= 2 &&
+        static_cast<unsigned char>(t[t.size() - 2]) == korvalink::FS)
+        t.resize(t.size() - 2);
+    return t;
+}
+
+void Suceso(Intercambio& I, const Linea& L, const std::string& Texto) {
+    if (I.Eventos.size() >= MaxEventos) {
+        I.EventosDeMas++;
+        return;
+    }
+    std::string t = Texto;
+    if (I.InicioMs >= 0 && L.Ms >= 0) t = "+" + Ms(L.Ms - I.InicioMs) + ": " + Texto;
+    I.Eventos.push_back(t);
+}
+
+void CambioDeDia(Estado& E, int Dia, const std::string& Sello) {
+    if (Dia < 0 || Dia <= E.DiaActual) return;
+    if (E.DiaActual >= 0 && E.CerradosDelDia > 0 && !E.ZetaDelDia)
+        E.Anotar(0, "El día anterior a " + Hora(Sello).substr(0, 8) + " terminó sin cierre Z (" +
+                          std::to_string(E.CerradosDelDia) + " documentos cerrados en el día).");
+    E.DiaActual = Dia;
+    E.CerradosDelDia = 0;
+    E.ZetaDelDia = false;
+}
+
+void Documentar(Estado& E, const Intercambio& I, const COMMANDSET* Fila,
+                const std::vector<CampoNombrado>& Campos, Bloque& B) {
+    auto it = E.Abiertos.find(I.Lugar);
+    if (it != E.Abiertos.end())
+        for (const CampoNombrado& c : Campos)
+            if (EmpiezaSinMayusculas(c.Nombre.c_str(), "monto acumulado de ventas"))
+                it->second.Total = Legible(c.Valor);
+    if (I.Resultado != 0) return;
+    ClaseDoc clase = ClaseDeComando(Fila);
+    auto guardar = [&](Documento d, const char* Estado) {
+        d.Estado = Estado;
+        if (E.Documentos.size() < MaxDocumentos) E.Documentos.push_back(d);
+    };
+    switch (clase) {
+    case DOC_ABRE: {
+        if (it != E.Abiertos.end()) {
+            B.Problemas.push_back("Se abre un documento con otro abierto desde " + it->second.Abierto + ".");
+            guardar(it->second, "abierto sin cerrar");
+        }
+        E.DocsAbiertos++;
+        if (E.Abiertos.size() >= MaxLugares && it == E.Abiertos.end()) break;
+        Documento d;
+        d.Lugar = I.Lugar;
+        d.Abierto = Hora(I.Sello);
+        std::vector<Renglon> r;
+        ExplicarComando(E.Version, I.Cuerpo, &r);
+        d.Tipo = Fila->Descripcion;
+        if (!r.empty()) d.Tipo += ": " + r[0].Texto;
+        E.Abiertos[I.Lugar] = d;
+        break;
+    }
+    case DOC_CIERRA:
+    case DOC_CANCELA: {
+        Documento d;
+        if (it != E.Abiertos.end()) {
+            d = it->second;
+            E.Abiertos.erase(it);
+        } else {
+            d.Lugar = I.Lugar;
+            d.Tipo = Fila->Descripcion;
+        }
+        for (const CampoNombrado& c : Campos)
+            if (EmpiezaSinMayusculas(c.Nombre.c_str(), "n")) {
+                d.Numero = Legible(c.Valor);
+                break;
+            }
+        if (clase == DOC_CIERRA) {
+            E.DocsCerrados++;
+            E.CerradosDelDia++;
+            guardar(d, "cerrado");
+        } else {
+            E.DocsCancelados++;
+            guardar(d, "cancelado");
+        }
+        break;
+    }
+    case DOC_Z:
+        E.Zetas++;
+        E.ZetaDelDia = true;
+        break;
+    case DOC_NADA:
+        break;
+    }
+}
+
+bool EsConsulta(int Version, const std::string& Cuerpo) {
+    unsigned char op = Cuerpo.empty() ? 0 : static_cast<unsigned char>(Cuerpo[0]);
+    return op == OP_VERSION || ExplicacionDeEstado(Version, op).Clase != ESTADO_NINGUNO;
+}
+
+// The POS sent a command again as a new frame while an earlier one's
+// outcome was unknown: the printer may run it twice.
+void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B) {
+    auto it = E.Dudas.find(I.Lugar);
+    if (I.Repeticion) {
+        if (it != E.Dudas.end()) E.Dudas.erase(it);
+        return;
+    }
+    if (it == E.Dudas.end() || EsConsulta(E.Version, I.Cuerpo)) return;
+    if (it->second.Cuerpo == I.Cuerpo)
+        B.Problemas.push_back(
+            "Posible operación fiscal doble: el mismo comando, enviado a las " + Hora(it->second.Sello) +
+            " con resultado " + std::to_string(it->second.Resultado) +
+            " (desenlace desconocido), se mandó otra vez como trama nueva en lugar de repetir la "
+            "trama (RepetirPaqueteFiscal): el impresor pudo ejecutarlo dos veces.");
+    E.Dudas.erase(it);
+}
+
+void VerDemora(Estado& E, const Intercambio& I, const std::string& Nombre, Bloque& B) {
+    if (I.InicioMs < 0 || I.FinMs < I.InicioMs) return;
+    long long d = I.FinMs - I.InicioMs;
+    Media& m = E.Duraciones[Nombre];
+    if (I.Ocupado > 0) {
+        if (m.Cuenta >= 2 && d > 3 * (m.Suma / m.Cuenta) && d - m.Suma / m.Cuenta > 1000)
+            B.Problemas.push_back("El impresor estuvo ocupado " + Ms(d) + ", más de tres veces su tiempo "
+                                  "habitual para este comando (" + Ms(m.Suma / m.Cuenta) + ").");
+        else if (m.Cuenta < 2 && d > OcupadoLargoMs)
+            B.Problemas.push_back("El impresor estuvo ocupado " + Ms(d) + ".");
+    }
+    if (I.ConResultado && I.Resultado == 0) {
+        m.Suma += d;
+        m.Cuenta++;
+    }
+    E.Lentos.push_back({d, B.Numero, Hora(I.Sello) + "  enlace " + std::to_string(I.Enlace) + "  " + Nombre});
+    std::sort(E.Lentos.begin(), E.Lentos.end(), [](const Lento& a, const Lento& b) { return a.Ms > b.Ms; });
+    if (E.Lentos.size() > MaxLentos) E.Lentos.pop_back();
+}
+
+void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
+    Bloque B;
+    B.Clase = BLOQUE_INTERCAMBIO;
+    B.Numero = ++E.Bloques;
+    const COMMANDSET* fila = FilaDeComando(E.Version, I.Cuerpo);
+    std::string nombre = NombreDeComando(E.Version, I.Cuerpo);
+    if (fila == nullptr && !I.Cuerpo.empty()) {
+        unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
+        if (!E.Desconocidos[op] && op != 0xA1) {
+            E.Desconocidos[op] = true;
+            E.Anotar(0, "El " + nombre + " no está en el catálogo del modelo " +
+                              std::string(GetPrnName(E.Version)) + ": ¿es otro modelo? (-m)");
+        }
+    }
+    E.PorComando[nombre]++;
+    std::string titulo = Hora(I.Sello) + "  enlace " + std::to_string(I.Enlace) + "  " + nombre;
+    if (I.InicioMs >= 0 && I.FinMs >= I.InicioMs) titulo += "  " + Ms(I.FinMs - I.InicioMs);
+    if (I.ConResultado)
+        titulo += "  resultado " + std::to_string(I.Resultado);
+    else
+        titulo += "  sin resultado";
+    if (I.Repeticion) titulo += "  (repetición)";
+    B.Titulo = titulo;
+    std::vector<Renglon> campos_comando;
+    ExplicarComando(E.Version, I.Cuerpo, &campos_comando);
+    if (!campos_comando.empty()) B.Detalle.push_back({0, "Campos"});
+    B.Detalle.insert(B.Detalle.end(), campos_comando.begin(), campos_comando.end());
+    if (I.Envios > 1) B.Detalle.push_back({0, "Trama enviada " + std::to_string(I.Envios) + " veces"});
+    std::vector<CampoNombrado> campos;
+    if (I.Respondida) {
+        B.Detalle.push_back({0, "Respuesta"});
+        ExplicarRespuesta(E.Version, I.Cuerpo, I.Respuesta, &B.Detalle, &campos);
+    }
+    if (I.Ocupado > 0) {
+        long long fin = I.FinMs >= 0 ? I.FinMs : I.PrimerOcupadoMs;
+        B.Detalle.push_back({0, "Impresor ocupado: " + std::to_string(I.Ocupado) + " DC2/DC4 durante " +
+                                    Ms(fin - I.PrimerOcupadoMs)});
+    }
+    if (!I.Eventos.empty()) {
+        B.Detalle.push_back({0, "Enlace"});
+        for (const std::string& e : I.Eventos) B.Detalle.push_back({1, e});
+        if (I.EventosDeMas > 0)
+            B.Detalle.push_back({1, "y " + std::to_string(I.EventosDeMas) + " eventos más"});
+    }
+    if (I.ConResultado) {
+        E.PorResultado[std::max(-MaxCodigo - 1, std::min(MaxCodigo + 1, I.Resultado))]++;
+        B.Detalle.push_back({0, "Resultado " + std::to_string(I.Resultado) + ": " + TextoResultado(I.Resultado)});
+        if (I.Resultado != 0) {
+            B.Falla = true;
+            B.Problemas.push_back("Resultado " + std::to_string(I.Resultado) + ": " + TextoResultado(I.Resultado) +
+                                  (DesenlaceDesconocido(I.Resultado)
+                                       ? "; el impresor pudo haber ejecutado el comando o no: sólo "
+                                         "repetir la misma trama es seguro"
+                                       : "") + ".");
+        }
+    } else {
+        B.Falla = true;
+        B.Problemas.push_back(SinResultado);
+    }
+    CambioDeDia(E, I.Dia, I.Sello);
+    VerDuplicado(E, I, B);
+    if (!I.Cuerpo.empty() && !EsConsulta(E.Version, I.Cuerpo) && I.ConResultado &&
+        DesenlaceDesconocido(I.Resultado) && (E.Dudas.size() < MaxLugares || E.Dudas.count(I.Lugar)))
+        E.Dudas[I.Lugar] = {I.Cuerpo, I.Sello, I.Resultado};
+    if (I.ConResultado) Documentar(E, I, fila, campos, B);
+    VerDemora(E, I, nombre, B);
+    for (const std::string& p : B.Problemas) E.Anotar(B.Numero, Hora(I.Sello) + "  enlace " +
+                                                          std::to_string(I.Enlace) + "  " + nombre + ": " + p);
+    E.Destino->Escribir(B);
+}
+
+void Suelto(Estado& E, const Linea& L, const std::string& Texto, bool EsProblema) {
+    Bloque B;
+    B.Clase = BLOQUE_EVENTO;
+    B.Numero = ++E.Bloques;
+    B.Titulo = Hora(L.Sello) + "  enlace " + std::to_string(L.Enlace) + "  " + Texto;
+    if (EsProblema) {
+        B.Falla = true;
+        B.Problemas.push_back(Texto);
+        E.Anotar(B.Numero, B.Titulo);
+    }
+    E.Destino->Escribir(B);
+}
+
+void Empezar(Estado& E, EstadoEnlace& S, const Linea& L, const korvalink::Frame& F) {
+    S.Actual = Intercambio();
+    Intercambio& I = S.Actual;
+    I.Enlace = L.Enlace;
+    I.Lugar = S.Lugar.empty() ? "enlace " + std::to_string(L.Enlace) : S.Lugar;
+    I.Sello = L.Sello;
+    I.InicioMs = L.Ms;
+    I.Dia = L.Dia;
+    I.Cuerpo = F.Body;
+    I.Seq = F.Seq;
+    I.Envios = 1;
+    I.Repeticion = S.RepeticionPedida;
+    if (I.Repeticion) E.Repeticiones++;
+    S.RepeticionPedida = false;
+    S.EnCurso = true;
+}
+
+void Cerrar(Estado& E, EstadoEnlace& S, const char* Motivo) {
+    if (!S.EnCurso) return;
+    S.EnCurso = false;
+    Emitir(E, S.Actual, Motivo);
+}
+
+const char* const SinFin = "La traza no tiene el resultado de este intercambio.";
+
+void Envio(Estado& E, EstadoEnlace& S, const Linea& L) {
+    korvalink::Frame f;
+    if (L.Bytes.size() == 1 && static_cast<unsigned char>(L.Bytes[0]) == korvalink::NAK) {
+        E.NakEnviados++;
+        if (S.EnCurso) Suceso(S.Actual, L, "se pide al impresor su respuesta otra vez (NAK)");
+        else Suelto(E, L, "NAK enviado", false);
+        return;
+    }
+    if (!LeerTrama(L.Bytes, &f)) {
+        if (S.EnCurso) Suceso(S.Actual, L, "bytes enviados: " + Legible(L.Bytes));
+        else Suelto(E, L, "bytes enviados: " + Legible(L.Bytes), false);
+        return;
+    }
+    if (S.EnCurso && !S.Actual.ConResultado && f.Seq == S.Actual.Seq && f.Body == S.Actual.Cuerpo &&
+        !S.RepeticionPedida) {
+        S.Actual.Envios++;
+        Suceso(S.Actual, L, "la trama se envía otra vez (reintento " + std::to_string(S.Actual.Envios - 1) + ")");
+        return;
+    }
+    Cerrar(E, S, SinFin);
+    Empezar(E, S, L, f);
+}
+
+void Recepcion(Estado& E, EstadoEnlace& S, const Linea& L) {
+    unsigned char b0 = static_cast<unsigned char>(L.Bytes[0]);
+    if (L.Bytes.size() == 1 && (b0 == korvalink::DC2 || b0 == korvalink::DC4)) {
+        E.Ocupados++;
+        if (!S.EnCurso) return Suelto(E, L, "DC2/DC4 fuera de un intercambio", false);
+        if (S.Actual.Ocupado++ == 0) S.Actual.PrimerOcupadoMs = L.Ms;
+        return;
+    }
+    if (L.Bytes.size() == 1 && b0 == korvalink::NAK) {
+        E.NakRecibidos++;
+        if (!S.EnCurso) return Suelto(E, L, "NAK recibido fuera de un intercambio", false);
+        S.Actual.NakRecibidos++;
+        return Suceso(S.Actual, L, "el impresor rechaza la trama (NAK)");
+    }
+    korvalink::Frame f;
+    if (!LeerTrama(L.Bytes, &f)) {
+        if (S.EnCurso) return Suceso(S.Actual, L, "bytes recibidos: " + Legible(L.Bytes));
+        return Suelto(E, L, "bytes recibidos: " + Legible(L.Bytes), false);
+    }
+    if (!S.EnCurso) return Suelto(E, L, "respuesta fuera de un intercambio: " + Legible(f.Body), false);
+    if (f.Seq != S.Actual.Seq) return;  // the link says so next ("answer to an earlier frame")
+    S.Actual.Respondida = true;
+    S.Actual.Respuesta = TextoDeRespuesta(f);
+}
+
+struct TextoEvento {
+    Evento Ev;
+    const char* Texto;
+    bool Problema;  // outside an exchange, a problem of its own
+};
+
+const TextoEvento Textos[] = {
+    {EV_DESCARTA, "", false},
+    {EV_AJENA, "llega la respuesta a una trama anterior: se ignora", false},
+    {EV_MALFORMADA, "la respuesta está mal formada", false},
+    {EV_INTERRUMPIDA, "una trama queda cortada por otra nueva", false},
+    {EV_TIEMPO, "el impresor no respondió a tiempo (time-out)", false},
+    {EV_TIEMPO_RUIDO, "sólo llegó ruido y se acabó el tiempo (time-out)", false},
+    {EV_CORTADA, "la respuesta quedó cortada a mitad", false},
+    {EV_ABANDONO, "la espera fue abandonada", false},
+    {EV_CAIDO, "el enlace se cayó", true},
+    {EV_ESCRITURA, "no se pudo escribir en el enlace", true},
+    {EV_CIERRA, "enlace cerrado", false},
+    {EV_DESCONOCIDO, "", false}};
+
+void Otro(Estado& E, EstadoEnlace& S, const Linea& L) {
+    const TextoEvento* t = Textos;
+    for (; t->Ev != EV_DESCONOCIDO && t->Ev != L.Ev; ++t) {}
+    std::string texto = t->Texto;
+    switch (L.Ev) {
+    case EV_DESCARTA: texto = std::to_string(L.Numero) + " bytes viejos descartados antes del comando"; break;
+    case EV_DESCONOCIDO: texto = "evento desconocido: " + L.Resto; break;
+    case EV_TIEMPO: case EV_TIEMPO_RUIDO: E.Tiempos++; if (S.EnCurso) S.Actual.Tiempos++; break;
+    case EV_CAIDO: E.Caidas++; break;
+    case EV_AJENA: E.Ajenas++; break;
+    default: break;
+    }
+    if (S.EnCurso && L.Ev != EV_CIERRA) return Suceso(S.Actual, L, texto);
+    if (L.Ev == EV_CIERRA) Cerrar(E, S, SinFin);
+    Suelto(E, L, texto, t->Problema);
+    // A closed link's handle may come back for another place.
+    if (L.Ev == EV_CIERRA) E.Enlaces.erase(L.Enlace);
+}
+
+void Enlace(Estado& E, const Linea& L) {
+    EstadoEnlace& S = E.Enlaces[L.Enlace];
+    switch (L.Ev) {
+    case EV_ABRE:
+        Cerrar(E, S, SinFin);
+        S = EstadoEnlace();
+        S.Lugar = L.Resto;
+        return Suelto(E, L, "enlace abierto: " + L.Resto, false);
+    case EV_ABRE_FALLA:
+        return Suelto(E, L, "no se pudo abrir el enlace: " + L.Resto, true);
+    case EV_ENVIA:
+        return Envio(E, S, L);
+    case EV_RECIBE:
+        return Recepcion(E, S, L);
+    case EV_DANADA:
+        E.Danadas++;
+        if (!S.EnCurso) return Suelto(E, L, "respuesta dañada: " + Legible(L.Bytes), false);
+        S.Actual.Danadas++;
+        return Suceso(S.Actual, L, "llega una respuesta dañada: " + Legible(L.Bytes));
+    case EV_RUIDO: {
+        std::string t = std::to_string(L.Numero) + " bytes de ruido fuera de tramas";
+        if (S.EnCurso) return Suceso(S.Actual, L, t);
+        return Suelto(E, L, t, false);
+    }
+    case EV_REPITE:
+        Cerrar(E, S, SinFin);
+        S.RepeticionPedida = true;
+        return;
+    case EV_VELOCIDAD:
+        Cerrar(E, S, SinFin);
+        return Suelto(E, L, "cambio de velocidad a " + std::to_string(L.Numero) + " baudios", false);
+    case EV_RESULTADO:
+        if (!S.EnCurso) return Suelto(E, L, "resultado " + std::to_string(L.Numero) + " sin comando", false);
+        S.Actual.ConResultado = true;
+        S.Actual.Resultado = static_cast<int>(L.Numero);
+        S.Actual.FinMs = L.Ms;
+        return Cerrar(E, S, SinFin);
+    default:
+        return Otro(E, S, L);
+    }
+}
+
+}  // namespace
+
+Conversacion::Conversacion(int Version, Salida* Destino, bool SoloEnlace) : E(new Estado) {
+    E->Version = Version;
+    E->Destino = Destino;
+    E->SoloEnlace = SoloEnlace;
+}
+
+Conversacion::~Conversacion() { delete E; }
+
+void Conversacion::Aviso(const std::string& Texto) { E->Anotar(0, Texto); }
+
+void Conversacion::Leer(const Linea& L, const std::string& Donde) {
+    if (L.Tipo == LINEA_ILEGIBLE) {
+        E->Ilegibles++;
+        E->Anotar(0, Donde + ": no se pudo leer (" + L.Motivo + "): " + Legible(L.Texto.substr(0, 200)));
+        return;
+    }
+    if (L.Tipo == LINEA_OTRA) {
+        if (E->SoloEnlace) return;
+        Bloque B;
+        B.Clase = BLOQUE_AJENA;
+        B.Numero = ++E->Bloques;
+        B.Titulo = Legible(L.Texto);
+        E->Destino->Escribir(B);
+        return;
+    }
+    Enlace(*E, L);
+}
+
+void Conversacion::FinDeArchivo(const std::string& Archivo, bool Cortado) {
+    if (Cortado) E->Anotar(0, Archivo + ": la última línea está cortada (el archivo termina sin fin de línea).");
+    for (auto& e : E->Enlaces) Cerrar(*E, e.second, "La traza termina en medio de este intercambio.");
+}
+
+void Conversacion::Terminar() {
+    for (auto& e : E->Enlaces) Cerrar(*E, e.second, "La traza termina en medio de este intercambio.");
+    for (auto& a : E->Abiertos) {
+        E->Anotar(0, "Un documento abierto a las " + a.second.Abierto + " (" + a.second.Tipo +
+                           ") quedó sin cerrar al final de la traza.");
+        if (E->Documentos.size() < MaxDocumentos) {
+            a.second.Estado = "abierto al final";
+            E->Documentos.push_back(a.second);
+        }
+    }
+    std::vector<Seccion> r;
+    Seccion comandos{"Comandos", {}};
+    for (auto& c : E->PorComando) comandos.Renglones.push_back(std::to_string(c.second) + "  " + c.first);
+    r.push_back(comandos);
+    Seccion resultados{"Resultados", {}};
+    for (auto& c : E->PorResultado)
+        resultados.Renglones.push_back(std::to_string(c.second) + "  resultado " + std::to_string(c.first) +
+                                       ": " + TextoResultado(c.first));
+    r.push_back(resultados);
+    r.push_back({"Enlace",
+                 {"Time-outs: " + std::to_string(E->Tiempos),
+                  "NAK del impresor: " + std::to_string(E->NakRecibidos),
+                  "NAK al impresor: " + std::to_string(E->NakEnviados),
+                  "Respuestas dañadas: " + std::to_string(E->Danadas),
+                  "Repeticiones de la última trama: " + std::to_string(E->Repeticiones),
+                  "DC2/DC4 (impresor ocupado): " + std::to_string(E->Ocupados),
+                  "Enlaces caídos: " + std::to_string(E->Caidas)}});
+    Seccion lentos{"Intercambios más lentos", {}};
+    for (const Lento& l : E->Lentos) lentos.Renglones.push_back(Ms(l.Ms) + "  " + l.Texto);
+    r.push_back(lentos);
+    Seccion docs{"Documentos",
+                 {"Abiertos: " + std::to_string(E->DocsAbiertos) + "  cerrados: " +
+                  std::to_string(E->DocsCerrados) + "  cancelados: " + std::to_string(E->DocsCancelados) +
+                  "  cierres Z: " + std::to_string(E->Zetas)}};
+    for (const Documento& d : E->Documentos) {
+        std::string t = d.Abierto.empty() ? "" : d.Abierto + "  ";
+        t += d.Tipo + "  " + d.Estado;
+        if (!d.Numero.empty()) t += "  número " + d.Numero;
+        if (!d.Total.empty()) t += "  total " + d.Total;
+        docs.Renglones.push_back(t);
+    }
+    r.push_back(docs);
+    if (E->Ilegibles > 0) r.push_back({"Entrada", {"Líneas ilegibles: " + std::to_string(E->Ilegibles)}});
+    E->Destino->Terminar(E->Problemas, E->TotalProblemas, r);
+}
+
+}  // namespace traza

@@ -1,0 +1,44 @@
+// A command and its answer explained by the model's catalogue: the command's
+// name, each field named by the builder's prompt, the answer's fields named
+// as the detail view names them, the status words bit by bit.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "catalogue/modelos.h"
+#include "traza/informe.h"
+
+namespace traza {
+
+// The command set's row of a command body (opcode and fields): among the
+// rows of its opcode, the one whose fixed tail the body ends with. nullptr
+// when the model has none.
+const COMMANDSET* FilaDeComando(int Version, const std::string& Cuerpo);
+
+// "Status Fiscal [2A]", or "comando 2A" for an opcode the model lacks.
+std::string NombreDeComando(int Version, const std::string& Cuerpo);
+
+// Bytes from the printer or the POS as UTF-8: UTF-8 stays, other bytes from
+// 0x80 up are CP850, control bytes are named as the trace names them.
+std::string Legible(const std::string& Bytes);
+
+// The fields of a body (opcode first) split at FS.
+std::vector<std::string> CamposDeComando(const std::string& Cuerpo);
+
+void ExplicarComando(int Version, const std::string& Cuerpo, std::vector<Renglon>* Out);
+
+// Answer: the text after the opcode and its FS (the two status words first).
+// Campos gets the answer's fields with their names (for the reader's own
+// bookkeeping), Out the explanation.
+struct CampoNombrado {
+    std::string Nombre;
+    std::string Valor;
+};
+void ExplicarRespuesta(int Version, const std::string& Cuerpo, const std::string& Respuesta,
+                       std::vector<Renglon>* Out, std::vector<CampoNombrado>* Campos);
+
+// The two status words of an answer text, false when it has none.
+bool PalabrasDeEstado(const std::string& Respuesta, unsigned short* Impresor,
+                      unsigned short* Fiscal);
+
+}  // namespace traza

@@ -1,0 +1,35 @@
+// Reading whole traces: the files one after the other, the model found in
+// them when it was not given, the conversation drawn into a report.
+#pragma once
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "traza/informe.h"
+
+namespace traza {
+
+struct Entrada {
+    std::string Nombre;  // for messages ("entrada estándar" for stdin)
+    std::FILE* Archivo;
+};
+
+// Lines kept while the model is looked for: past this much text without a
+// version answer the trace must be read with -m.
+const size_t MaxEsperaModelo = 8 * 1024 * 1024;
+
+struct Resultado {
+    int Version = -1;          // the model used
+    bool ModeloHallado = false;
+    long long Lineas = 0;
+    long long Problemas = 0;
+    std::string Error;         // set when nothing could be read (no model...)
+};
+
+// Reads every entry. Version is the model's id, or -1 to take it from the
+// trace; Crear gives the report once the model is known.
+Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool SoloEnlace,
+                     const std::function<Salida*(int Version)>& Crear);
+
+}  // namespace traza

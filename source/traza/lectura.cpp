@@ -1,0 +1,160 @@
+// The files of a trace read in turn. Without a model, lines wait (up to a
+// bound) for the first answer that names it, then are read in order.
+#include "traza/lectura.h"
+
+#include <deque>
+#include <memory>
+
+#include "catalogue/modelos.h"
+#include "traza/conversacion.h"
+#include "traza/lector.h"
+#include "traza/linea.h"
+
+namespace traza {
+
+namespace {
+
+// Counts the problems as the report is told them.
+class Contador : public Salida {
+public:
+    Contador(Salida* D, Resultado* R) : Destino(D), Res(R) {}
+    void Escribir(const Bloque& B) override { Destino->Escribir(B); }
+    void Terminar(const std::vector<Problema>& P, long long Total, const std::vector<Seccion>& S) override {
+        Res->Problemas = Total;
+        Destino->Terminar(P, Total, S);
+    }
+
+private:
+    Salida* Destino;
+    Resultado* Res;
+};
+
+struct Pendiente {
+    std::string Texto;
+    size_t Entrada;
+    long long Numero;
+    bool Larga, SinFin, ConCR, Ultima;
+};
+
+struct Lectura {
+    const std::vector<Entrada>& Entradas;
+    int Version;
+    bool SoloEnlace;
+    const std::function<Salida*(int)>& Crear;
+    Resultado Res;
+    std::unique_ptr<Conversacion> Conv;
+    std::unique_ptr<Contador> Cuenta;
+    std::deque<Pendiente> Espera;
+    size_t Esperando = 0;
+    std::vector<bool> ConCR;
+    Linea L;
+    bool ModeloVisto = false;
+
+    bool Empezar(int V) {
+        Res.Version = V;
+        Salida* s = Crear(V);
+        if (s == nullptr) return false;
+        Cuenta.reset(new Contador(s, &Res));
+        Conv.reset(new Conversacion(V, Cuenta.get(), SoloEnlace));
+        return true;
+    }
+
+    void Dar(const Pendiente& P) {
+        const std::string& nombre = Entradas[P.Entrada].Nombre;
+        std::string donde = nombre + ":" + std::to_string(P.Numero);
+        if (P.Larga) Conv->Aviso(donde + ": línea demasiado larga, leída sólo en parte.");
+        if (P.ConCR && !ConCR[P.Entrada]) {
+            ConCR[P.Entrada] = true;
+            Conv->Aviso(nombre + ": tiene fines de línea de Windows (CR LF) desde la línea " +
+                        std::to_string(P.Numero) + "; se leen igual.");
+        }
+        LeerLinea(P.Texto, &L);
+        if (!ModeloVisto) VerModelo(donde);
+        Conv->Leer(L, donde);
+        if (P.Ultima) Conv->FinDeArchivo(nombre, P.SinFin);
+    }
+
+    // A trace read with -m that names another model: said once, on top.
+    void VerModelo(const std::string& Donde) {
+        int v = ModeloDeLinea(L);
+        if (v <= 0) return;
+        ModeloVisto = true;
+        if (v == Res.Version) return;
+        const MODELO* dicho = GetModelo(v);
+        const MODELO* usado = GetModelo(Res.Version);
+        Conv->Aviso(Donde + ": la traza nombra el modelo " + dicho->PrnName + " (-m " + dicho->strModel +
+                    "), pero se lee como " + usado->PrnName + " (-m " + usado->strModel +
+                    "): los nombres de comandos y campos pueden no corresponder.");
+    }
+
+    // Lines of an entry: given at once when the model is known, kept
+    // otherwise; false when the wait outgrew its bound.
+    bool Tomar(Pendiente&& P) {
+        if (Conv) {
+            Dar(P);
+            return true;
+        }
+        LeerLinea(P.Texto, &L);
+        int v = ModeloDeLinea(L);
+        Esperando += P.Texto.size() + 64;
+        Espera.push_back(std::move(P));
+        if (v > 0) {
+            Res.ModeloHallado = true;
+            ModeloVisto = true;
+            if (!Empezar(v)) return false;
+            for (const Pendiente& p : Espera) Dar(p);
+            Espera.clear();
+            return true;
+        }
+        return Esperando <= MaxEsperaModelo;
+    }
+
+    bool LeerEntrada(size_t i) {
+        Lector lector(Entradas[i].Archivo);
+        std::string texto;
+        bool hay = lector.Siguiente(&texto);
+        while (hay) {
+            Pendiente p{std::move(texto), i, lector.Numero(), lector.Larga(), lector.SinFin(), lector.ConCR(), false};
+            texto = std::string();
+            hay = lector.Siguiente(&texto);
+            p.Ultima = !hay;
+            Res.Lineas++;
+            if (!Tomar(std::move(p))) return false;
+        }
+        if (lector.ErrorDeLectura()) {
+            if (Conv) Conv->Aviso(Entradas[i].Nombre + ": error de lectura; se muestra lo leído hasta ahí.");
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool SoloEnlace,
+                     const std::function<Salida*(int Version)>& Crear) {
+    Lectura l{Entradas, Version, SoloEnlace, Crear, Resultado(), nullptr, nullptr, {}, 0, {}, Linea(), false};
+    l.ConCR.assign(Entradas.size(), false);
+    if (Version > 0 && !l.Empezar(Version)) {
+        l.Res.Error = "no se pudo crear el informe";
+        return l.Res;
+    }
+    for (size_t i = 0; i < Entradas.size(); i++) {
+        if (!l.LeerEntrada(i)) {
+            l.Res.Error = l.Conv ? "no se pudo crear el informe"
+                                 : "la traza no nombra el modelo del impresor en sus primeros " +
+                                       std::to_string(MaxEsperaModelo / (1024 * 1024)) +
+                                       " MB (ninguna respuesta de versión lo dice): indíquelo con -m MODELO";
+            return l.Res;
+        }
+    }
+    if (!l.Conv) {
+        l.Res.Error =
+            "la traza no nombra el modelo del impresor (ninguna respuesta de versión lo dice): "
+            "indíquelo con -m MODELO";
+        return l.Res;
+    }
+    l.Conv->Terminar();
+    return l.Res;
+}
+
+}  // namespace traza

@@ -1,0 +1,233 @@
+// Traces read whole: the recorded fixtures against their checked-in text,
+// the problems the reader must find, and input it must survive.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "catalogue/modelos.h"
+#include "link/frame.h"
+#include "link/tracenames.h"
+#include "scratch.h"
+#include "test_files.h"
+#include "traza/lector.h"
+#include "traza/lectura.h"
+#include "traza/salidas.h"
+
+namespace {
+
+using namespace traza;
+
+const std::string Fixtures = std::string(KORVA_SOURCE_DIR) + "/tests/fixtures/traza/";
+
+struct Leido {
+    std::string Texto;
+    Resultado R;
+};
+
+// Reads the given files (as written) through the text report.
+Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, bool SoloEnlace = false) {
+    ScratchDir dir("traza");
+    std::string salida = dir.In("salida.txt");
+    std::FILE* out = std::fopen(salida.c_str(), "wb");
+    std::vector<Entrada> entradas;
+    for (const std::string& r : Rutas) entradas.push_back({r, std::fopen(r.c_str(), "rb")});
+    SalidaTexto texto(out);
+    Leido l;
+    l.R = LeerTrazas(entradas, Version, SoloEnlace, [&](int) { return &texto; });
+    for (Entrada& e : entradas) std::fclose(e.Archivo);
+    std::fclose(out);
+    l.Texto = ReadFile(salida);
+    return l;
+}
+
+Leido LeerTexto(const std::string& Traza, int Version, bool SoloEnlace = false) {
+    ScratchDir dir("traza");
+    WriteFile(dir.In("t.trace"), Traza);
+    return LeerArchivos({dir.In("t.trace")}, Version, SoloEnlace);
+}
+
+int Kal() { return GetVersionCF("kal"); }
+
+TEST(TrazaConversacion, RecordedTracesReadAsCheckedIn) {
+    const char* nombres[] = {"banco", "dia", "ocupado", "perdidas", "danadas", "duplicado", "repeticion", "largo", nullptr};
+    for (const char** n = nombres; *n != nullptr; ++n) {
+        SCOPED_TRACE(*n);
+        std::string esperado = ReadFile(Fixtures + *n + ".txt");
+        ASSERT_FALSE(esperado.empty());
+        Leido l = LeerArchivos({Fixtures + *n + ".trace"}, Kal());
+        EXPECT_EQ(l.Texto, esperado);
+    }
+}
+
+TEST(TrazaConversacion, ModelTakenFromTheVersionAnswer) {
+    Leido l = LeerArchivos({Fixtures + "dia.trace"}, -1);
+    EXPECT_TRUE(l.R.ModeloHallado);
+    EXPECT_EQ(l.R.Version, Kal());
+    EXPECT_EQ(l.Texto, ReadFile(Fixtures + "dia.txt"));
+    // Without a version answer the reader asks for the model.
+    l = LeerArchivos({Fixtures + "ocupado.trace"}, -1);
+    EXPECT_NE(l.R.Error.find("indíquelo con -m MODELO"), std::string::npos) << l.R.Error;
+    EXPECT_TRUE(l.Texto.empty());
+}
+
+// Trace lines of link 0 at the given stamp.
+std::string L(const std::string& Sello, const std::string& Evento) {
+    return Sello + ": korvalink 0 " + Evento + "\n";
+}
+
+// A frame as the trace names it: '|' stands for FS, '^' for '|'.
+std::string T(char Seq, std::string Body) {
+    for (char& c : Body)
+        if (c == '|') c = 0x1C;
+        else if (c == '^') c = '|';
+    return korvalink::NameBytes(korvalink::BuildFrame(korvalink::STX, static_cast<unsigned char>(Seq), Body));
+}
+
+const std::string Abrir = T('!', "@|B|T");
+const std::string AbrirR = T('!', "@|0000|3200|00000001");
+const std::string Cerrar = T('"', "E");
+const std::string CerrarR = T('"', "E|0000|0200|00000001");
+const std::string Estado = T('#', "*");
+const std::string EstadoR = T('#', "*|0000|0200");
+const std::string Item1 = T('$', "B|Yerba|1.0|450.00|21.00|M|0.0|0");
+const std::string Item2 = T('%', "B|Yerba|1.0|450.00|21.00|M|0.0|0");
+
+std::string Ticket(const std::string& Dia) {
+    return L(Dia + "-100000.000", "> " + Abrir) + L(Dia + "-100000.050", "< " + AbrirR) +
+           L(Dia + "-100000.050", "result 0") + L(Dia + "-100001.000", "> " + Cerrar) +
+           L(Dia + "-100001.050", "< " + CerrarR) + L(Dia + "-100001.050", "result 0");
+}
+
+struct CasoProblema {
+    const char* Que;
+    std::string Traza;
+    const char* Dice;     // in the report, or nullptr
+    const char* NoDice;   // nowhere in the report, or nullptr
+};
+
+TEST(TrazaConversacion, ProblemsFound) {
+    const CasoProblema casos[] = {
+        {"a day without its Z", Ticket("141226") + L("151226-090000.000", "> " + Estado) +
+                                    L("151226-090000.010", "< " + EstadoR) + L("151226-090000.010", "result 0"),
+         "terminó sin cierre Z (1 documentos", nullptr},
+        {"a document left open", L("141226-100000.000", "> " + Abrir) + L("141226-100000.050", "< " + AbrirR) +
+                                     L("141226-100000.050", "result 0"),
+         "quedó sin cerrar al final de la traza", nullptr},
+        {"a command sent again as a new frame, a status request between",
+         L("141226-100000.000", "> " + Item1) + L("141226-100001.000", "time-out") +
+             L("141226-100001.000", "result -5") + L("141226-100002.000", "> " + Estado) +
+             L("141226-100002.010", "< " + EstadoR) + L("141226-100002.010", "result 0") +
+             L("141226-100003.000", "> " + Item2) +
+             L("141226-100003.010", "result 0"),
+         "Posible operación fiscal doble", nullptr},
+        {"the same, done right with a repeat",
+         L("141226-100000.000", "> " + Item1) + L("141226-100001.000", "time-out") +
+             L("141226-100001.000", "result -5") + L("141226-100002.000", "repeat of the last frame") +
+             L("141226-100002.000", "> " + Item1) + L("141226-100002.010", "result 0") +
+             L("141226-100003.000", "> " + Item2) +
+             L("141226-100003.010", "result 0"),
+         "(repetición)", "operación fiscal doble"},
+        {"a busy printer answering STATPRN", L("141226-100000.000", "> " + Estado) +
+                                                 L("141226-100000.010", "< " + EstadoR) + L("141226-100000.010", "result -9"),
+         "Resultado -9: el impresor respondió ocupado o en error", nullptr},
+        {"a trace cut inside an exchange", L("141226-100000.000", "> " + Estado) + "141226-100000.010: korvalink 0 < <STX>#*<FS>00",
+         "la última línea está cortada", nullptr},
+        {"an exchange without its result", L("141226-100000.000", "> " + Estado),
+         "La traza termina en medio de este intercambio", nullptr},
+        {"bytes no trace writes", L("141226-100000.000", "> <STX>#*<BOGUS>") + L("141226-100000.001", "close"),
+         "no se pudo leer (bytes que la traza del enlace no escribe)", nullptr},
+        {"a failed open", "141226-100000.000: korvalink -1 open /dev/ttyS7 failed\n",
+         "no se pudo abrir el enlace: /dev/ttyS7 failed", nullptr},
+        {"a speed change and a link gone", L("141226-100000.000", "speed 19200") + L("141226-100000.000", "link gone"),
+         "el enlace se cayó", nullptr},
+    };
+    for (const CasoProblema& c : casos) {
+        SCOPED_TRACE(c.Que);
+        Leido l = LeerTexto(c.Traza, Kal());
+        EXPECT_GT(l.R.Problemas, 0);
+        if (c.Dice != nullptr) {
+            EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
+        }
+        if (c.NoDice != nullptr) {
+            EXPECT_EQ(l.Texto.find(c.NoDice), std::string::npos) << l.Texto;
+        }
+    }
+}
+
+TEST(TrazaConversacion, WindowsLineEndsReadTheSame) {
+    std::string traza = ReadFile(Fixtures + "dia.trace");
+    std::string crlf;
+    for (char c : traza) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    Leido l = LeerTexto(crlf, Kal());
+    Leido normal = LeerArchivos({Fixtures + "dia.trace"}, Kal());
+    EXPECT_NE(l.Texto.find("fines de línea de Windows (CR LF)"), std::string::npos);
+    // Besides that notice, the same conversation.
+    EXPECT_EQ(l.Texto.substr(0, normal.Texto.find("== Problemas")),
+              normal.Texto.substr(0, normal.Texto.find("== Problemas")));
+}
+
+TEST(TrazaConversacion, ForeignLinesShownOrSkipped) {
+    std::string traza = "141226-100000: Buscando controlador fiscal...\n" + L("141226-100000.100", "> " + Estado) +
+                        L("141226-100000.110", "< " + EstadoR) + L("141226-100000.110", "result 0") +
+                        "una línea \xA4 en CP850\n";
+    Leido l = LeerTexto(traza, Kal());
+    EXPECT_NE(l.Texto.find("| 141226-100000: Buscando controlador fiscal..."), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("| una línea ñ en CP850"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("Status Fiscal [2A]"), std::string::npos);
+    l = LeerTexto(traza, Kal(), true);
+    EXPECT_EQ(l.Texto.find("Buscando"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("Status Fiscal [2A]"), std::string::npos);
+}
+
+TEST(TrazaConversacion, AnotherModelThanTheTraceNames) {
+    Leido l = LeerArchivos({Fixtures + "dia.trace"}, GetVersionCF("pim"));
+    EXPECT_NE(l.Texto.find("la traza nombra el modelo QDX/P-KALF (-m kal)"), std::string::npos) << l.Texto;
+}
+
+TEST(TrazaConversacion, ConfigurationItemsListedOneByOne) {
+    std::string traza = L("141226-100000.000", "> " + T('!', "\xAE|F")) +
+                        L("141226-100000.010", "< " + T('!', "\xAE|0000|0600|A=1^CORTE=P^BAD")) +
+                        L("141226-100000.010", "result 0");
+    Leido l = LeerTexto(traza, GetVersionCF("jexv100"));
+    EXPECT_NE(l.Texto.find("Leer configuración [AE]"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("            CORTE = P\n"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("            A = 1\n"), std::string::npos) << l.Texto;
+}
+
+// Status answers explained for other families than the fixtures': the
+// second generation's own tables, a Venezuelan state number.
+TEST(TrazaConversacion, StatusOfOtherFamilies) {
+    struct {
+        const char* Modelo;
+        std::string Respuesta;
+        const char* Dice;
+    } casos[] = {
+        {"jexv100", "*|0000|0600|0021|4|1", "Estado auxiliar [0021]\n            Memoria de auditoría llena"},
+        {"jexv100", "*|0000|0600|0021|4|1", "Estado interno [4]: Vendiendo items"},
+        {"jexv100", "*|0000|0600|0000|3|0", "Comprobante en curso: Actualmente no hay un documento abierto"},
+        {"lax", "8|0000|0600|X|1", "Estado auxiliar [1]: Comprobante fiscal en curso"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Dice);
+        std::string traza = L("141226-100000.000", "> " + T('!', c.Respuesta.substr(0, 1))) +
+                            L("141226-100000.010", "< " + T('!', c.Respuesta)) + L("141226-100000.010", "result 0");
+        Leido l = LeerTexto(traza, GetVersionCF(c.Modelo));
+        EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
+    }
+}
+
+TEST(TrazaConversacion, OverlongLineCutAndTheRestRead) {
+    std::string traza = L("141226-100000.000", "> <STX>#*" + std::string(MaxLinea, 'x')) +
+                        L("141226-100001.000", "> " + Estado) + L("141226-100001.010", "< " + EstadoR) +
+                        L("141226-100001.010", "result 0");
+    Leido l = LeerTexto(traza, Kal());
+    EXPECT_NE(l.Texto.find("línea demasiado larga"), std::string::npos) << l.Texto.substr(0, 2000);
+    EXPECT_NE(l.Texto.find("Status Fiscal [2A]"), std::string::npos);
+}
+
+}  // namespace
