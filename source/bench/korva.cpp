@@ -21,6 +21,7 @@
 #include "console/console.h"
 #include "console/utils.h"
 #include "korvalink.h"
+#include "platform/errors.h"
 #include "platform/serial.h"
 #include "platform/signals.h"
 #include "sim/sim.h"
@@ -213,8 +214,35 @@ int TakePortText(const char* Text) {
     return 0;
 }
 
+struct ResultWords {
+    int Result;
+    const char* Words;
+};
+
+// What the print-server client's start answers (bench/ipclient.cpp).
+const ResultWords ServerResults[] = {
+    {-12, "no se pudo crear el socket"},
+    {-13, "servidor no encontrado"},
+    {-14, "no se pudo conectar con el servidor"},
+    {0, nullptr},
+};
+
+// What korvalink's opening of a converter link answers.
+const ResultWords LinkResults[] = {
+    {KL_ERR_OPEN, "no se pudo abrir el enlace"},
+    {KL_ERR_CONNECT, "no se pudo conectar con el conversor"},
+    {KL_ERR_ARGUMENT, "dirección o puerto inválidos"},
+    {0, nullptr},
+};
+
+const char* WordsOf(const ResultWords* Table, int Result) {
+    for (; Table->Words != nullptr; Table++)
+        if (Table->Result == Result) return Table->Words;
+    return "error desconocido";
+}
+
 [[noreturn]] void ConnectFailure(int Result) {
-    ShowLine("ERROR %d.\n", Result);
+    ShowLine("ERROR %d (%s).\n", Result, WordsOf(NetClientMode ? ServerResults : LinkResults, Result));
     ShowLine("No se pudo realizar la conexion con %s (port %d)\n", IPServer, PortServer);
     std::exit(1);
 }
@@ -346,7 +374,9 @@ void FISdebug(const char* format, ...) {
         if (!DebugLog) {
             DebugLog = std::fopen(LogFile, "ab");
             if (!DebugLog) {
-                std::printf("Error abriendo %s, errno %d\n", LogFile, errno);
+                int Err = errno;
+                std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, Err,
+                            platform::ErrnoWords(Err).c_str());
                 std::fflush(stdout);
                 std::exit(1);
             }
@@ -408,7 +438,8 @@ int KorvaMain(int argc, char* argv[]) {
     // -m a log that cannot be opened would go missing without a word: it is
     // refused now, as it would be at its first line.
     if (LogFileEnabled && LogOpenError) {
-        std::printf("Error abriendo %s, errno %d\n", LogFile, LogOpenError);
+        std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, LogOpenError,
+                    platform::ErrnoWords(LogOpenError).c_str());
         std::fflush(stdout);
         std::exit(1);
     }

@@ -18,6 +18,7 @@
 #include "korvalink.h"
 #include "bench/ipclient.h"
 #include "bench/play.h"
+#include "platform/errors.h"
 
 char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;
@@ -316,7 +317,8 @@ void SendLastCommand() {
 namespace {
 
 [[noreturn]] void OpenFailure(const char* Path) {
-    std::printf("Error abriendo %s, errno %d\n", Path, errno);
+    int Err = errno;
+    std::printf("Error abriendo %s, errno %d (%s)\n", Path, Err, platform::ErrnoWords(Err).c_str());
     std::fflush(stdout);
     std::exit(1);
 }

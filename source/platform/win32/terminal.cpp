@@ -157,13 +157,37 @@ static HANDLE Output(bool toError) {
     return GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
 }
 
-// UTF-8 to the console as wide characters; to a file or pipe as UTF-8
-// bytes, as the bench writes them on every platform.
-static void WriteUtf8(HANDLE h, const std::string& text) {
-    if (h == INVALID_HANDLE_VALUE || h == nullptr || text.empty())
+// The code page a pipe or file gets: the console's own, as it shows text
+// (`korva -u | more` then reads right), or the system's OEM page without a
+// console.
+static UINT RedirectedCodePage() {
+    UINT page = GetConsoleOutputCP();
+    return page != 0 ? page : GetOEMCP();
+}
+
+// UTF-8 text in another code page; unchanged when the page is UTF-8 or the
+// text cannot be converted.
+static std::string InCodePage(const std::string& text, UINT page) {
+    if (page == CP_UTF8) return text;
+    int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), nullptr, 0);
+    if (n <= 0) return text;
+    std::wstring wide((size_t)n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), &wide[0], n);
+    int m = WideCharToMultiByte(page, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
+    if (m <= 0) return text;
+    std::string out((size_t)m, '\0');
+    WideCharToMultiByte(page, 0, wide.data(), n, &out[0], m, nullptr, nullptr);
+    return out;
+}
+
+// UTF-8 to the console as wide characters; to a file or pipe in the
+// console's code page.
+static void WriteUtf8(HANDLE h, const std::string& utf8) {
+    if (h == INVALID_HANDLE_VALUE || h == nullptr || utf8.empty())
         return;
     DWORD mode;
     if (GetConsoleMode(h, &mode)) {
+        const std::string& text = utf8;
         int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), nullptr, 0);
         if (n <= 0)
             return;
@@ -177,6 +201,7 @@ static void WriteUtf8(HANDLE h, const std::string& text) {
         }
         return;
     }
+    std::string text = InCodePage(utf8, RedirectedCodePage());
     const char* p = text.data();
     DWORD left = (DWORD)text.size(), done = 0;
     while (left > 0 && WriteFile(h, p, left, &done, nullptr) && done > 0) {
