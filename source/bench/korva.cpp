@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "bench/menus.h"
 #include "catalogue/modelos.h"
@@ -24,6 +26,7 @@
 #include "platform/errors.h"
 #include "platform/serial.h"
 #include "platform/signals.h"
+#include "platform/terminal.h"
 #include "sim/sim.h"
 
 // ---- state of a run ---------------------------------------------------------
@@ -197,6 +200,8 @@ int TakePortText(const char* Text) {
     }
     if (TakeText(PortName, sizeof PortName, 'p', Text) < 0) return -2;
     ComPort = std::atoi(PortName);
+    int Named = platform::SerialPortNumber(PortName);
+    if (Named > 0) ComPort = Named;
     SerialMode = 1;
     SimMode = 0;
     DeviceMode = 0;
@@ -287,7 +292,52 @@ void OpenLink() {
 
 void AtExit() {
     done();
+    Console::RestoreTitle();
     RestoreStdin();
+}
+
+// The link as the title names it: the port, the converter or the server.
+std::string LinkLabel() {
+    if (NetClientMode) return std::string("servidor ") + IPServer + ":" + std::to_string(PortServer);
+    if (NetworkMode) return std::string(IPServer) + ":" + std::to_string(PortServer);
+    if (SimMode || DeviceMode || AutoPortMode) return PortName;
+    return platform::SerialPortShownName(ComPort);
+}
+
+// The window says which printer it works on ("korva - COM5 - kal").
+void ShowTitle() {
+    const MODELO* M = GetModelo(Version);
+    Console::SetTitle("korva - " + LinkLabel() + " - " + (M != nullptr ? M->strModel : Modelo));
+}
+
+// Started from the Explorer, with no arguments and a console of its own:
+// what a run prints before the menu vanishes with the window, so the
+// program asks for the port instead of showing the usage, and a run that
+// ends before the menu waits for Enter.
+bool MenuReached = false;
+
+void WaitBeforeClosing() {
+    if (MenuReached) return;
+    Console::FlushOutput();
+    std::printf("\nPresione Entrar para cerrar la ventana...");
+    std::fflush(stdout);
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+    }
+}
+
+// Asks for the -p text; answers false when the input ended.
+bool AskPort(std::string& Port) {
+    std::printf("Puerto del impresor: un número de puerto COM (por ejemplo 5),\n"
+                "sim (impresor simulado) o auto (buscar el impresor) [sim]: ");
+    std::fflush(stdout);
+    char Line[128];
+    if (std::fgets(Line, sizeof Line, stdin) == nullptr) return false;
+    Port = Line;
+    while (!Port.empty() && (Port.back() == '\n' || Port.back() == '\r' || Port.back() == ' '))
+        Port.pop_back();
+    if (Port.empty()) Port = SimPrefix;
+    return true;
 }
 
 // Finds the model: named with -m, or asked to the controller.
@@ -427,6 +477,15 @@ void SetCommParams() {
 
 int KorvaMain(int argc, char* argv[]) {
     if (argc > 0 && argv[0]) ProgramPath = argv[0];
+    std::string AskedPort;
+    std::vector<char*> Asked;
+    if (argc <= 1 && platform::TerminalOwnedAlone()) {
+        std::atexit(WaitBeforeClosing);
+        if (!AskPort(AskedPort)) std::exit(1);
+        Asked = {argv[0], const_cast<char*>("-p"), &AskedPort[0], nullptr};
+        argc = 3;
+        argv = Asked.data();
+    }
     int Options = ReadOptions(argc, argv);
     if (Options == -2) {
         Console::FlushOutput();
@@ -471,6 +530,8 @@ int KorvaMain(int argc, char* argv[]) {
         SetModoEpson(1);
     }
     SetCommParams();
+    ShowTitle();
+    MenuReached = true;
 
     PrintMenu(Version, Page, NPages, CommParams.c_str());
     CommandLoop();

@@ -190,6 +190,31 @@ TEST_F(WineE2E, PortScanWithAModelFindsThePrinterOnItsComPort) {
     Leave(*s);
 }
 
+// The port as a Windows technician writes it: COM5, in either case.
+TEST_F(WineE2E, PortNamedAsWindowsNamesIt) {
+    SimulatedPrinter Printer({"-m", "kal"});
+    ASSERT_FALSE(Printer.Device().empty());
+    LinkComPort(5, Printer.Device());
+    for (const char* Name : {"COM5", "com5"}) {
+        auto s = Wine("korva.exe", {"-p", Name, "-m", "kal"});
+        ASSERT_TRUE(s->WaitFor(Menu, Slow)) << Name << ": " << s->Screen();
+        Leave(*s);
+    }
+}
+
+// Text sent to a file or a pipe is in the console's code page, as the
+// console shows it (`korva.exe -u | more`): wine's console is on 437 here,
+// where "ó" is 0xA2, as in 850.
+TEST_F(WineE2E, RedirectedTextIsInTheConsoleCodePage) {
+    std::string Out = Dir + "/uso.txt";
+    std::string Command = "cd '" + Dir + "' && WINEPREFIX='" + Prefix + "' WINEDEBUG=-all wine '" +
+                          WinDir + "/korva.exe' -u > '" + Out + "' 2>&1 < /dev/null";
+    std::system(Command.c_str());
+    std::string Text = ReadFile(Out);
+    EXPECT_NE(Text.find("Versi\xa2n"), std::string::npos) << Text.substr(0, 400);
+    EXPECT_EQ(Text.find("Versi\xc3\xb3n"), std::string::npos) << Text.substr(0, 400);
+}
+
 // Starts korva-sim as an Ethernet-serial converter; answers its TCP port.
 std::string StartConverter(std::unique_ptr<PtyProcess>& Sim) {
     Sim.reset(new PtyProcess({Bin + "/korva-sim", "-m", "kal", "--tcp", "0"}));

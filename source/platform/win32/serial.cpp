@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -242,8 +243,20 @@ int SerialPortName(int Number, char* Buffer, size_t Size) {
     return n < 0 || (size_t)n >= Size ? PLATFORM_ERROR : 0;
 }
 
-// Only the device namespace: "COM3" alone stays the port number's spelling
-// that the command line refuses, as everywhere else.
+// "COM5" as every Windows user writes it, in any case, with no leading zero.
+int SerialPortNumber(const char* Text) {
+    if (Text == nullptr || _strnicmp(Text, "COM", 3) != 0) return 0;
+    const char* Digits = Text + 3;
+    if (*Digits < '1' || *Digits > '9' || std::strlen(Digits) > 3) return 0;
+    for (const char* d = Digits; *d; d++)
+        if (*d < '0' || *d > '9') return 0;
+    return std::atoi(Digits);
+}
+
+std::string SerialPortShownName(int Number) { return "COM" + std::to_string(Number); }
+
+// Only the device namespace: "COM3" alone is a port number's spelling
+// (SerialPortNumber), not a path.
 bool IsDevicePath(const char* Path) {
     return Path != nullptr && std::strncmp(Path, "\\\\.\\", 4) == 0;
 }

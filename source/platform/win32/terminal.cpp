@@ -15,6 +15,7 @@
 #include "platform/signals.h"
 #include "keyqueue.h"
 #include "signalwake.h"
+#include "wide.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -158,11 +159,18 @@ static HANDLE Output(bool toError) {
 }
 
 // The code page a pipe or file gets: the console's own, as it shows text
-// (`korva -u | more` then reads right), or the system's OEM page without a
-// console.
+// (`korva -u | more` then reads right), or without a console the OEM page
+// of the system's language, the one a console starts with. (GetOEMCP would
+// answer UTF-8: the programs' manifest makes it so for the process.)
 static UINT RedirectedCodePage() {
     UINT page = GetConsoleOutputCP();
-    return page != 0 ? page : GetOEMCP();
+    if (page != 0) return page;
+    DWORD oem = 0;
+    if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTCODEPAGE | LOCALE_RETURN_NUMBER,
+                       reinterpret_cast<LPWSTR>(&oem), sizeof oem / sizeof(wchar_t)) > 0 &&
+        oem != 0)
+        return oem;
+    return GetOEMCP();
 }
 
 // UTF-8 text in another code page; unchanged when the page is UTF-8 or the
@@ -288,6 +296,38 @@ bool TerminalSize(unsigned& Width, unsigned& Height) {
         }
     }
     return false;
+}
+
+static std::wstring SavedTitle;
+static bool TitleSaved = false;
+
+static void RestoreTitleAtExit() { TerminalRestoreTitle(); }
+
+void TerminalSetTitle(const std::string& Utf8) {
+    if (!TitleSaved) {
+        wchar_t Old[1024];
+        SetLastError(ERROR_SUCCESS);
+        DWORD n = GetConsoleTitleW(Old, sizeof Old / sizeof Old[0]);
+        if (n == 0 && GetLastError() != ERROR_SUCCESS) return;  // no console
+        SavedTitle.assign(Old, n);
+        TitleSaved = true;
+        static bool HookSet = false;
+        if (!HookSet) HookSet = atexit(RestoreTitleAtExit) == 0;
+    }
+    SetConsoleTitleW(win32::Wide(Utf8).c_str());
+}
+
+void TerminalRestoreTitle() {
+    if (!TitleSaved) return;
+    TitleSaved = false;
+    SetConsoleTitleW(SavedTitle.c_str());
+}
+
+// The console's list holds this process alone when the console was made for
+// it (a start from the Explorer or a shortcut); a command prompt is on it too.
+bool TerminalOwnedAlone() {
+    DWORD List[2];
+    return GetConsoleProcessList(List, 2) == 1;
 }
 
 }  // namespace platform
