@@ -24,6 +24,7 @@
 #include "console/utils.h"
 #include "korvalink.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/serial.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
@@ -433,8 +434,9 @@ void FISdebug(const char* format, ...) {
         }
         std::time_t Now = std::time(nullptr);
         std::tm* t = std::localtime(&Now);
-        std::fprintf(DebugLog, "%02d%02d%02d-%02d%02d%02d: %s\n", t->tm_mday, t->tm_mon + 1,
-                     t->tm_year % 100, t->tm_hour, t->tm_min, t->tm_sec, Message);
+        std::fprintf(DebugLog, "%02d%02d%02d-%02d%02d%02d: %s%s", t->tm_mday, t->tm_mon + 1,
+                     t->tm_year % 100, t->tm_hour, t->tm_min, t->tm_sec, Message,
+                     platform::LineEnd());
         std::fflush(DebugLog);
     }
     if (Verbose) {

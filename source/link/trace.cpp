@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "korvalink.h"
+#include "platform/files.h"
 
 namespace korvalink {
 
@@ -87,12 +88,12 @@ std::string NameBytes(const std::string& Bytes) {
 
 void TraceBytes(int Handle, const char* Direction, const std::string& Bytes) {
     if (TraceFile == nullptr) return;
-    Append(Prefix(Handle) + Direction + " " + NameBytes(Bytes) + "\n");
+    Append(Prefix(Handle) + Direction + " " + NameBytes(Bytes) + platform::LineEnd());
 }
 
 void TraceEvent(int Handle, const std::string& Text) {
     if (TraceFile == nullptr) return;
-    Append(Prefix(Handle) + Text + "\n");
+    Append(Prefix(Handle) + Text + platform::LineEnd());
 }
 
 }  // namespace korvalink
