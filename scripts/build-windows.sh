@@ -31,12 +31,17 @@ status=0
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" --repeat until-pass:2 || status=$?
 # The Windows programs end to end (tests/e2e-win): test programs of the Linux
 # build that start these programs under wine in a tmux window, run now that
-# build-win is fresh. They need the Linux build (scripts/test.sh makes it
-# first) and tmux; without them they are left out.
-if ls build/e2e_win_* >/dev/null 2>&1 && command -v tmux >/dev/null; then
-  ctest --test-dir build -L wine --output-on-failure || status=$?
+# build-win is fresh. The Linux build's part is built here when it is not
+# there; without tmux the run fails rather than leave them out.
+if ! command -v tmux >/dev/null; then
+  echo "build-windows.sh: tmux is missing: the wine end-to-end tests cannot run" >&2
+  status=1
+elif ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+         cmake --build build -j "$jobs" --target e2e_win; }; then
+  echo "build-windows.sh: the Linux build of the wine end-to-end tests failed" >&2
+  status=1
 else
-  echo "build-windows.sh: the Linux build or tmux missing: the wine end-to-end tests skipped" >&2
+  ctest --test-dir build -L wine --no-tests=error --output-on-failure || status=$?
 fi
 # The wine server of this prefix would otherwise linger after the tests.
 wineserver -k 2>/dev/null || true
