@@ -124,6 +124,7 @@ struct Intercambio {
     int Resultado = 0;
     std::vector<std::string> Eventos;
     size_t EventosDeMas = 0;
+    std::vector<std::string> Avisos;  // problems seen on the way
 };
 
 struct EstadoEnlace {
@@ -381,6 +382,7 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
         titulo += "  sin resultado";
     if (I.Repeticion) titulo += "  (repetición)";
     B.Titulo = titulo;
+    B.Problemas = I.Avisos;
     std::vector<Renglon> campos_comando;
     ExplicarComando(E.Version, I.Cuerpo, &campos_comando);
     if (!campos_comando.empty()) B.Detalle.push_back({0, "Campos"});
@@ -476,8 +478,13 @@ void Envio(Estado& E, EstadoEnlace& S, const Linea& L) {
         return;
     }
     if (!LeerTrama(L.Bytes, &f)) {
-        if (S.EnCurso) Suceso(S.Actual, L, "bytes enviados: " + Legible(L.Bytes));
-        else Suelto(E, L, "bytes enviados: " + Legible(L.Bytes), false);
+        // One byte is EnviarByte's; more must be a frame the link built.
+        bool invalida = L.Bytes.size() > 1;
+        std::string t = (invalida ? "bytes enviados que no forman una trama válida: " : "byte enviado: ") +
+                        korvalink::NameBytes(L.Bytes);
+        if (!S.EnCurso) return Suelto(E, L, t, invalida);
+        Suceso(S.Actual, L, t);
+        if (invalida) S.Actual.Avisos.push_back(t);
         return;
     }
     if (S.EnCurso && !S.Actual.ConResultado && f.Seq == S.Actual.Seq && f.Body == S.Actual.Cuerpo &&
@@ -506,8 +513,11 @@ void Recepcion(Estado& E, EstadoEnlace& S, const Linea& L) {
     }
     korvalink::Frame f;
     if (!LeerTrama(L.Bytes, &f)) {
-        if (S.EnCurso) return Suceso(S.Actual, L, "bytes recibidos: " + Legible(L.Bytes));
-        return Suelto(E, L, "bytes recibidos: " + Legible(L.Bytes), false);
+        // The link writes "<" for good frames and control bytes alone.
+        std::string t = "bytes recibidos que no forman una trama válida: " + korvalink::NameBytes(L.Bytes);
+        if (!S.EnCurso) return Suelto(E, L, t, true);
+        S.Actual.Avisos.push_back(t);
+        return Suceso(S.Actual, L, t);
     }
     if (!S.EnCurso) return Suelto(E, L, "respuesta fuera de un intercambio: " + Legible(f.Body), false);
     if (f.Seq != S.Actual.Seq) return;  // the link says so next ("answer to an earlier frame")

@@ -138,6 +138,12 @@ TEST(TrazaConversacion, ProblemsFound) {
          "La traza termina en medio de este intercambio", nullptr},
         {"bytes no trace writes", L("141226-100000.000", "> <STX>#*<BOGUS>") + L("141226-100000.001", "close"),
          "no se pudo leer (bytes que la traza del enlace no escribe)", nullptr},
+        {"a frame sent with a wrong check", L("141226-100000.000", "> <STX>#*<ETX>0051") + L("141226-100000.100", "result -5"),
+         "bytes enviados que no forman una trama válida: <STX>#*<ETX>0051", nullptr},
+        {"a frame received with a wrong check", L("141226-100000.000", "> " + Estado) +
+                                                    L("141226-100000.010", "< <STX>#*<FS>0000<FS>0200<ETX>0000") +
+                                                    L("141226-100000.010", "result 0"),
+         "bytes recibidos que no forman una trama válida", nullptr},
         {"a failed open", "141226-100000.000: korvalink -1 open /dev/ttyS7 failed\n",
          "no se pudo abrir el enlace: /dev/ttyS7 failed", nullptr},
         {"a speed change and a link gone", L("141226-100000.000", "speed 19200") + L("141226-100000.000", "link gone"),
