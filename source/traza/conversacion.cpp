@@ -363,7 +363,8 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     Bloque B;
     B.Clase = BLOQUE_INTERCAMBIO;
     B.Numero = ++E.Bloques;
-    const COMMANDSET* fila = FilaDeComando(E.Version, I.Cuerpo);
+    COMMANDSET copia;
+    const COMMANDSET* fila = FilaDeComando(E.Version, I.Cuerpo, &copia) ? &copia : nullptr;
     std::string nombre = NombreDeComando(E.Version, I.Cuerpo);
     if (fila == nullptr && !I.Cuerpo.empty()) {
         unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);

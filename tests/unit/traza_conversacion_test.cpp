@@ -227,6 +227,18 @@ TEST(TrazaConversacion, StatusOfOtherFamilies) {
     }
 }
 
+// The form a model takes in place of its family's, as the bench adapts it:
+// lem's item has a field more and wider amounts.
+TEST(TrazaConversacion, FieldsNamedByTheModelsOwnForm) {
+    std::string traza = L("141226-100000.000", "> " + T('!', "B|Yerba|1.0|450.00|21.00|M|0.0|0|T")) +
+                        L("141226-100000.010", "< " + T('!', "B|0000|0600")) + L("141226-100000.010", "result 0");
+    Leido l = LeerTexto(traza, GetVersionCF("lem"));
+    EXPECT_NE(l.Texto.find("Cantidad (XXXXX.XXXXXXXXXX) = 1.0"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("Monto = T (Total (precio con IVA))"), std::string::npos) << l.Texto;
+    l = LeerTexto(traza, Kal());
+    EXPECT_NE(l.Texto.find("Cantidad (XXX.XXXXXXXXXX) = 1.0"), std::string::npos) << l.Texto;
+}
+
 TEST(TrazaConversacion, OverlongLineCutAndTheRestRead) {
     std::string traza = L("141226-100000.000", "> <STX>#*" + std::string(MaxLinea, 'x')) +
                         L("141226-100001.000", "> " + Estado) + L("141226-100001.010", "< " + EstadoR) +

@@ -11,9 +11,10 @@
 namespace traza {
 
 // The command set's row of a command body (opcode and fields): among the
-// rows of its opcode, the one whose fixed tail the body ends with. nullptr
+// rows of its opcode, the one whose fixed tail the body ends with, with the
+// form and answer names this model takes (as the bench adapts it). False
 // when the model has none.
-const COMMANDSET* FilaDeComando(int Version, const std::string& Cuerpo);
+bool FilaDeComando(int Version, const std::string& Cuerpo, COMMANDSET* Fila);
 
 // "Status Fiscal [2A]", or "comando 2A" for an opcode the model lacks.
 std::string NombreDeComando(int Version, const std::string& Cuerpo);
