@@ -169,7 +169,8 @@ TEST(TrazaConversacion, WindowsLineEndsReadTheSame) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    Leido l = LeerTexto(crlf, Kal());
+    // As a Windows editor saves it: the UTF-8 mark first.
+    Leido l = LeerTexto("\xEF\xBB\xBF" + crlf, Kal());
     Leido normal = LeerArchivos({Fixtures + "dia.trace"}, Kal());
     EXPECT_NE(l.Texto.find("fines de línea de Windows (CR LF)"), std::string::npos);
     // Besides that notice, the same conversation.
