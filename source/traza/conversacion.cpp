@@ -173,6 +173,7 @@ struct Conversacion::Estado {
     bool ZetaDelDia = false;
     std::vector<Problema> Problemas;
     long long TotalProblemas = 0;
+    std::vector<std::string> Notas;
     std::map<std::string, long long> PorComando;
     std::map<int, long long> PorResultado;
     std::map<std::string, Media> Duraciones;
@@ -619,6 +620,8 @@ Conversacion::~Conversacion() { delete E; }
 
 void Conversacion::Aviso(const std::string& Texto) { E->Anotar(0, Texto); }
 
+void Conversacion::Nota(const std::string& Texto) { E->Notas.push_back(Texto); }
+
 void Conversacion::Leer(const Linea& L, const std::string& Donde) {
     if (L.Tipo == LINEA_ILEGIBLE) {
         E->Ilegibles++;
@@ -653,6 +656,7 @@ void Conversacion::Terminar() {
         }
     }
     std::vector<Seccion> r;
+    if (!E->Notas.empty()) r.push_back({"Lectura", E->Notas});
     Seccion comandos{"Comandos", {}};
     for (auto& c : E->PorComando) comandos.Renglones.push_back(std::to_string(c.second) + "  " + c.first);
     r.push_back(comandos);

@@ -153,6 +153,10 @@ Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool Sol
             "indíquelo con -m MODELO";
         return l.Res;
     }
+    const MODELO* m = GetModelo(l.Res.Version);
+    l.Conv->Nota(std::string("Modelo: ") + m->PrnName + " (-m " + m->strModel + "), " +
+                 (l.Res.ModeloHallado ? "nombrado por la traza" : "indicado al leerla"));
+    l.Conv->Nota("Líneas leídas: " + std::to_string(l.Res.Lineas));
     l.Conv->Terminar();
     return l.Res;
 }

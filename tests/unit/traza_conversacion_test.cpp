@@ -65,7 +65,10 @@ TEST(TrazaConversacion, ModelTakenFromTheVersionAnswer) {
     Leido l = LeerArchivos({Fixtures + "dia.trace"}, -1);
     EXPECT_TRUE(l.R.ModeloHallado);
     EXPECT_EQ(l.R.Version, Kal());
-    EXPECT_EQ(l.Texto, ReadFile(Fixtures + "dia.txt"));
+    std::string esperado = ReadFile(Fixtures + "dia.txt");
+    const std::string dado = "indicado al leerla";
+    esperado.replace(esperado.find(dado), dado.size(), "nombrado por la traza");
+    EXPECT_EQ(l.Texto, esperado);
     // Without a version answer the reader asks for the model.
     l = LeerArchivos({Fixtures + "ocupado.trace"}, -1);
     EXPECT_NE(l.R.Error.find("indíquelo con -m MODELO"), std::string::npos) << l.R.Error;
