@@ -165,20 +165,23 @@ TEST(TrazaConversacion, ProblemsFound) {
     }
 }
 
-TEST(TrazaConversacion, WindowsLineEndsReadTheSame) {
+TEST(TrazaConversacion, WindowsLineEndsReadTheSameAndMixedOnesSaid) {
     std::string traza = ReadFile(Fixtures + "dia.trace");
     std::string crlf;
     for (char c : traza) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    // As a Windows editor saves it: the UTF-8 mark first.
-    Leido l = LeerTexto("\xEF\xBB\xBF" + crlf, Kal());
     Leido normal = LeerArchivos({Fixtures + "dia.trace"}, Kal());
+    // As Windows writes it, and as a Windows editor saves it: the UTF-8 mark first.
+    Leido l = LeerTexto("\xEF\xBB\xBF" + crlf, Kal());
+    EXPECT_EQ(l.R.Problemas, 0) << l.Texto;
     EXPECT_NE(l.Texto.find("fines de línea de Windows (CR LF)"), std::string::npos);
-    // Besides that notice, the same conversation.
-    EXPECT_EQ(l.Texto.substr(0, normal.Texto.find("== Problemas")),
-              normal.Texto.substr(0, normal.Texto.find("== Problemas")));
+    EXPECT_EQ(l.Texto.substr(0, l.Texto.find("== Resumen")), normal.Texto.substr(0, normal.Texto.find("== Resumen")));
+    // A file put together from both: said, and read the same.
+    l = LeerTexto(traza.substr(0, 200) + crlf.substr(crlf.find('\n', 210) + 1), Kal());
+    EXPECT_NE(l.Texto.find("fines de línea mezclados (LF y CR LF)"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("Cierre Diario Z [39]"), std::string::npos);
 }
 
 TEST(TrazaConversacion, ForeignLinesShownOrSkipped) {
