@@ -335,7 +335,7 @@ void Conversacion::Nota(const std::string& Texto) { E->Notas.push_back(Texto); }
 void Conversacion::Leer(const Linea& L, const std::string& Donde) {
     if (L.Tipo == LINEA_ILEGIBLE) {
         E->Ilegibles++;
-        E->Anotar(0, Donde + ": no se pudo leer (" + L.Motivo + "): " + Legible(L.Texto.substr(0, 200)));
+        E->Anotar(0, Donde + ": no se pudo leer (" + L.Motivo + "): " + LineaLegible(L.Texto.substr(0, 200)));
         return;
     }
     if (L.Tipo == LINEA_OTRA) {
@@ -343,7 +343,7 @@ void Conversacion::Leer(const Linea& L, const std::string& Donde) {
         Bloque B;
         B.Clase = BLOQUE_AJENA;
         B.Numero = ++E->Bloques;
-        B.Titulo = Legible(L.Texto);
+        B.Titulo = LineaLegible(L.Texto);
         E->Destino->Escribir(B);
         return;
     }

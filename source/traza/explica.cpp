@@ -251,17 +251,20 @@ std::string NombreDeComando(int Version, const std::string& Cuerpo) {
     return d + " [" + hex + "]";
 }
 
-std::string Legible(const std::string& Bytes) {
+namespace {
+
+std::string Convertir(const std::string& Bytes, bool ConUtf8) {
     std::string out;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(Bytes.data());
     size_t n = Bytes.size();
     for (size_t i = 0; i < n;) {
+        size_t l = 0;
         if (p[i] < 0x20 || p[i] == 0x7F) {
             out += korvalink::NameBytes(std::string(1, static_cast<char>(p[i])));
             i++;
         } else if (p[i] < 0x80) {
             out.push_back(static_cast<char>(p[i++]));
-        } else if (size_t l = LargoUtf8(p + i, n - i)) {
+        } else if (ConUtf8 && (l = LargoUtf8(p + i, n - i)) > 0) {
             out.append(Bytes, i, l);
             i += l;
         } else {
@@ -270,6 +273,12 @@ std::string Legible(const std::string& Bytes) {
     }
     return out;
 }
+
+}  // namespace
+
+std::string Legible(const std::string& Bytes) { return Convertir(Bytes, false); }
+
+std::string LineaLegible(const std::string& Texto) { return Convertir(Texto, true); }
 
 std::vector<std::string> CamposDeComando(const std::string& Cuerpo) {
     return Partir(Cuerpo, "\x1C");
