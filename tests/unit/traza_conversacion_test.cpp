@@ -245,7 +245,7 @@ TEST(TrazaConversacion, FieldsNamedByTheModelsOwnForm) {
     l = LeerTexto(traza, Kal());
     EXPECT_NE(l.Texto.find("Cantidad (XXX.XXXXXXXXXX) = 1.0"), std::string::npos) << l.Texto;
     // The printer's text is CP850, as the bench shows it.
-    traza = L("141226-100000.000", "> " + T('!', "B|\xA5and\xA3|1.0|450.00|21.00|M|0.0|0")) +
+    traza = L("141226-100000.000", "> " + T('!', "B|\xA5" "and\xA3|1.0|450.00|21.00|M|0.0|0")) +
             L("141226-100000.010", "< " + T('!', "B|0000|0600")) + L("141226-100000.010", "result 0");
     l = LeerTexto(traza, Kal());
     EXPECT_NE(l.Texto.find("Descripción = Ñandú\n"), std::string::npos) << l.Texto;
