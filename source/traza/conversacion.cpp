@@ -18,19 +18,42 @@ namespace traza {
 using namespace interno;
 using korvalink::FrameReader;
 
+namespace {
+
+// The Chilean model whose name a field begins with, or -1.
+int ChilenoNombrado(const std::string& Campo) {
+    int v = MatchVersion(Campo.c_str());
+    if (v <= 0) return -1;
+    const MODELO* m = GetModelo(v);
+    if (m->Region != IMP_CHILE) return -1;
+    return Campo.compare(0, std::strlen(m->PrnName), m->PrnName) == 0 ? v : -1;
+}
+
+}  // namespace
+
 int ModeloDeLinea(const Linea& L) {
     if (L.Tipo != LINEA_ENLACE || L.Ev != EV_RECIBE || L.Bytes.size() < 2) return -1;
+    korvalink::Frame f;
     FrameReader r;
+    bool buena = false;
     for (unsigned char c : L.Bytes)
         if (r.Feed(c) == korvalink::FRAME_GOOD) {
-            const std::string& b = r.Last().Body;
-            unsigned char op = b.empty() ? 0 : static_cast<unsigned char>(b[0]);
-            // The version answer names every model; a status answer only the
-            // Chilean ones (they refuse it with their name).
-            if (op != OP_VERSION && op != 0x2A && op != 'S') return -1;
-            std::string t = b.substr(1);
-            return MatchVersion(t.c_str());
+            f = r.Last();
+            buena = true;
+            break;
         }
+    if (!buena || f.Body.size() < 2) return -1;
+    unsigned char op = static_cast<unsigned char>(f.Body[0]);
+    std::vector<std::string> campos = CamposDeComando(f.Body);
+    // The version answer names every model in its third field (after the
+    // opcode and the two status words); a status request is refused by the
+    // Chilean models with their name in a field, as the bench detects them.
+    if (op == OP_VERSION) return campos.size() > 3 ? MatchVersion(campos[3].c_str()) : -1;
+    if (op != 0x2A && op != 'S') return -1;
+    for (size_t i = 1; i < campos.size(); i++) {
+        int v = ChilenoNombrado(campos[i]);
+        if (v > 0) return v;
+    }
     return -1;
 }
 

@@ -165,6 +165,27 @@ TEST(TrazaConversacion, ProblemsFound) {
     }
 }
 
+TEST(TrazaConversacion, ModelNamedByAChileanStatusAnswer) {
+    // A Chilean printer refuses the status request with its name in a field;
+    // a name elsewhere in a status answer names nothing.
+    struct {
+        std::string Respuesta;
+        const char* Modelo;
+    } nombrados[] = {{"*|0000|8000|QDX/P-RUX V1", "rux"}, {"S|0000|8000|QDX/P-TAM", "tam"},
+                     {"*|0000|0600|00000000|ver QDX/P-RUX", nullptr}};
+    for (const auto& n : nombrados) {
+        SCOPED_TRACE(n.Respuesta);
+        std::string t = L("141226-100000.000", "> " + T('!', n.Respuesta.substr(0, 1))) +
+                        L("141226-100000.010", "< " + T('!', n.Respuesta)) + L("141226-100000.010", "result 0");
+        Leido l = LeerTexto(t, -1);
+        if (n.Modelo != nullptr) {
+            EXPECT_EQ(l.R.Version, GetVersionCF(n.Modelo)) << l.R.Error;
+        } else {
+            EXPECT_FALSE(l.R.Error.empty());
+        }
+    }
+}
+
 TEST(TrazaConversacion, WindowsLineEndsReadTheSameAndMixedOnesSaid) {
     std::string traza = ReadFile(Fixtures + "dia.trace");
     std::string crlf;
