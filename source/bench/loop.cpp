@@ -146,15 +146,10 @@ const COMMANDSET* FindCommand(const char* BufCmd) {
     return nullptr;
 }
 
-// Open non-fiscal document, and the same on the slip station.
-const unsigned char CMD_ABRIR_DNF = 0x48;
-const unsigned char CMD_ABRIR_DNF_SLIP = 0x47;
-
 // An Argentine printer with a slip station opens non-fiscal documents on
 // either station; the family row only knows the ticket, so ask.
 unsigned char PreguntarSlip(int Version, unsigned char CodOper) {
-    if (CodOper != CMD_ABRIR_DNF) return CodOper;
-    if (!EsImpresorArgentina(Version) || !ImpresorTieneSlip(Version)) return CodOper;
+    if (CodOper != CMD_ABRIR_DNF || !AbreDnfEnSlip(Version)) return CodOper;
     ClearScreen();
     int Len = 0;
     const char* Respuesta = Ask("Desea abrir el documento en SLIP? (s/n) :", &Len, 0);

@@ -387,6 +387,8 @@ bool EsRegion(int Version, const char* Region) {
 
 const MODELO* GetModelo(int Version) { return Buscar(Version); }
 
+bool AbreDnfEnSlip(int Version) { return EsImpresorArgentina(Version) && ImpresorTieneSlip(Version); }
+
 int GetVersionCF(const char* Modelo) {
     LlenarModelos();
     if (Modelo == nullptr) return -1;

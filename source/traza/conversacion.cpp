@@ -1,6 +1,8 @@
 // Putting a trace back together as exchanges, and what went wrong in them.
 #include "traza/conversacion.h"
 
+#include "conversacion_estado.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,198 +15,49 @@
 
 namespace traza {
 
-namespace {
-
+using namespace interno;
 using korvalink::FrameReader;
 
-const unsigned char OP_VERSION = 0x7F;
-// Lists the report keeps whole; beyond them it only counts.
-const size_t MaxProblemas = 1000;
-const size_t MaxEventos = 40;
-const size_t MaxDocumentos = 200;
-const size_t MaxLentos = 5;
-// Places with a doubt or an open document kept at once: a trace of a few
-// shops' lines has a handful; a hostile one must not grow the reader.
-const size_t MaxLugares = 256;
-// Result codes counted one by one; korvalink's are far inside.
-const int MaxCodigo = 99;
-// A printer busy this long with no earlier time of its own to compare with.
-const long long OcupadoLargoMs = 10000;
+namespace {
 
-struct Motivo {
-    int Codigo;
-    const char* Texto;
-};
-
-// korvalink's results, in words. The codes are those of korvalink.h.
-const Motivo Motivos[] = {
-    {0, "correcto"},
-    {-1, "el enlace no existe"},
-    {-2, "no se pudo abrir el puerto"},
-    {-3, "no se pudo conectar"},
-    {-4, "no se pudo escribir la trama"},
-    {-5, "el impresor no respondió a tiempo y se agotaron los reintentos"},
-    {-6, "sólo llegaron respuestas dañadas o ruido y se agotaron los reintentos"},
-    {-7, "el enlace se cortó"},
-    {-8, "argumento inválido"},
-    {-9, "el impresor respondió ocupado o en error (STATPRN)"},
-    {-10, "la trama no entra en el protocolo"},
-    {-11, "todavía no hubo respuesta"},
-    {-12, "la espera fue abandonada"},
-    {-13, "no había trama para repetir"},
-    {-14, "el impresor respondió en la otra variante del protocolo"},
-    {1, nullptr}};
-
-std::string TextoResultado(int Codigo) {
-    for (const Motivo* m = Motivos; m->Texto != nullptr; ++m)
-        if (m->Codigo == Codigo) return m->Texto;
-    return "resultado desconocido";
+// The Chilean model whose name a field begins with, or -1.
+int ChilenoNombrado(const std::string& Campo) {
+    int v = MatchVersion(Campo.c_str());
+    if (v <= 0) return -1;
+    const MODELO* m = GetModelo(v);
+    if (m->Region != IMP_CHILE) return -1;
+    return Campo.compare(0, std::strlen(m->PrnName), m->PrnName) == 0 ? v : -1;
 }
-
-// After these the command may or may not have run: only sending the same
-// frame again (RepetirPaqueteFiscal) is safe.
-bool DesenlaceDesconocido(int Codigo) {
-    return Codigo == -4 || Codigo == -5 || Codigo == -6 || Codigo == -7 || Codigo == -12;
-}
-
-enum ClaseDoc { DOC_NADA, DOC_ABRE, DOC_CIERRA, DOC_CANCELA, DOC_Z };
-
-struct Palabra {
-    const char* Inicio;  // the description begins so (case ignored); nullptr ends
-    ClaseDoc Clase;
-};
-
-// What a command does to documents, told by the catalogue's description.
-const Palabra Documentos[] = {
-    {"apertura de documento", DOC_ABRE}, {"abrir documento", DOC_ABRE},
-    {"abrir dnf", DOC_ABRE},             {"abrir comprobante", DOC_ABRE},
-    {"cierre de documento", DOC_CIERRA}, {"cierre documento", DOC_CIERRA},
-    {"cerrar documento", DOC_CIERRA},    {"cierre dnf", DOC_CIERRA},
-    {"cerrar comprobante", DOC_CIERRA},  {"cancelaci", DOC_CANCELA},
-    {"cancelar", DOC_CANCELA},           {"cierre diario z", DOC_Z},
-    {nullptr, DOC_NADA}};
-
-bool EmpiezaSinMayusculas(const char* Texto, const char* Inicio) {
-    for (; *Inicio != 0; ++Texto, ++Inicio)
-        if (std::tolower(static_cast<unsigned char>(*Texto)) != *Inicio) return false;
-    return true;
-}
-
-ClaseDoc ClaseDeComando(const COMMANDSET* Fila) {
-    if (Fila == nullptr) return DOC_NADA;
-    for (const Palabra* p = Documentos; p->Inicio != nullptr; ++p)
-        if (EmpiezaSinMayusculas(Fila->Descripcion, p->Inicio)) return p->Clase;
-    return DOC_NADA;
-}
-
-std::string Ms(long long V) {
-    char t[32];
-    if (V < 10000)
-        std::snprintf(t, sizeof t, "%lld ms", V);
-    else
-        std::snprintf(t, sizeof t, "%.1f s", static_cast<double>(V) / 1000.0);
-    return t;
-}
-
-std::string Hora(const std::string& Sello) { return SelloLegible(Sello); }
-
-struct Intercambio {
-    int Enlace = 0;
-    std::string Lugar;
-    std::string Sello;
-    long long InicioMs = -1, FinMs = -1, PrimerOcupadoMs = -1;
-    int Dia = -1;
-    std::string Cuerpo;
-    unsigned char Seq = 0;
-    int Envios = 0, NakEnviados = 0, NakRecibidos = 0, Danadas = 0, Tiempos = 0, Ocupado = 0;
-    bool Repeticion = false;
-    bool Respondida = false;
-    std::string Respuesta;
-    bool ConResultado = false;
-    int Resultado = 0;
-    std::vector<std::string> Eventos;
-    size_t EventosDeMas = 0;
-};
-
-struct EstadoEnlace {
-    std::string Lugar;
-    bool EnCurso = false;
-    bool RepeticionPedida = false;
-    Intercambio Actual;
-};
-
-// A command whose outcome is unknown, per place: the POS must repeat it.
-struct Duda {
-    std::string Cuerpo;
-    std::string Sello;
-    int Resultado = 0;
-};
-
-struct Documento {
-    std::string Lugar, Tipo, Abierto, Numero, Total, Estado;
-};
-
-struct Lento {
-    long long Ms;
-    long long Bloque;
-    std::string Texto;
-};
-
-struct Media {
-    long long Suma = 0;
-    long long Cuenta = 0;
-};
 
 }  // namespace
 
-struct Conversacion::Estado {
-    int Version;
-    Salida* Destino;
-    bool SoloEnlace;
-    long long Bloques = 0;
-    std::map<int, EstadoEnlace> Enlaces;
-    std::map<std::string, Duda> Dudas;
-    std::map<std::string, Documento> Abiertos;  // by place
-    std::vector<Documento> Documentos;
-    long long DocsAbiertos = 0, DocsCerrados = 0, DocsCancelados = 0, Zetas = 0;
-    int DiaActual = -1;
-    long long CerradosDelDia = 0;
-    bool ZetaDelDia = false;
-    std::vector<Problema> Problemas;
-    long long TotalProblemas = 0;
-    std::map<std::string, long long> PorComando;
-    std::map<int, long long> PorResultado;
-    std::map<std::string, Media> Duraciones;
-    std::vector<Lento> Lentos;
-    std::map<unsigned char, bool> Desconocidos;
-    long long Tiempos = 0, NakRecibidos = 0, NakEnviados = 0, Repeticiones = 0, Danadas = 0,
-              Caidas = 0, Ocupados = 0, Ajenas = 0, Ilegibles = 0;
-
-    void Anotar(long long Bloque, const std::string& Texto) {
-        TotalProblemas++;
-        if (Problemas.size() < MaxProblemas) Problemas.push_back({Bloque, Texto});
-    }
-};
-
 int ModeloDeLinea(const Linea& L) {
     if (L.Tipo != LINEA_ENLACE || L.Ev != EV_RECIBE || L.Bytes.size() < 2) return -1;
+    korvalink::Frame f;
     FrameReader r;
+    bool buena = false;
     for (unsigned char c : L.Bytes)
         if (r.Feed(c) == korvalink::FRAME_GOOD) {
-            const std::string& b = r.Last().Body;
-            unsigned char op = b.empty() ? 0 : static_cast<unsigned char>(b[0]);
-            // The version answer names every model; a status answer only the
-            // Chilean ones (they refuse it with their name).
-            if (op != OP_VERSION && op != 0x2A && op != 'S') return -1;
-            std::string t = b.substr(1);
-            return MatchVersion(t.c_str());
+            f = r.Last();
+            buena = true;
+            break;
         }
+    if (!buena || f.Body.size() < 2) return -1;
+    unsigned char op = static_cast<unsigned char>(f.Body[0]);
+    std::vector<std::string> campos = CamposDeComando(f.Body);
+    // The version answer names every model in its third field (after the
+    // opcode and the two status words); a status request is refused by the
+    // Chilean models with their name in a field, as the bench detects them.
+    if (op == OP_VERSION) return campos.size() > 3 ? MatchVersion(campos[3].c_str()) : -1;
+    if (op != 0x2A && op != 'S') return -1;
+    for (size_t i = 1; i < campos.size(); i++) {
+        int v = ChilenoNombrado(campos[i]);
+        if (v > 0) return v;
+    }
     return -1;
 }
 
 namespace {
-
-using Estado = Conversacion::Estado;
 
 bool LeerTrama(const std::string& Bytes, korvalink::Frame* F) {
     FrameReader r;
@@ -240,129 +93,12 @@ void Suceso(Intercambio& I, const Linea& L, const std::string& Texto) {
     I.Eventos.push_back(t);
 }
 
-void CambioDeDia(Estado& E, int Dia, const std::string& Sello) {
-    if (Dia < 0 || Dia <= E.DiaActual) return;
-    if (E.DiaActual >= 0 && E.CerradosDelDia > 0 && !E.ZetaDelDia)
-        E.Anotar(0, "El día anterior a " + Hora(Sello).substr(0, 8) + " terminó sin cierre Z (" +
-                          std::to_string(E.CerradosDelDia) + " documentos cerrados en el día).");
-    E.DiaActual = Dia;
-    E.CerradosDelDia = 0;
-    E.ZetaDelDia = false;
-}
-
-void Documentar(Estado& E, const Intercambio& I, const COMMANDSET* Fila,
-                const std::vector<CampoNombrado>& Campos, Bloque& B) {
-    auto it = E.Abiertos.find(I.Lugar);
-    if (it != E.Abiertos.end())
-        for (const CampoNombrado& c : Campos)
-            if (EmpiezaSinMayusculas(c.Nombre.c_str(), "monto acumulado de ventas"))
-                it->second.Total = Legible(c.Valor);
-    if (I.Resultado != 0) return;
-    ClaseDoc clase = ClaseDeComando(Fila);
-    auto guardar = [&](Documento d, const char* Estado) {
-        d.Estado = Estado;
-        if (E.Documentos.size() < MaxDocumentos) E.Documentos.push_back(d);
-    };
-    switch (clase) {
-    case DOC_ABRE: {
-        if (it != E.Abiertos.end()) {
-            B.Problemas.push_back("Se abre un documento con otro abierto desde " + it->second.Abierto + ".");
-            guardar(it->second, "abierto sin cerrar");
-        }
-        E.DocsAbiertos++;
-        if (E.Abiertos.size() >= MaxLugares && it == E.Abiertos.end()) break;
-        Documento d;
-        d.Lugar = I.Lugar;
-        d.Abierto = Hora(I.Sello);
-        std::vector<Renglon> r;
-        ExplicarComando(E.Version, I.Cuerpo, &r);
-        d.Tipo = Fila->Descripcion;
-        if (!r.empty()) d.Tipo += ": " + r[0].Texto;
-        E.Abiertos[I.Lugar] = d;
-        break;
-    }
-    case DOC_CIERRA:
-    case DOC_CANCELA: {
-        Documento d;
-        if (it != E.Abiertos.end()) {
-            d = it->second;
-            E.Abiertos.erase(it);
-        } else {
-            d.Lugar = I.Lugar;
-            d.Tipo = Fila->Descripcion;
-        }
-        for (const CampoNombrado& c : Campos)
-            if (EmpiezaSinMayusculas(c.Nombre.c_str(), "n")) {
-                d.Numero = Legible(c.Valor);
-                break;
-            }
-        if (clase == DOC_CIERRA) {
-            E.DocsCerrados++;
-            E.CerradosDelDia++;
-            guardar(d, "cerrado");
-        } else {
-            E.DocsCancelados++;
-            guardar(d, "cancelado");
-        }
-        break;
-    }
-    case DOC_Z:
-        E.Zetas++;
-        E.ZetaDelDia = true;
-        break;
-    case DOC_NADA:
-        break;
-    }
-}
-
-bool EsConsulta(int Version, const std::string& Cuerpo) {
-    unsigned char op = Cuerpo.empty() ? 0 : static_cast<unsigned char>(Cuerpo[0]);
-    return op == OP_VERSION || ExplicacionDeEstado(Version, op).Clase != ESTADO_NINGUNO;
-}
-
-// The POS sent a command again as a new frame while an earlier one's
-// outcome was unknown: the printer may run it twice.
-void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B) {
-    auto it = E.Dudas.find(I.Lugar);
-    if (I.Repeticion) {
-        if (it != E.Dudas.end()) E.Dudas.erase(it);
-        return;
-    }
-    if (it == E.Dudas.end() || EsConsulta(E.Version, I.Cuerpo)) return;
-    if (it->second.Cuerpo == I.Cuerpo)
-        B.Problemas.push_back(
-            "Posible operación fiscal doble: el mismo comando, enviado a las " + Hora(it->second.Sello) +
-            " con resultado " + std::to_string(it->second.Resultado) +
-            " (desenlace desconocido), se mandó otra vez como trama nueva en lugar de repetir la "
-            "trama (RepetirPaqueteFiscal): el impresor pudo ejecutarlo dos veces.");
-    E.Dudas.erase(it);
-}
-
-void VerDemora(Estado& E, const Intercambio& I, const std::string& Nombre, Bloque& B) {
-    if (I.InicioMs < 0 || I.FinMs < I.InicioMs) return;
-    long long d = I.FinMs - I.InicioMs;
-    Media& m = E.Duraciones[Nombre];
-    if (I.Ocupado > 0) {
-        if (m.Cuenta >= 2 && d > 3 * (m.Suma / m.Cuenta) && d - m.Suma / m.Cuenta > 1000)
-            B.Problemas.push_back("El impresor estuvo ocupado " + Ms(d) + ", más de tres veces su tiempo "
-                                  "habitual para este comando (" + Ms(m.Suma / m.Cuenta) + ").");
-        else if (m.Cuenta < 2 && d > OcupadoLargoMs)
-            B.Problemas.push_back("El impresor estuvo ocupado " + Ms(d) + ".");
-    }
-    if (I.ConResultado && I.Resultado == 0) {
-        m.Suma += d;
-        m.Cuenta++;
-    }
-    E.Lentos.push_back({d, B.Numero, Hora(I.Sello) + "  enlace " + std::to_string(I.Enlace) + "  " + Nombre});
-    std::sort(E.Lentos.begin(), E.Lentos.end(), [](const Lento& a, const Lento& b) { return a.Ms > b.Ms; });
-    if (E.Lentos.size() > MaxLentos) E.Lentos.pop_back();
-}
-
 void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     Bloque B;
     B.Clase = BLOQUE_INTERCAMBIO;
     B.Numero = ++E.Bloques;
-    const COMMANDSET* fila = FilaDeComando(E.Version, I.Cuerpo);
+    COMMANDSET copia;
+    const COMMANDSET* fila = FilaDeComando(E.Version, I.Cuerpo, &copia) ? &copia : nullptr;
     std::string nombre = NombreDeComando(E.Version, I.Cuerpo);
     if (fila == nullptr && !I.Cuerpo.empty()) {
         unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
@@ -381,6 +117,7 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
         titulo += "  sin resultado";
     if (I.Repeticion) titulo += "  (repetición)";
     B.Titulo = titulo;
+    B.Problemas = I.Avisos;
     std::vector<Renglon> campos_comando;
     ExplicarComando(E.Version, I.Cuerpo, &campos_comando);
     if (!campos_comando.empty()) B.Detalle.push_back({0, "Campos"});
@@ -476,8 +213,13 @@ void Envio(Estado& E, EstadoEnlace& S, const Linea& L) {
         return;
     }
     if (!LeerTrama(L.Bytes, &f)) {
-        if (S.EnCurso) Suceso(S.Actual, L, "bytes enviados: " + Legible(L.Bytes));
-        else Suelto(E, L, "bytes enviados: " + Legible(L.Bytes), false);
+        // One byte is EnviarByte's; more must be a frame the link built.
+        bool invalida = L.Bytes.size() > 1;
+        std::string t = (invalida ? "bytes enviados que no forman una trama válida: " : "byte enviado: ") +
+                        korvalink::NameBytes(L.Bytes);
+        if (!S.EnCurso) return Suelto(E, L, t, invalida);
+        Suceso(S.Actual, L, t);
+        if (invalida) S.Actual.Avisos.push_back(t);
         return;
     }
     if (S.EnCurso && !S.Actual.ConResultado && f.Seq == S.Actual.Seq && f.Body == S.Actual.Cuerpo &&
@@ -506,8 +248,11 @@ void Recepcion(Estado& E, EstadoEnlace& S, const Linea& L) {
     }
     korvalink::Frame f;
     if (!LeerTrama(L.Bytes, &f)) {
-        if (S.EnCurso) return Suceso(S.Actual, L, "bytes recibidos: " + Legible(L.Bytes));
-        return Suelto(E, L, "bytes recibidos: " + Legible(L.Bytes), false);
+        // The link writes "<" for good frames and control bytes alone.
+        std::string t = "bytes recibidos que no forman una trama válida: " + korvalink::NameBytes(L.Bytes);
+        if (!S.EnCurso) return Suelto(E, L, t, true);
+        S.Actual.Avisos.push_back(t);
+        return Suceso(S.Actual, L, t);
     }
     if (!S.EnCurso) return Suelto(E, L, "respuesta fuera de un intercambio: " + Legible(f.Body), false);
     if (f.Seq != S.Actual.Seq) return;  // the link says so next ("answer to an earlier frame")
@@ -608,10 +353,12 @@ Conversacion::~Conversacion() { delete E; }
 
 void Conversacion::Aviso(const std::string& Texto) { E->Anotar(0, Texto); }
 
+void Conversacion::Nota(const std::string& Texto) { E->Notas.push_back(Texto); }
+
 void Conversacion::Leer(const Linea& L, const std::string& Donde) {
     if (L.Tipo == LINEA_ILEGIBLE) {
         E->Ilegibles++;
-        E->Anotar(0, Donde + ": no se pudo leer (" + L.Motivo + "): " + Legible(L.Texto.substr(0, 200)));
+        E->Anotar(0, Donde + ": no se pudo leer (" + L.Motivo + "): " + LineaLegible(L.Texto.substr(0, 200)));
         return;
     }
     if (L.Tipo == LINEA_OTRA) {
@@ -619,7 +366,7 @@ void Conversacion::Leer(const Linea& L, const std::string& Donde) {
         Bloque B;
         B.Clase = BLOQUE_AJENA;
         B.Numero = ++E->Bloques;
-        B.Titulo = Legible(L.Texto);
+        B.Titulo = LineaLegible(L.Texto);
         E->Destino->Escribir(B);
         return;
     }
@@ -630,51 +377,10 @@ void Conversacion::FinDeArchivo(const std::string& Archivo, bool Cortado) {
     if (Cortado) E->Anotar(0, Archivo + ": la última línea está cortada (el archivo termina sin fin de línea).");
     for (auto& e : E->Enlaces) Cerrar(*E, e.second, "La traza termina en medio de este intercambio.");
 }
-
 void Conversacion::Terminar() {
     for (auto& e : E->Enlaces) Cerrar(*E, e.second, "La traza termina en medio de este intercambio.");
-    for (auto& a : E->Abiertos) {
-        E->Anotar(0, "Un documento abierto a las " + a.second.Abierto + " (" + a.second.Tipo +
-                           ") quedó sin cerrar al final de la traza.");
-        if (E->Documentos.size() < MaxDocumentos) {
-            a.second.Estado = "abierto al final";
-            E->Documentos.push_back(a.second);
-        }
-    }
-    std::vector<Seccion> r;
-    Seccion comandos{"Comandos", {}};
-    for (auto& c : E->PorComando) comandos.Renglones.push_back(std::to_string(c.second) + "  " + c.first);
-    r.push_back(comandos);
-    Seccion resultados{"Resultados", {}};
-    for (auto& c : E->PorResultado)
-        resultados.Renglones.push_back(std::to_string(c.second) + "  resultado " + std::to_string(c.first) +
-                                       ": " + TextoResultado(c.first));
-    r.push_back(resultados);
-    r.push_back({"Enlace",
-                 {"Time-outs: " + std::to_string(E->Tiempos),
-                  "NAK del impresor: " + std::to_string(E->NakRecibidos),
-                  "NAK al impresor: " + std::to_string(E->NakEnviados),
-                  "Respuestas dañadas: " + std::to_string(E->Danadas),
-                  "Repeticiones de la última trama: " + std::to_string(E->Repeticiones),
-                  "DC2/DC4 (impresor ocupado): " + std::to_string(E->Ocupados),
-                  "Enlaces caídos: " + std::to_string(E->Caidas)}});
-    Seccion lentos{"Intercambios más lentos", {}};
-    for (const Lento& l : E->Lentos) lentos.Renglones.push_back(Ms(l.Ms) + "  " + l.Texto);
-    r.push_back(lentos);
-    Seccion docs{"Documentos",
-                 {"Abiertos: " + std::to_string(E->DocsAbiertos) + "  cerrados: " +
-                  std::to_string(E->DocsCerrados) + "  cancelados: " + std::to_string(E->DocsCancelados) +
-                  "  cierres Z: " + std::to_string(E->Zetas)}};
-    for (const Documento& d : E->Documentos) {
-        std::string t = d.Abierto.empty() ? "" : d.Abierto + "  ";
-        t += d.Tipo + "  " + d.Estado;
-        if (!d.Numero.empty()) t += "  número " + d.Numero;
-        if (!d.Total.empty()) t += "  total " + d.Total;
-        docs.Renglones.push_back(t);
-    }
-    r.push_back(docs);
-    if (E->Ilegibles > 0) r.push_back({"Entrada", {"Líneas ilegibles: " + std::to_string(E->Ilegibles)}});
-    E->Destino->Terminar(E->Problemas, E->TotalProblemas, r);
+    DocumentosAbiertosAlFinal(*E);
+    E->Destino->Terminar(E->Problemas, E->TotalProblemas, Resumen(*E));
 }
 
 }  // namespace traza

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "catalogue/estado.h"
+#include "catalogue/intercep.h"
 #include "link/tracenames.h"
 #include "platform/cp850.h"
 
@@ -206,11 +207,12 @@ void ExplicarEstado(int Version, unsigned char CodOper, const std::vector<std::s
 
 }  // namespace
 
-const COMMANDSET* FilaDeComando(int Version, const std::string& Cuerpo) {
+namespace {
+
+const COMMANDSET* FilaDelModelo(int Version, unsigned char CodOper, const std::string& Cuerpo) {
     const COMMANDSET* fila = nullptr;
-    if (Cuerpo.empty()) return nullptr;
     for (const COMMANDSET* c = GetCommandSet(Version); c != nullptr && c->Opcion != nullptr; ++c) {
-        if (c->CodOper != static_cast<unsigned char>(Cuerpo[0])) continue;
+        if (c->CodOper != CodOper) continue;
         if (c->BufAux != nullptr && c->BufAux[0] != 0) {
             if (TerminaEn(Cuerpo, c->BufAux)) return c;
         } else if (fila == nullptr) {
@@ -220,31 +222,49 @@ const COMMANDSET* FilaDeComando(int Version, const std::string& Cuerpo) {
     if (fila != nullptr) return fila;
     // A body that matches no tail: still the opcode's first row.
     for (const COMMANDSET* c = GetCommandSet(Version); c != nullptr && c->Opcion != nullptr; ++c)
-        if (c->CodOper == static_cast<unsigned char>(Cuerpo[0])) return c;
+        if (c->CodOper == CodOper) return c;
     return nullptr;
+}
+
+}  // namespace
+
+bool FilaDeComando(int Version, const std::string& Cuerpo, COMMANDSET* Fila) {
+    if (Cuerpo.empty()) return false;
+    unsigned char op = static_cast<unsigned char>(Cuerpo[0]);
+    const COMMANDSET* c = FilaDelModelo(Version, op, Cuerpo);
+    // The slip's opening is the ticket's row sent under another opcode.
+    bool slip = c == nullptr && op == CMD_ABRIR_DNF_SLIP && AbreDnfEnSlip(Version);
+    if (slip) c = FilaDelModelo(Version, CMD_ABRIR_DNF, Cuerpo);
+    if (c == nullptr) return false;
+    *Fila = *c;
+    AplicarVariante(Version, op, *Fila);
+    return true;
 }
 
 std::string NombreDeComando(int Version, const std::string& Cuerpo) {
     if (Cuerpo.empty()) return "trama vacía";
     std::string hex = Hex2(static_cast<unsigned char>(Cuerpo[0]));
-    const COMMANDSET* c = FilaDeComando(Version, Cuerpo);
-    if (c == nullptr) return "comando " + hex;
-    std::string d = c->Descripcion;
+    COMMANDSET c;
+    if (!FilaDeComando(Version, Cuerpo, &c)) return "comando " + hex;
+    std::string d = c.Descripcion != nullptr ? c.Descripcion : "";
     while (!d.empty() && d.back() == ' ') d.pop_back();
     return d + " [" + hex + "]";
 }
 
-std::string Legible(const std::string& Bytes) {
+namespace {
+
+std::string Convertir(const std::string& Bytes, bool ConUtf8) {
     std::string out;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(Bytes.data());
     size_t n = Bytes.size();
     for (size_t i = 0; i < n;) {
+        size_t l = 0;
         if (p[i] < 0x20 || p[i] == 0x7F) {
             out += korvalink::NameBytes(std::string(1, static_cast<char>(p[i])));
             i++;
         } else if (p[i] < 0x80) {
             out.push_back(static_cast<char>(p[i++]));
-        } else if (size_t l = LargoUtf8(p + i, n - i)) {
+        } else if (ConUtf8 && (l = LargoUtf8(p + i, n - i)) > 0) {
             out.append(Bytes, i, l);
             i += l;
         } else {
@@ -254,17 +274,24 @@ std::string Legible(const std::string& Bytes) {
     return out;
 }
 
+}  // namespace
+
+std::string Legible(const std::string& Bytes) { return Convertir(Bytes, false); }
+
+std::string LineaLegible(const std::string& Texto) { return Convertir(Texto, true); }
+
 std::vector<std::string> CamposDeComando(const std::string& Cuerpo) {
     return Partir(Cuerpo, "\x1C");
 }
 
 void ExplicarComando(int Version, const std::string& Cuerpo, std::vector<Renglon>* Out) {
     std::vector<std::string> campos = CamposDeComando(Cuerpo);
-    const COMMANDSET* fila = FilaDeComando(Version, Cuerpo);
-    const Formatos* f = fila != nullptr ? fila->Form : nullptr;
+    COMMANDSET fila;
+    bool hay = FilaDeComando(Version, Cuerpo, &fila);
+    const Formatos* f = hay ? fila.Form : nullptr;
     size_t fijos = 0;
-    if (fila != nullptr && fila->BufAux != nullptr && TerminaEn(Cuerpo, fila->BufAux))
-        fijos = CamposDeComando(fila->BufAux).size() - 1;
+    if (hay && fila.BufAux != nullptr && TerminaEn(Cuerpo, fila.BufAux))
+        fijos = CamposDeComando(fila.BufAux).size() - 1;
     for (size_t i = 1; i < campos.size(); i++) {
         std::string nombre, opcion;
         if (i + fijos >= campos.size()) {
@@ -307,11 +334,12 @@ void ExplicarRespuesta(int Version, const std::string& Cuerpo, const std::string
     }
     std::vector<const char*> punteros;
     for (const std::string& c : campos) punteros.push_back(c.c_str());
-    const COMMANDSET* fila = FilaDeComando(Version, Cuerpo);
+    COMMANDSET fila;
+    bool hay = FilaDeComando(Version, Cuerpo, &fila);
     std::string comando(Cuerpo.c_str());
     const char* const* nombres =
         ElegirRespuestas(Version, comando.c_str(), punteros.data(), static_cast<int>(punteros.size()),
-                         fila != nullptr ? fila->Respuestas : nullptr);
+                         hay ? fila.Respuestas : nullptr);
     bool quedan = nombres != nullptr;
     for (size_t i = 2; i < campos.size(); i++) {
         std::string nombre = "s/n";

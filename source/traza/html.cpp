@@ -11,7 +11,7 @@ namespace {
 
 const char Estilo[] =
     "body{font-family:sans-serif;margin:1em 2em;color:#222}"
-    "h1{font-size:1.4em}h2{font-size:1.15em;margin-top:1.5em}"
+    "h1{font-size:1.4em}h2{font-size:1.2em;margin-top:1.5em}h3{font-size:1em}"
     "ul.problemas li{color:#a00;margin:.2em 0}"
     "details{border-left:3px solid #8a8;margin:.2em 0;padding-left:.5em}"
     "details.falla{border-left-color:#c00}"
@@ -63,7 +63,7 @@ void SalidaHtml::Escribir(const Bloque& B) {
         t = "<p class=\"evento\" id=\"b" + std::to_string(B.Numero) + "\">" + EscaparHtml(B.Titulo) + "</p>\n";
         for (const std::string& p : B.Problemas) t += "<p class=\"problema\">" + EscaparHtml(p) + "</p>\n";
     } else {
-        t = "<details id=\"b" + std::to_string(B.Numero) + "\"" + (B.Falla ? " class=\"falla\"" : "") +
+        t = "<details id=\"b" + std::to_string(B.Numero) + "\"" + (B.Falla ? " class=\"falla\" open" : "") +
             "><summary>" + EscaparHtml(B.Titulo) + "</summary>\n";
         for (const std::string& p : B.Problemas) t += "<p class=\"problema\">" + EscaparHtml(p) + "</p>\n";
         t += "<pre>";

@@ -35,6 +35,8 @@ bool Lector::Siguiente(std::string* Linea) {
             break;
         }
     }
+    // A file saved by a Windows editor may begin with the UTF-8 mark.
+    if (NumLinea == 0 && Linea->compare(0, 3, "\xEF\xBB\xBF") == 0) Linea->erase(0, 3);
     if (!Linea->empty() && Linea->back() == '\r') {
         Linea->pop_back();
         EraConCR = true;

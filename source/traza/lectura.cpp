@@ -46,7 +46,10 @@ struct Lectura {
     std::unique_ptr<Contador> Cuenta;
     std::deque<Pendiente> Espera;
     size_t Esperando = 0;
-    std::vector<bool> ConCR;
+    // Per entry: the line ends seen (1 LF, 2 CR LF), and whether their
+    // mixture was already said.
+    std::vector<int> Finales;
+    std::vector<bool> Mezcla;
     Linea L;
     bool ModeloVisto = false;
 
@@ -63,10 +66,12 @@ struct Lectura {
         const std::string& nombre = Entradas[P.Entrada].Nombre;
         std::string donde = nombre + ":" + std::to_string(P.Numero);
         if (P.Larga) Conv->Aviso(donde + ": línea demasiado larga, leída sólo en parte.");
-        if (P.ConCR && !ConCR[P.Entrada]) {
-            ConCR[P.Entrada] = true;
-            Conv->Aviso(nombre + ": tiene fines de línea de Windows (CR LF) desde la línea " +
-                        std::to_string(P.Numero) + "; se leen igual.");
+        // Windows writes its traces with CR LF, the others with LF: either is
+        // right, both in one file means it was put together by hand.
+        if (!P.SinFin || P.ConCR) Finales[P.Entrada] |= P.ConCR ? 2 : 1;
+        if (Finales[P.Entrada] == 3 && !Mezcla[P.Entrada]) {
+            Mezcla[P.Entrada] = true;
+            Conv->Aviso(donde + ": fines de línea mezclados (LF y CR LF) en el mismo archivo; se leen igual.");
         }
         LeerLinea(P.Texto, &L);
         if (!ModeloVisto) VerModelo(donde);
@@ -132,8 +137,9 @@ struct Lectura {
 
 Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool SoloEnlace,
                      const std::function<Salida*(int Version)>& Crear) {
-    Lectura l{Entradas, Version, SoloEnlace, Crear, Resultado(), nullptr, nullptr, {}, 0, {}, Linea(), false};
-    l.ConCR.assign(Entradas.size(), false);
+    Lectura l{Entradas, Version, SoloEnlace, Crear, Resultado(), nullptr, nullptr, {}, 0, {}, {}, Linea(), false};
+    l.Finales.assign(Entradas.size(), 0);
+    l.Mezcla.assign(Entradas.size(), false);
     if (Version > 0 && !l.Empezar(Version)) {
         l.Res.Error = "no se pudo crear el informe";
         return l.Res;
@@ -153,6 +159,12 @@ Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool Sol
             "indíquelo con -m MODELO";
         return l.Res;
     }
+    const MODELO* m = GetModelo(l.Res.Version);
+    l.Conv->Nota(std::string("Modelo: ") + m->PrnName + " (-m " + m->strModel + "), " +
+                 (l.Res.ModeloHallado ? "nombrado por la traza" : "indicado al leerla"));
+    l.Conv->Nota("Líneas leídas: " + std::to_string(l.Res.Lineas));
+    for (size_t i = 0; i < Entradas.size(); i++)
+        if (l.Finales[i] == 2) l.Conv->Nota(Entradas[i].Nombre + ": fines de línea de Windows (CR LF)");
     l.Conv->Terminar();
     return l.Res;
 }

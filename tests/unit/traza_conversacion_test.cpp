@@ -65,7 +65,10 @@ TEST(TrazaConversacion, ModelTakenFromTheVersionAnswer) {
     Leido l = LeerArchivos({Fixtures + "dia.trace"}, -1);
     EXPECT_TRUE(l.R.ModeloHallado);
     EXPECT_EQ(l.R.Version, Kal());
-    EXPECT_EQ(l.Texto, ReadFile(Fixtures + "dia.txt"));
+    std::string esperado = ReadFile(Fixtures + "dia.txt");
+    const std::string dado = "indicado al leerla";
+    esperado.replace(esperado.find(dado), dado.size(), "nombrado por la traza");
+    EXPECT_EQ(l.Texto, esperado);
     // Without a version answer the reader asks for the model.
     l = LeerArchivos({Fixtures + "ocupado.trace"}, -1);
     EXPECT_NE(l.R.Error.find("indíquelo con -m MODELO"), std::string::npos) << l.R.Error;
@@ -138,6 +141,12 @@ TEST(TrazaConversacion, ProblemsFound) {
          "La traza termina en medio de este intercambio", nullptr},
         {"bytes no trace writes", L("141226-100000.000", "> <STX>#*<BOGUS>") + L("141226-100000.001", "close"),
          "no se pudo leer (bytes que la traza del enlace no escribe)", nullptr},
+        {"a frame sent with a wrong check", L("141226-100000.000", "> <STX>#*<ETX>0051") + L("141226-100000.100", "result -5"),
+         "bytes enviados que no forman una trama válida: <STX>#*<ETX>0051", nullptr},
+        {"a frame received with a wrong check", L("141226-100000.000", "> " + Estado) +
+                                                    L("141226-100000.010", "< <STX>#*<FS>0000<FS>0200<ETX>0000") +
+                                                    L("141226-100000.010", "result 0"),
+         "bytes recibidos que no forman una trama válida", nullptr},
         {"a failed open", "141226-100000.000: korvalink -1 open /dev/ttyS7 failed\n",
          "no se pudo abrir el enlace: /dev/ttyS7 failed", nullptr},
         {"a speed change and a link gone", L("141226-100000.000", "speed 19200") + L("141226-100000.000", "link gone"),
@@ -156,19 +165,44 @@ TEST(TrazaConversacion, ProblemsFound) {
     }
 }
 
-TEST(TrazaConversacion, WindowsLineEndsReadTheSame) {
+TEST(TrazaConversacion, ModelNamedByAChileanStatusAnswer) {
+    // A Chilean printer refuses the status request with its name in a field;
+    // a name elsewhere in a status answer names nothing.
+    struct {
+        std::string Respuesta;
+        const char* Modelo;
+    } nombrados[] = {{"*|0000|8000|QDX/P-RUX V1", "rux"}, {"S|0000|8000|QDX/P-TAM", "tam"},
+                     {"*|0000|0600|00000000|ver QDX/P-RUX", nullptr}};
+    for (const auto& n : nombrados) {
+        SCOPED_TRACE(n.Respuesta);
+        std::string t = L("141226-100000.000", "> " + T('!', n.Respuesta.substr(0, 1))) +
+                        L("141226-100000.010", "< " + T('!', n.Respuesta)) + L("141226-100000.010", "result 0");
+        Leido l = LeerTexto(t, -1);
+        if (n.Modelo != nullptr) {
+            EXPECT_EQ(l.R.Version, GetVersionCF(n.Modelo)) << l.R.Error;
+        } else {
+            EXPECT_FALSE(l.R.Error.empty());
+        }
+    }
+}
+
+TEST(TrazaConversacion, WindowsLineEndsReadTheSameAndMixedOnesSaid) {
     std::string traza = ReadFile(Fixtures + "dia.trace");
     std::string crlf;
     for (char c : traza) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    Leido l = LeerTexto(crlf, Kal());
     Leido normal = LeerArchivos({Fixtures + "dia.trace"}, Kal());
+    // As Windows writes it, and as a Windows editor saves it: the UTF-8 mark first.
+    Leido l = LeerTexto("\xEF\xBB\xBF" + crlf, Kal());
+    EXPECT_EQ(l.R.Problemas, 0) << l.Texto;
     EXPECT_NE(l.Texto.find("fines de línea de Windows (CR LF)"), std::string::npos);
-    // Besides that notice, the same conversation.
-    EXPECT_EQ(l.Texto.substr(0, normal.Texto.find("== Problemas")),
-              normal.Texto.substr(0, normal.Texto.find("== Problemas")));
+    EXPECT_EQ(l.Texto.substr(0, l.Texto.find("== Resumen")), normal.Texto.substr(0, normal.Texto.find("== Resumen")));
+    // A file put together from both: said, and read the same.
+    l = LeerTexto(traza.substr(0, 200) + crlf.substr(crlf.find('\n', 210) + 1), Kal());
+    EXPECT_NE(l.Texto.find("fines de línea mezclados (LF y CR LF)"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("Cierre Diario Z [39]"), std::string::npos);
 }
 
 TEST(TrazaConversacion, ForeignLinesShownOrSkipped) {
@@ -219,6 +253,23 @@ TEST(TrazaConversacion, StatusOfOtherFamilies) {
         Leido l = LeerTexto(traza, GetVersionCF(c.Modelo));
         EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
     }
+}
+
+// The form a model takes in place of its family's, as the bench adapts it:
+// lem's item has a field more and wider amounts.
+TEST(TrazaConversacion, FieldsNamedByTheModelsOwnForm) {
+    std::string traza = L("141226-100000.000", "> " + T('!', "B|Yerba|1.0|450.00|21.00|M|0.0|0|T")) +
+                        L("141226-100000.010", "< " + T('!', "B|0000|0600")) + L("141226-100000.010", "result 0");
+    Leido l = LeerTexto(traza, GetVersionCF("lem"));
+    EXPECT_NE(l.Texto.find("Cantidad (XXXXX.XXXXXXXXXX) = 1.0"), std::string::npos) << l.Texto;
+    EXPECT_NE(l.Texto.find("Monto = T (Total (precio con IVA))"), std::string::npos) << l.Texto;
+    l = LeerTexto(traza, Kal());
+    EXPECT_NE(l.Texto.find("Cantidad (XXX.XXXXXXXXXX) = 1.0"), std::string::npos) << l.Texto;
+    // The printer's text is CP850, as the bench shows it.
+    traza = L("141226-100000.000", "> " + T('!', "B|\xA5" "and\xA3|1.0|450.00|21.00|M|0.0|0")) +
+            L("141226-100000.010", "< " + T('!', "B|0000|0600")) + L("141226-100000.010", "result 0");
+    l = LeerTexto(traza, Kal());
+    EXPECT_NE(l.Texto.find("Descripción = Ñandú\n"), std::string::npos) << l.Texto;
 }
 
 TEST(TrazaConversacion, OverlongLineCutAndTheRestRead) {

@@ -205,6 +205,15 @@ const char* GetModelStrings(int Restart);
 // The registry row of a version id (first row of a series), or nullptr.
 const MODELO* GetModelo(int Version);
 
+// ---- the slip station ----------------------------------------------------------
+
+// Opening a non-fiscal document, on the ticket and on the slip station.
+const unsigned char CMD_ABRIR_DNF = 0x48;
+const unsigned char CMD_ABRIR_DNF_SLIP = 0x47;
+// An Argentine printer with a slip station opens non-fiscal documents on
+// either station: its family row knows only the ticket's opcode.
+bool AbreDnfEnSlip(int Version);
+
 // ---- link speed ---------------------------------------------------------------
 
 // The speeds a controller can be switched to, in the order detection tries

@@ -26,6 +26,8 @@ public:
     void FinDeArchivo(const std::string& Archivo, bool Cortado);
     // Problems with the input (unreadable lines, long lines, CR LF).
     void Aviso(const std::string& Texto);
+    // What the summary says of the reading itself (the model, the lines).
+    void Nota(const std::string& Texto);
     void Terminar();
 
     struct Estado;  // what is kept between lines

@@ -11,16 +11,22 @@
 namespace traza {
 
 // The command set's row of a command body (opcode and fields): among the
-// rows of its opcode, the one whose fixed tail the body ends with. nullptr
+// rows of its opcode, the one whose fixed tail the body ends with, with the
+// form and answer names this model takes (as the bench adapts it). False
 // when the model has none.
-const COMMANDSET* FilaDeComando(int Version, const std::string& Cuerpo);
+bool FilaDeComando(int Version, const std::string& Cuerpo, COMMANDSET* Fila);
 
 // "Status Fiscal [2A]", or "comando 2A" for an opcode the model lacks.
 std::string NombreDeComando(int Version, const std::string& Cuerpo);
 
-// Bytes from the printer or the POS as UTF-8: UTF-8 stays, other bytes from
-// 0x80 up are CP850, control bytes are named as the trace names them.
+// Bytes of a frame (from the printer or the POS) as UTF-8: the printer's
+// code page is CP850, so every byte from 0x80 up is read in it, as the
+// bench shows them; control bytes are named as the trace names them.
 std::string Legible(const std::string& Bytes);
+
+// A line that is not the link's (the bench's own, a person's note): UTF-8
+// where it is UTF-8, CP850 elsewhere.
+std::string LineaLegible(const std::string& Texto);
 
 // The fields of a body (opcode first) split at FS.
 std::vector<std::string> CamposDeComando(const std::string& Cuerpo);
