@@ -6,49 +6,21 @@
 #include <cstdio>
 
 #include "catalogue/estado.h"
+#include "korvalink.h"
 #include "conversacion_estado.h"
 
 namespace traza {
 namespace interno {
 
-namespace {
-
-struct Motivo {
-    int Codigo;
-    const char* Texto;
-};
-
-// korvalink's results, in words. The codes are those of korvalink.h.
-const Motivo Motivos[] = {
-    {0, "correcto"},
-    {-1, "el enlace no existe"},
-    {-2, "no se pudo abrir el puerto"},
-    {-3, "no se pudo conectar"},
-    {-4, "no se pudo escribir la trama"},
-    {-5, "el impresor no respondió a tiempo y se agotaron los reintentos"},
-    {-6, "sólo llegaron respuestas dañadas o ruido y se agotaron los reintentos"},
-    {-7, "el enlace se cortó"},
-    {-8, "argumento inválido"},
-    {-9, "el impresor respondió ocupado o en error (STATPRN)"},
-    {-10, "la trama no entra en el protocolo"},
-    {-11, "todavía no hubo respuesta"},
-    {-12, "la espera fue abandonada"},
-    {-13, "no había trama para repetir"},
-    {-14, "el impresor respondió en la otra variante del protocolo"},
-    {1, nullptr}};
-
-}  // namespace
-
-std::string TextoResultado(int Codigo) {
-    for (const Motivo* m = Motivos; m->Texto != nullptr; ++m)
-        if (m->Codigo == Codigo) return m->Texto;
-    return "resultado desconocido";
-}
+// korvalink's own words for its results, so that the trace reads as the
+// library's caller was told.
+std::string TextoResultado(int Codigo) { return KorvaLinkErrorText(Codigo); }
 
 // After these the command may or may not have run: only sending the same
 // frame again (RepetirPaqueteFiscal) is safe.
 bool DesenlaceDesconocido(int Codigo) {
-    return Codigo == -4 || Codigo == -5 || Codigo == -6 || Codigo == -7 || Codigo == -12;
+    return Codigo == KL_ERR_WRITE || Codigo == KL_ERR_TIMEOUT || Codigo == KL_ERR_FRAME ||
+           Codigo == KL_ERR_GONE || Codigo == KL_ABANDONED || Codigo == KL_ERR_CLOSED;
 }
 
 namespace {

@@ -134,7 +134,7 @@ TEST(TrazaConversacion, ProblemsFound) {
          "(repetición)", "operación fiscal doble"},
         {"a busy printer answering STATPRN", L("141226-100000.000", "> " + Estado) +
                                                  L("141226-100000.010", "< " + EstadoR) + L("141226-100000.010", "result -9"),
-         "Resultado -9: el impresor respondió ocupado o en error", nullptr},
+         "Resultado -9: respondido: el impresor pide consultar su estado (STATPRN)", nullptr},
         {"a trace cut inside an exchange", L("141226-100000.000", "> " + Estado) + "141226-100000.010: korvalink 0 < <STX>#*<FS>00",
          "la última línea está cortada", nullptr},
         {"an exchange without its result", L("141226-100000.000", "> " + Estado),
