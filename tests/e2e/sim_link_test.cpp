@@ -358,8 +358,10 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         ASSERT_GT(x.Fields.size(), 8u);
         EXPECT_EQ(x.Fields[8], "15.00");
     });
-    // Day totals edited by hand to the edge of what a double holds: the next
-    // ticket would overflow them. The simulator says so and keeps the file.
+    // Totals edited by hand to the edge of what a double holds are taken and
+    // kept; a counter at its last eight-digit value is taken, but the ticket
+    // that passes it leaves a memory the next start would refuse: the
+    // simulator says so and keeps the file.
     std::string text = ReadFile(state);
     size_t day = text.find("\nday ");
     ASSERT_NE(day, std::string::npos);
@@ -367,6 +369,8 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
     for (int i = 0; i < 3; i++) sales = text.find(' ', sales + 1);  // five counters, then sales
     std::string huge = "1" + std::string(307, '0') + ".00";
     text.replace(sales + 1, text.find(' ', sales + 1) - sales - 1, huge);
+    size_t numbers = text.find("numbers ") + 8;
+    text.replace(numbers, text.find(' ', numbers) - numbers, "99999999");
     WriteFile(state, text);
     {
         PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
@@ -374,7 +378,13 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         ASSERT_GT(port, 0) << sim.Output();
         int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
         ASSERT_GE(h, 0);
-        Ticket(h);
+        Reply x = Send(h, "9|X");
+        ASSERT_GT(x.Fields.size(), 8u);
+        EXPECT_GT(x.Fields[8].size(), 300u) << "answered whole, not cut";
+        std::string saved = ReadFile(state);
+        EXPECT_NE(saved, text);  // the X counted: written
+        text = saved;
+        EXPECT_EQ(Ticket(h), 100000000);
         EXPECT_TRUE(sim.WaitFor("la memoria fiscal no es valida; " + state + " no se cambia"))
             << sim.Output();
         CloseComFiscal(h);
