@@ -372,9 +372,10 @@ namespace {
 
 // "$" after an unknown outcome of that very command: it still sends a new
 // frame, but only when asked again; 'R' repeats the frame safely instead.
-// False when nothing more is to be sent.
+// False when nothing more is to be sent. A recording sends nothing: no
+// question there.
 bool SendAsNew() {
-    if (!OutcomeUnknown || UnknownCommand != UltimoComando) return true;
+    if (Programming || !OutcomeUnknown || UnknownCommand != UltimoComando) return true;
     ShowLine("\nAtención: el resultado de este comando es desconocido; el impresor pudo\n"
              "haberlo ejecutado. '$' lo envía como un comando nuevo, que podría\n"
              "ejecutarse dos veces.\n");
