@@ -176,7 +176,8 @@ TEST(BenchQaLinks, AnUnknownOutcomeIsRepeatedSafely) {
     ConverterSession s("kal", {});
     ASSERT_FALSE(s.Port.empty());
     ASSERT_TRUE(s.b->WaitFor(Prompt)) << StripAnsi(s.b->Output());
-    const std::string Unknown = "Resultado desconocido: el impresor pudo haber ejecutado el comando.";
+    const std::string Unknown =
+        "Resultado desconocido: el impresor pudo haber ejecutado el comando.";
     const std::string Offer = "Otra tecla para continuar...";
 
     // Every answer lost: the exchange times out (-5).

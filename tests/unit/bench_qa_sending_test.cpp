@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -81,14 +82,20 @@ TEST_F(Sending, AnUnknownOutcomeIsToldAndRepeatedSafely) {
     korvalink::SetTimeouts({300, 100, 3000});
     int Retries = SetCommandRetries(2);
     Playing = 1;
-    const std::string Unknown = "Resultado desconocido: el impresor pudo haber ejecutado el comando.";
+    const std::string Unknown =
+        "Resultado desconocido: el impresor pudo haber ejecutado el comando.";
+    const std::string Item = "B\x1cPan\x1c" "1.0\x1c%s\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT";
+    auto Sell = [&](const char* Price) {
+        char Frame[64];
+        std::snprintf(Frame, sizeof Frame, Item.c_str(), Price);
+        return SendFiscalCommand(Frame, nullptr);
+    };
     ASSERT_EQ(SendFiscalCommand("@\x1c" "B\x1c" "T", nullptr), 0);
 
     Wire->DropNext(2);  // both tries
     // The key sending takes before it starts, then the answer to the offer.
     Console::Scripted::PushText(" r");
-    EXPECT_EQ(SendFiscalCommand("B\x1cPan\x1c" "1.0\x1c" "5.00\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT",
-                                nullptr), 0);
+    EXPECT_EQ(Sell("5.00"), 0);
     std::string Shown = Console::Scripted::Output();
     EXPECT_NE(Shown.find(Unknown), std::string::npos) << Shown;
     EXPECT_NE(Shown.find("Repitiendo la misma trama..."), std::string::npos) << Shown;
@@ -98,8 +105,7 @@ TEST_F(Sending, AnUnknownOutcomeIsToldAndRepeatedSafely) {
 
     Wire->DropNext(2);
     Console::Scripted::PushText("  ");
-    EXPECT_LT(SendFiscalCommand("B\x1cPan\x1c" "1.0\x1c" "2.00\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT",
-                                nullptr), 0);
+    EXPECT_LT(Sell("2.00"), 0);
     EXPECT_TRUE(OutcomeUnknown);
     EXPECT_EQ(SendFiscalCommand("C\x1cP\x1cx\x1c" "0", nullptr), 0);
     EXPECT_FALSE(OutcomeUnknown) << "another frame went out";
