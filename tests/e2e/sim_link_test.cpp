@@ -385,6 +385,30 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         sim.Wait(3000);
         EXPECT_EQ(sim.Output().find("no es valida"), std::string::npos) << sim.Output();
     }
+    // A counter at its last eight-digit value is taken, but the ticket that
+    // passes it leaves a memory the next start would refuse: the simulator
+    // says so and keeps the file.
+    text = ReadFile(state);
+    sales = text.find(' ', text.find(' ', text.find("\nday ") + 5) + 1);
+    for (int i = 0; i < 3; i++) sales = text.find(' ', sales + 1);
+    text.replace(sales + 1, text.find(' ', sales + 1) - sales - 1, "0.00");
+    size_t numbers = text.find("numbers ") + 8;
+    text.replace(numbers, text.find(' ', numbers) - numbers, "99999999");
+    WriteFile(state, text);
+    {
+        PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
+        int port = TcpPort(sim);
+        ASSERT_GT(port, 0) << sim.Output();
+        int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(Ticket(h), 100000000);
+        EXPECT_TRUE(sim.WaitFor("la memoria fiscal no es valida; " + state + " no se cambia"))
+            << sim.Output();
+        CloseComFiscal(h);
+        sim.Signal(SIGTERM);
+        sim.Wait(3000);
+    }
+    EXPECT_EQ(ReadFile(state), text);
     PtyProcess again({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
     EXPECT_GT(TcpPort(again), 0) << again.Output();
     again.Signal(SIGTERM);
