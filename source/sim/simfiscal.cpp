@@ -687,9 +687,8 @@ struct FiscalOps {
         A.Fields.push_back("1");
         A.BusyMs = 150;
         // The copy of the last fiscal document still on the roll.
-        std::vector<DocRecord> kept = P.PaperRoll.Since(0);
-        for (size_t i = kept.size(); i-- > 0;) {
-            const DocRecord& d = kept[i];
+        for (size_t i = P.PaperRoll.Kept(); i-- > 0;) {
+            const DocRecord& d = *P.PaperRoll.At(i);
             if (!d.Fiscal || d.State != DOC_CLOSED || d.Type == "x" || d.Type == "z" ||
                 d.Type == "auditoria" || d.Type == "copia")
                 continue;
