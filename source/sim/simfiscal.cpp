@@ -54,7 +54,9 @@ std::string Money(double v) {
     return b;
 }
 
-double Cents(double v) { return std::round(v * 100.0) / 100.0; }
+// Rounded to the cent; amounts too large to hold cents are left alone (a
+// hundred times them could overflow).
+double Cents(double v) { return std::fabs(v) < 1e15 ? std::round(v * 100.0) / 100.0 : v; }
 
 bool ValidDate(const std::string& s) {
     if (s.size() != 6) return false;
