@@ -24,14 +24,6 @@ int Give(const std::string& Text, char* Buffer, int Size) {
     return Text.size() > 0x7FFFFFFF ? 0x7FFFFFFF : (int)Text.size();
 }
 
-// The kept document at Index (0 the oldest), or false.
-bool DocumentAt(Wire& W, int Index, korvasim::DocRecord& Out) {
-    if (Index < 0) return false;
-    std::vector<korvasim::DocRecord> docs = W.Documents(0);
-    if ((size_t)Index >= docs.size()) return false;
-    Out = docs[(size_t)Index];
-    return true;
-}
 
 int Text(int Handle, char* Buffer, int Size, std::string (*Get)(Wire&)) {
     std::string text;
@@ -44,7 +36,7 @@ int Document(int Handle, int Index, char* Buffer, int Size, bool Json) {
     bool found = false;
     bool open = korvasim::WithSim(Handle, [&](Wire& W) {
         korvasim::DocRecord d;
-        if (!(found = DocumentAt(W, Index, d))) return;
+        if (!(found = Index >= 0 && W.DocumentAt((size_t)Index, d))) return;
         int width = W.Model().Paper().Width();
         text = Json ? korvasim::RecordJson(d, width) : korvasim::DrawDocument(d, width);
     });
@@ -58,8 +50,7 @@ int Document(int Handle, int Index, char* Buffer, int Size, bool Json) {
 int KORVALINK_CALL KorvaLinkSimDocumentCount(int Handle) {
     int n = 0;
     if (!korvasim::WithSim(Handle, [&](Wire& W) {
-            korvasim::Wire::Snapshot s = W.State();
-            n = s.Oldest > 0 ? (int)(s.Printed - s.Oldest + 1) : 0;
+            n = (int)W.DocumentsKept();
         }))
         return KL_ERR_HANDLE;
     return n;

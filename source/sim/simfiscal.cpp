@@ -138,8 +138,9 @@ struct FiscalOps {
         l.Price = Price;
         d->Lines.push_back(l);
     }
-    // The document's totals as the printer closes it.
-    static void FinishRecord(Printer& P, DocState S) {
+    // The document's totals so far, so a reader of an open document sees
+    // its subtotal.
+    static void Totals(Printer& P) {
         DocRecord* d = P.PaperRoll.Current();
         if (d == nullptr) return;
         d->Vat.clear();
@@ -148,6 +149,10 @@ struct FiscalOps {
         d->VatTotal = VatSum(P);
         d->Paid = P.Cur.Paid;
         d->Change = P.Cur.Paid > P.Cur.Total ? Cents(P.Cur.Paid - P.Cur.Total) : 0;
+    }
+    // The document's totals as the printer closes it.
+    static void FinishRecord(Printer& P, DocState S) {
+        Totals(P);
         P.PaperRoll.Finish(S);
     }
     // A report printed whole at once (closings, audit).
@@ -294,6 +299,7 @@ struct FiscalOps {
         SetAux(P, 0x03, 0x0D);
         P.Cur.LastRate = rate;
         PrintLine(P, DocLine::ITEM, F(R, 0), added, rate, positive ? qty : -qty, price);
+        Totals(P);
     }
     static void Adjust(Printer& P, const Request& R, Answer& A, size_t AmountAt, size_t SignAt,
                        double Rate, int Aux, int CreditAux, bool NeedItems) {
@@ -307,6 +313,7 @@ struct FiscalOps {
         if (!Sell(P, A, amount, Rate, true, F(R, SignAt) == "M" ? 1 : -1, added)) return;
         SetAux(P, Aux, CreditAux);
         PrintLine(P, DocLine::ADJUSTMENT, F(R, 0), added, Rate);
+        Totals(P);
     }
     static void LastItem(Printer& P, const Request& R, Answer& A) {
         Adjust(P, R, A, 1, 2, P.Cur.LastRate, 0x03, 0x0D, true);
@@ -333,6 +340,7 @@ struct FiscalOps {
         P.Cur.Percep = Cents(P.Cur.Percep + amount);
         P.Cur.Total = Cents(P.Cur.Total + amount);
         SetAux(P, 0x08, 0x10);
+        Totals(P);
     }
     static void NonRegTax(Printer& P, const Request& R, Answer& A) {
         if (!Selling(P, A)) return;
@@ -342,6 +350,7 @@ struct FiscalOps {
         PrintLine(P, DocLine::NONREG_TAX, "", Cents(amount));
         P.Cur.VatNi = Cents(P.Cur.VatNi + amount);
         P.Cur.Total = Cents(P.Cur.Total + amount);
+        Totals(P);
     }
     static void Subtotal(Printer& P, const Request&, Answer& A) {
         if (!Selling(P, A)) return;
@@ -372,6 +381,7 @@ struct FiscalOps {
         P.Cur.Paid = Cents(P.Cur.Paid + amount);
         double rest = Cents(P.Cur.Total - P.Cur.Paid);
         P.Cur.Aux = rest > 0 ? 0x06 : 0x07;
+        Totals(P);
         A.Fields.push_back(Money(std::fabs(rest)));
     }
     // The VAT packets of the document just closed; Base is '1' for fiscal
@@ -441,18 +451,18 @@ struct FiscalOps {
                      {"Doc. fiscales cancelados", std::to_string(d.DfCancelled)},
                      {"Doc. no fiscales", std::to_string(d.DnfEmitted)},
                      {"Doc. no fiscales homologados", std::to_string(d.DnfhEmitted)},
-                     {"Ultimo tique/factura B/C", Num(m.LastBC)},
-                     {"Ultima factura A", Num(m.LastA)},
+                     {"Ult. tique/factura B/C", Num(m.LastBC)},
+                     {"Ult. factura A", Num(m.LastA)},
                      {"Ventas", Money(d.Sales)},
                      {"IVA", Money(d.Vat)},
                      {"Impuestos internos", Money(d.Ii)},
                      {"Percepciones", Money(d.Percep)},
                      {"IVA no inscripto", Money(d.VatNi)},
-                     {"Ultima nota de credito B/C", Num(m.LastNcBC)},
-                     {"Ultima nota de credito A", Num(m.LastNcA)},
+                     {"Ult. nota credito B/C", Num(m.LastNcBC)},
+                     {"Ult. nota credito A", Num(m.LastNcA)},
                      {"Notas de credito", Money(d.NcCredits)},
                      {"IVA notas de credito", Money(d.NcVat)},
-                     {"Ultimo remito", Num(m.LastRemito)}});
+                     {"Ult. remito", Num(m.LastRemito)}});
         A.Fields = {Num(number), Num(d.DfCancelled), Num(d.DnfhEmitted), Num(d.DnfEmitted),
                     Num(d.DfEmitted), "0", Num(m.LastBC), Num(m.LastA), Money(d.Sales),
                     Money(d.Vat), Money(d.Ii), Money(d.Percep), Money(d.VatNi), Num(m.LastNcBC),
@@ -689,9 +699,8 @@ struct FiscalOps {
         A.Fields.push_back("1");
         A.BusyMs = 150;
         // The copy of the last fiscal document still on the roll.
-        std::vector<DocRecord> kept = P.PaperRoll.Since(0);
-        for (size_t i = kept.size(); i-- > 0;) {
-            const DocRecord& d = kept[i];
+        for (size_t i = P.PaperRoll.Kept(); i-- > 0;) {
+            const DocRecord& d = *P.PaperRoll.At(i);
             if (!d.Fiscal || d.State != DOC_CLOSED || d.Type == "x" || d.Type == "z" ||
                 d.Type == "auditoria" || d.Type == "copia")
                 continue;
