@@ -149,6 +149,12 @@ void Printer::BaseWords(Answer& A) const {
     if (NoPaper) A.Printer |= PRN_JOURNAL_OUT | PRN_RECEIPT_OUT;
 }
 
+Answer Printer::Words() const {
+    Answer A;
+    BaseWords(A);
+    return A;
+}
+
 Answer Printer::Refuse() const {
     Answer A;
     BaseWords(A);

@@ -282,6 +282,16 @@ void Wire::DisconnectAfter(int Answers) {
     AnswersLeft = Answers > 0 ? Answers + 1 : -1;
 }
 
+void Wire::Inspect(const std::function<void(const Printer&)>& Fn) {
+    std::lock_guard<std::mutex> g(Lock);
+    Fn(Prn);
+}
+
+bool Wire::Answering() {
+    std::lock_guard<std::mutex> g(Lock);
+    return !Queue.empty();
+}
+
 void Wire::OnExecuted(std::function<void(const Printer&)> Fn) {
     std::lock_guard<std::mutex> g(Lock);
     Executed_ = std::move(Fn);

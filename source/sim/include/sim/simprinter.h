@@ -119,6 +119,9 @@ public:
     // other protocol variant): only the status words, "command unknown".
     Answer Refuse() const;
 
+    // The status words a status request would answer now.
+    Answer Words() const;
+
     // Faults
     void SetPaperOut(bool On);
     bool PaperOut() const { return NoPaper; }

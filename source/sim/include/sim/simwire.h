@@ -55,6 +55,12 @@ public:
     // printer's memory of its last command stays.
     void Reconnect();
 
+    // Runs Fn with the printer held still: a reader on another thread (the
+    // web page) sees it between two commands, never in the middle of one.
+    void Inspect(const std::function<void(const Printer&)>& Fn);
+    // True while an answer (or its keep-alive bytes) waits to go out.
+    bool Answering();
+
     // Called after every command the printer executed (persistence).
     void OnExecuted(std::function<void(const Printer&)> Fn);
 
