@@ -29,6 +29,22 @@ bool IsReferenceSet(const COMMANDSET* Set) {
     return false;
 }
 
+// Columns of the paper each family prints on; the others print on the most
+// common ticket paper.
+struct PaperWidth {
+    const COMMANDSET* Set;
+    int Columns;
+};
+const PaperWidth PaperWidths[] = {
+    {TorvaV100::CommandSet, 40}, {KelpaV100::CommandSet, 42}, {MirenV100::CommandSet, 48},
+    {MirenUyV100::CommandSet, 48}, {SadoxV100::CommandSet, 32}, {nullptr, 40}};
+
+int WidthOf(const COMMANDSET* Set) {
+    int i = 0;
+    while (PaperWidths[i].Set != nullptr && PaperWidths[i].Set != Set) i++;
+    return PaperWidths[i].Columns;
+}
+
 bool Contains(const char* Text, const char* Word) {
     // Case-insensitive search, enough for the answer names.
     size_t n = std::strlen(Word);
@@ -111,6 +127,7 @@ bool Printer::Open(const char* Key) {
     Modelo = m;
     KeyText = m->strModel;
     Reference = IsReferenceSet(m->CommandSet);
+    PaperRoll.SetWidth(WidthOf(m->CommandSet));
     Mem = FiscalMemory();
     Mem.Config = {"1000.00", "1000.00", "10.50", "2", "P", "P", "F",
                   "P", "P", "Efectivo", "P"};
@@ -135,7 +152,48 @@ bool Printer::Alternative() const {
 
 bool Printer::HandlesStatprn() const { return Modelo && Modelo->ManejaStatPrn; }
 
-void Printer::SetPaperOut(bool On) { NoPaper = On; }
+void Printer::SetFault(Fault F, bool On) {
+    if (F < 0 || F >= FAULT_COUNT) return;
+    if (On) Faults_ |= 1u << F;
+    else Faults_ &= ~(1u << F);
+}
+
+// While one of these lasts the printer moves no paper.
+bool Printer::Stopped() const {
+    for (int i = 0; FaultTable[i].Name != nullptr; i++)
+        if (FaultTable[i].StopsPrinting && HasFault(FaultTable[i].Id)) return true;
+    return false;
+}
+
+void Printer::FaultBits(Answer& A) const {
+    for (int i = 0; FaultTable[i].Name != nullptr; i++)
+        if (HasFault(FaultTable[i].Id)) {
+            A.Printer |= FaultTable[i].PrinterBits;
+            A.Fiscal |= FaultTable[i].FiscalBits;
+        }
+}
+
+void Printer::Reset(bool NewMemory) {
+    long speed = Baud;
+    if (NewMemory) Open(KeyText.c_str());
+    else {
+        Cur = Document();
+        Mem.Day = DayTotals();
+    }
+    Baud = speed;
+    Faults_ = 0;
+    HasPending = false;
+    Packets.clear();
+    NextPacket = 0;
+    PaperRoll.Clear();
+}
+
+void Printer::Words(unsigned short& PrinterWord, unsigned short& FiscalWord) const {
+    Answer A;
+    BaseWords(A);
+    PrinterWord = A.Printer;
+    FiscalWord = A.Fiscal;
+}
 
 void Printer::BaseWords(Answer& A) const {
     int v = Version();
@@ -146,13 +204,7 @@ void Printer::BaseWords(Answer& A) const {
         if (Cur.Open == Document::FISCAL) A.Fiscal |= FIS_FISCAL_OPEN;
         if (Cur.Open != Document::NONE) A.Fiscal |= FIS_DOC_OPEN;
     }
-    if (NoPaper) A.Printer |= PRN_JOURNAL_OUT | PRN_RECEIPT_OUT;
-}
-
-Answer Printer::Words() const {
-    Answer A;
-    BaseWords(A);
-    return A;
+    FaultBits(A);
 }
 
 Answer Printer::Refuse() const {
@@ -251,7 +303,7 @@ Request Printer::Station(const Request& Req) const {
 Answer Printer::Execute(const Request& Asked, bool NewProtocol) {
     const Request Req = Station(Asked);
     if (Req.Opcode == 0xA1 && HandlesStatprn()) {
-        if (NoPaper) {
+        if (Stopped()) {
             Answer A;
             BaseWords(A);
             A.Statprn = NewProtocol;
@@ -273,7 +325,7 @@ Answer Printer::Execute(const Request& Asked, bool NewProtocol) {
         A.Statprn = true;
         return A;
     }
-    if (NoPaper && Prints(Req.Opcode)) {
+    if (Stopped() && Prints(Req.Opcode)) {
         Answer A;
         BaseWords(A);
         if (NewProtocol && HandlesStatprn()) {
@@ -284,7 +336,7 @@ Answer Printer::Execute(const Request& Asked, bool NewProtocol) {
         return A;
     }
     Answer A = Run(Req);
-    if (NoPaper) A.Printer |= PRN_JOURNAL_OUT | PRN_RECEIPT_OUT;
+    FaultBits(A);
     return A;
 }
 

@@ -103,6 +103,7 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
     }
     Answer A = Prn.Execute(R, newProtocol);
     NExecuted++;
+    Rev++;
     LastSeq = F.Seq;
     LastRequest = request;
     LastAnswer = Encode(F, F.Seq, A, newProtocol);
@@ -249,9 +250,72 @@ void Wire::Reconnect() {
     // connection took retries the same frame from its new connection.
 }
 
-void Wire::SetPaperOut(bool On) {
+void Wire::SetPaperOut(bool On) { SetFault(FAULT_PAPER, On); }
+
+void Wire::SetFault(Fault F, bool On) {
     std::lock_guard<std::mutex> g(Lock);
-    Prn.SetPaperOut(On);
+    Prn.SetFault(F, On);
+    Rev++;
+}
+
+void Wire::Reset(bool NewMemory) {
+    std::lock_guard<std::mutex> g(Lock);
+    Prn.Reset(NewMemory);
+    // The last answer belonged to the printer that was: a retry of its
+    // command must not be answered from the new one's memory.
+    LastSeq = -1;
+    LastRequest.clear();
+    LastAnswer.clear();
+    Rev++;
+}
+
+Wire::Snapshot Wire::State() {
+    std::lock_guard<std::mutex> g(Lock);
+    Snapshot s;
+    s.Key = Prn.Key();
+    s.Name = Prn.Model() && Prn.Model()->PrnName ? Prn.Model()->PrnName : "";
+    Prn.Words(s.PrinterWord, s.FiscalWord);
+    s.Faults = Prn.Faults();
+    s.Stateful = Prn.Stateful();
+    s.Memory = Prn.Memory();
+    s.Current = Prn.Doc();
+    Roll& r = Prn.Paper();
+    if (const DocRecord* d = r.Current()) {
+        s.Printing = true;
+        s.Open = *d;
+    }
+    s.Printed = r.Printed();
+    s.Oldest = r.Oldest();
+    s.Revision = Rev;
+    return s;
+}
+
+std::vector<DocRecord> Wire::Documents(long After) {
+    std::lock_guard<std::mutex> g(Lock);
+    return Prn.Paper().Since(After);
+}
+
+bool Wire::Document(long Id, DocRecord& Out) {
+    std::lock_guard<std::mutex> g(Lock);
+    const DocRecord* d = Prn.Paper().Find(Id);
+    if (d == nullptr) return false;
+    Out = *d;
+    return true;
+}
+
+std::string Wire::RollText(long After) {
+    std::lock_guard<std::mutex> g(Lock);
+    return Prn.Paper().Text(After);
+}
+
+long Wire::Revision() {
+    std::lock_guard<std::mutex> g(Lock);
+    return Rev;
+}
+
+bool Wire::SetPaperFile(const std::string& Path) {
+    std::lock_guard<std::mutex> g(Lock);
+    return Prn.Paper().SetPaperFile(Path);
 }
 
 void Wire::CorruptNext(int Count) {
@@ -282,14 +346,14 @@ void Wire::DisconnectAfter(int Answers) {
     AnswersLeft = Answers > 0 ? Answers + 1 : -1;
 }
 
-void Wire::Inspect(const std::function<void(const Printer&)>& Fn) {
-    std::lock_guard<std::mutex> g(Lock);
-    Fn(Prn);
-}
-
 bool Wire::Answering() {
     std::lock_guard<std::mutex> g(Lock);
     return !Queue.empty();
+}
+
+int Wire::RollWidth() {
+    std::lock_guard<std::mutex> g(Lock);
+    return Prn.Paper().Width();
 }
 
 void Wire::OnExecuted(std::function<void(const Printer&)> Fn) {

@@ -1,44 +1,41 @@
-// The faults the page's buttons and the API bring on.
+// The faults the page's buttons and the API bring on: the printer's own
+// (their table is the simulator's) and the line's.
 #include "webparts.h"
 
 namespace korvaweb {
 
 namespace {
 
-using korvasim::Printer;
 using korvasim::Wire;
 
-void PaperOut(Wire& W, bool On, long) { W.SetPaperOut(On); }
-bool PaperIsOut(const Printer& P) { return P.PaperOut(); }
-void BusyOnce(Wire& W, bool On, long Ms) { W.Busy(On ? (int)Ms : 0); }
-void Corrupt(Wire& W, bool On, long N) { W.CorruptNext(On ? (int)N : 0); }
-void Drop(Wire& W, bool On, long N) { W.DropNext(On ? (int)N : 0); }
-void GoAway(Wire& W, bool On, long) {
-    if (On) W.Disconnect();
-}
+void BusyOnce(Wire& W, long Ms) { W.Busy((int)Ms); }
+void Corrupt(Wire& W, long N) { W.CorruptNext((int)N); }
+void Drop(Wire& W, long N) { W.DropNext((int)N); }
+void GoAway(Wire& W, long) { W.Disconnect(); }
 
 }  // namespace
 
-const FaultRow Faults[] = {
-    {"paper-out", "Sin papel", true, nullptr, 0, PaperOut, PaperIsOut},
-    {"busy", "Ocupado (ms)", false, "ms", 600000, BusyOnce, nullptr},
-    {"corrupt", "Check erroneo (respuestas)", false, "count", 1000000, Corrupt, nullptr},
-    {"drop", "Respuestas perdidas", false, "count", 1000000, Drop, nullptr},
-    {"disconnect", "Desconectar", false, nullptr, 0, GoAway, nullptr},
-    {nullptr, nullptr, false, nullptr, 0, nullptr, nullptr}};
+const LineFault LineFaults[] = {
+    {"ocupado", "Ocupado (ms)", "ms", 600000, BusyOnce},
+    {"corromper", "Check erroneo (respuestas)", "cantidad", 1000000, Corrupt},
+    {"perder", "Respuestas perdidas", "cantidad", 1000000, Drop},
+    {"desconectar", "Desconectar", nullptr, 0, GoAway},
+    {nullptr, nullptr, nullptr, 0, nullptr}};
 
-const FaultRow* FindFault(const std::string& Name) {
-    for (const FaultRow* f = Faults; f->Name; f++)
+const LineFault* FindLineFault(const std::string& Name) {
+    for (const LineFault* f = LineFaults; f->Name; f++)
         if (Name == f->Name) return f;
     return nullptr;
 }
 
-json FaultsJson(const Printer& P) {
+json FaultsJson(korvasim::FaultSet On) {
     json out = json::array();
-    for (const FaultRow* f = Faults; f->Name; f++) {
-        json row = {{"name", f->Name}, {"label", f->Label}, {"held", f->Held}};
-        if (f->Held) row["on"] = f->IsOn(P);
-        if (f->Amount) row["amount"] = f->Amount;
+    for (const korvasim::FaultInfo* f = korvasim::FaultTable; f->Name; f++)
+        out.push_back({{"nombre", f->Name}, {"texto", f->Text}, {"sostenida", true},
+                       {"activa", ((On >> f->Id) & 1u) != 0}});
+    for (const LineFault* f = LineFaults; f->Name; f++) {
+        json row = {{"nombre", f->Name}, {"texto", f->Text}, {"sostenida", false}};
+        if (f->Amount) row["cantidad"] = f->Amount;
         out.push_back(row);
     }
     return out;

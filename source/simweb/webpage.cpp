@@ -52,7 +52,7 @@ td.n { text-align: right; font-family: monospace; }
 <section><h2>Documento abierto</h2><table id="document"></table></section>
 <section><h2>Contadores</h2><table id="counters"></table></section>
 <section><h2>Totales del dia</h2><table id="day"></table></section>
-<section><h2>Fallas</h2><div id="faults"></div><div id="resets"></div><div id="msg"></div></section>
+<section><h2>Fallas</h2><div id="faults"></div><div id="resets"><button id="reset-day">Nuevo dia</button><button id="reset-memory">Nueva memoria fiscal</button></div><div id="msg"></div></section>
 </div>
 </main>
 <script>
@@ -80,17 +80,17 @@ function choose(i) {
   location.hash = String(i);
   drawnFaults = "";
   resetRoll();
-  tick(true);
+  tick();
 }
 
 function drawPrinters(list) {
   const box = $("#printers");
   box.textContent = "";
   for (const p of list) {
-    const b = el("button", (p.index + 1) + " " + p.model + " " + p.address);
-    if (p.index === cur) b.className = "sel";
-    if (p.client) b.append(el("span", " \u25cf", "client"));
-    b.onclick = () => choose(p.index);
+    const b = el("button", (p.indice + 1) + " " + p.modelo + " " + p.direccion);
+    if (p.indice === cur) b.className = "sel";
+    if (p.cliente) b.append(el("span", " \u25cf", "client"));
+    b.onclick = () => choose(p.indice);
     box.append(b);
   }
 }
@@ -98,7 +98,7 @@ function drawPrinters(list) {
 function drawBits(id, bits) {
   const ul = $(id);
   ul.textContent = "";
-  for (const b of bits) ul.append(el("li", b.text + " (bit " + b.bit + ")"));
+  for (const b of bits) ul.append(el("li", b.texto + " (bit " + b.bit + ")"));
 }
 
 function drawTable(id, rows) {
@@ -111,31 +111,31 @@ function drawTable(id, rows) {
   }
 }
 
-const KIND = {none: "ninguno", fiscal: "fiscal", nonfiscal: "no fiscal", dnfh: "no fiscal homologado"};
+const money = v => Number(v).toFixed(2);
 
 function drawState(s) {
-  $("#title").textContent = s.name + " (" + s.model + ") en " + s.address;
-  $("#client").textContent = s.client ? "Cliente: " + s.client : "Sin cliente";
-  $("#printer-word").textContent = s.status.printer.word;
-  $("#fiscal-word").textContent = s.status.fiscal.word;
-  drawBits("#printer-bits", s.status.printer.bits);
-  drawBits("#fiscal-bits", s.status.fiscal.bits);
-  const d = s.document;
-  const doc = [["Tipo", KIND[d.open] || d.open]];
-  if (d.open !== "none")
-    doc.push(["Letra", d.type], ["Items", d.items], ["Total", d.total.toFixed(2)], ["Pagado", d.paid.toFixed(2)]);
-  drawTable("#document", doc);
-  const c = s.counters;
-  drawTable("#counters", [["Ultimo B/C", c.last_bc], ["Ultimo A", c.last_a],
-    ["Ultima NC B/C", c.last_credit_bc], ["Ultima NC A", c.last_credit_a],
-    ["Ultimo remito", c.last_remito], ["Ultimo DNFH", c.last_dnfh], ["Z", c.z], ["X", c.x],
-    ["Comandos atendidos", s.exchanges]]);
-  const t = s.day;
-  drawTable("#day", [["Documentos fiscales", t.fiscal_documents], ["Cancelados", t.fiscal_cancelled],
-    ["No fiscales", t.nonfiscal], ["No fiscales homologados", t.dnfh],
-    ["Ventas", t.sales.toFixed(2)], ["IVA", t.vat.toFixed(2)], ["Impuestos internos", t.internal_taxes.toFixed(2)],
-    ["Percepciones", t.perceptions.toFixed(2)], ["Notas de credito", t.credits.toFixed(2)]]);
-  drawFaultButtons(s.faults);
+  $("#title").textContent = s.nombre + " (" + s.modelo + ") en " + s.direccion;
+  $("#client").textContent = s.cliente ? "Cliente: " + s.cliente : "Sin cliente";
+  $("#printer-word").textContent = s.status_impresor;
+  $("#fiscal-word").textContent = s.status_fiscal;
+  drawBits("#printer-bits", s.bits_impresor);
+  drawBits("#fiscal-bits", s.bits_fiscal);
+  const d = s.documento;
+  drawTable("#document", d ? [["Documento", d.titulo], ["Items", d.items.length], ["Total", money(d.total)],
+                              ["Pagado", money(d.pagado)]]
+                           : [["Ninguno", ""]]);
+  const c = s.contadores;
+  drawTable("#counters", c ? [["Ultimo B/C", c.ultimo_bc], ["Ultimo A", c.ultimo_a],
+    ["Ultima NC B/C", c.ultima_nc_bc], ["Ultima NC A", c.ultima_nc_a],
+    ["Ultimo remito", c.ultimo_remito], ["Ultimo DNFH", c.ultimo_dnfh], ["Ultimo Z", c.ultimo_z],
+    ["Ultimo X", c.ultimo_x], ["Comandos atendidos", s.comandos]]
+    : [["Sin memoria fiscal", ""], ["Comandos atendidos", s.comandos]]);
+  const t = s.dia;
+  drawTable("#day", t ? [["Documentos fiscales", t.emitidos], ["Cancelados", t.cancelados],
+    ["No fiscales", t.no_fiscales], ["No fiscales homologados", t.no_fiscales_homologados],
+    ["Ventas", money(t.ventas)], ["IVA", money(t.iva)], ["Impuestos internos", money(t.impuestos_internos)],
+    ["Percepciones", money(t.percepciones)], ["Notas de credito", money(t.nc_creditos)]] : []);
+  drawFaultButtons(s.botones);
 }
 
 async function post(path, body) {
@@ -146,7 +146,7 @@ async function post(path, body) {
   } catch (e) {
     $("#msg").textContent = e.message;
   }
-  tick(true);
+  tick();
 }
 
 function drawFaultButtons(faults) {
@@ -156,31 +156,71 @@ function drawFaultButtons(faults) {
   const box = $("#faults");
   box.textContent = "";
   for (const f of faults) {
-    const b = el("button", f.label);
-    b.dataset.fault = f.name;
-    if (f.held) {
-      if (f.on) b.className = "on";
-      b.title = f.on ? "Quitar la falla" : "Provocar la falla";
-      b.onclick = () => post("/faults/" + f.name, {on: !f.on});
+    const b = el("button", f.texto);
+    b.dataset.fault = f.nombre;
+    if (f.sostenida) {
+      if (f.activa) b.className = "on";
+      b.title = f.activa ? "Quitar la falla" : "Provocar la falla";
+      b.onclick = () => post("/faults/" + f.nombre, {activa: !f.activa});
       box.append(b);
-    } else if (f.amount) {
+    } else if (f.cantidad) {
       const n = el("input");
-      n.type = "number"; n.min = "0"; n.value = f.amount === "ms" ? "2000" : "1";
-      n.dataset.amount = f.name;
-      b.onclick = () => post("/faults/" + f.name, {[f.amount]: Number(n.value)});
+      n.type = "number"; n.min = "0"; n.value = f.cantidad === "ms" ? "2000" : "1";
+      b.onclick = () => post("/faults/" + f.nombre, {[f.cantidad]: Number(n.value)});
       const span = el("span");
       span.append(b, n);
       box.append(span);
     } else {
-      b.onclick = () => post("/faults/" + f.name, {});
+      b.onclick = () => post("/faults/" + f.nombre, {});
       box.append(b);
     }
   }
 }
 
-/*ROLL*/
-function resetRoll() {}
-async function drawRoll(s) {}
+// The roll: each document is drawn once it is finished, and redrawn while
+// it is being printed; documents the printer no longer keeps go.
+let shown = new Map();    // id -> <pre>
+let finished = 0;         // every document up to this one is drawn for good
+let seenRevision = -1;
+
+function resetRoll() {
+  shown = new Map();
+  finished = 0;
+  seenRevision = -1;
+  $("#roll").textContent = "";
+  $("#roll").append(el("div", "Sin documentos impresos", "empty"));
+}
+
+async function drawRoll(s) {
+  if (s.revision === seenRevision) return;
+  for (const [id, pre] of shown)
+    if (s.mas_antiguo === 0 || id < s.mas_antiguo) { pre.remove(); shown.delete(id); }
+  if (finished > s.impresos) finished = 0;
+  if (s.mas_antiguo > finished + 1) finished = s.mas_antiguo - 1;
+  const docs = s.impresos > finished ? await api("/api/printers/" + cur + "/documents?since=" + finished) : [];
+  const box = $("#rollbox");
+  const atBottom = box.scrollTop + box.clientHeight >= box.scrollHeight - 4;
+  const roll = $("#roll");
+  if (shown.size === 0) roll.textContent = "";
+  for (const d of docs) {
+    let pre = shown.get(d.id);
+    if (!pre) {
+      pre = el("pre");
+      pre.id = "doc-" + d.id;
+      shown.set(d.id, pre);
+      roll.append(pre);
+    }
+    pre.textContent = d.rollo;
+    pre.className = d.estado === "abierto" ? "open" : d.estado === "anulado" ? "cancelled" : "";
+    if (d.estado !== "abierto" && d.id === finished + 1) finished = d.id;
+  }
+  if (shown.size === 0) roll.append(el("div", "Sin documentos impresos", "empty"));
+  if (atBottom) box.scrollTop = box.scrollHeight;
+  seenRevision = s.revision;
+}
+
+$("#reset-day").onclick = () => post("/reset", {tipo: "dia"});
+$("#reset-memory").onclick = () => post("/reset", {tipo: "memoria"});
 
 let timer = null;
 async function tick(now) {
@@ -188,8 +228,8 @@ async function tick(now) {
   timer = null;
   try {
     const list = await api("/api/printers");
-    if (cur >= list.printers.length) cur = 0;
-    drawPrinters(list.printers);
+    if (cur >= list.impresores.length) cur = 0;
+    drawPrinters(list.impresores);
     const s = await api("/api/printers/" + cur + "/state");
     drawState(s);
     await drawRoll(s);

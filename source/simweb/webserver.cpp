@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include "sim/simjson.h"
 #include "webparts.h"
 
 namespace korvaweb {
@@ -65,6 +66,19 @@ bool Body(const httplib::Request& Req, httplib::Response& Res, json* Out) {
     return true;
 }
 
+// A document number as text: digits only, at most nine.
+bool DocumentNumber(const std::string& Text, long* Out) {
+    if (Text.empty() || Text.size() > 9) return false;
+    for (char c : Text)
+        if (c < '0' || c > '9') return false;
+    *Out = std::strtol(Text.c_str(), nullptr, 10);
+    return true;
+}
+
+void Busy(httplib::Response& Res) {
+    Fail(Res, 409, "otro cliente esta cambiando este impresor; intente de nuevo");
+}
+
 // Waits until the printer has no answer on its way (at most IdleWaitMs).
 void WaitIdle(Lane& L) {
     for (int waited = 0; waited < IdleWaitMs && L.Sim->Answering(); waited += 10)
@@ -100,12 +114,16 @@ struct WebServer::Impl {
     void Printers(httplib::Response& Res);
     void State(const httplib::Request& Req, httplib::Response& Res);
     void Fault(const httplib::Request& Req, httplib::Response& Res);
+    void Reset(const httplib::Request& Req, httplib::Response& Res);
+    void Documents(const httplib::Request& Req, httplib::Response& Res);
+    void Document(const httplib::Request& Req, httplib::Response& Res);
+    void Roll(const httplib::Request& Req, httplib::Response& Res);
 };
 
 void WebServer::Impl::Printers(httplib::Response& Res) {
     json list = json::array();
     for (size_t i = 0; i < Lanes.size(); i++) list.push_back(SummaryJson(*Lanes[i], (int)i));
-    Reply(Res, 200, {{"printers", list}});
+    Reply(Res, 200, {{"impresores", list}});
 }
 
 void WebServer::Impl::State(const httplib::Request& Req, httplib::Response& Res) {
@@ -114,33 +132,103 @@ void WebServer::Impl::State(const httplib::Request& Req, httplib::Response& Res)
     if (L) Reply(Res, 200, StateJson(*L, index));
 }
 
+// The count a line fault's body gives (1 when none); false after answering
+// the error.
+static bool Amount(const LineFault& F, const json& Body, httplib::Response& Res, long* Out) {
+    *Out = 1;
+    if (F.Amount == nullptr || !Body.contains(F.Amount)) return true;
+    const json& a = Body[F.Amount];
+    if (!a.is_number_integer() || a.get<long long>() < 0 || a.get<long long>() > F.Max) {
+        Fail(Res, 400, std::string("\"") + F.Amount + "\" debe ser un entero entre 0 y " +
+                           std::to_string(F.Max));
+        return false;
+    }
+    *Out = (long)a.get<long long>();
+    return true;
+}
+
 void WebServer::Impl::Fault(const httplib::Request& Req, httplib::Response& Res) {
     int index = 0;
     Lane* L = Find(Req, Res, &index);
     if (L == nullptr) return;
-    const FaultRow* f = FindFault(Req.matches[2].str());
-    if (f == nullptr) return Fail(Res, 404, "falla desconocida: " + Req.matches[2].str());
+    std::string name = Req.matches[2].str();
+    korvasim::Fault held;
+    bool isHeld = korvasim::FaultByName(name, held);
+    const LineFault* line = isHeld ? nullptr : FindLineFault(name);
+    if (!isHeld && line == nullptr) return Fail(Res, 404, "falla desconocida: " + name);
     json body;
     if (!Body(Req, Res, &body)) return;
     bool on = true;
-    if (body.contains("on")) {
-        if (!body["on"].is_boolean()) return Fail(Res, 400, "\"on\" debe ser true o false");
-        on = body["on"].get<bool>();
+    if (body.contains("activa")) {
+        if (!body["activa"].is_boolean()) return Fail(Res, 400, "\"activa\" debe ser true o false");
+        on = body["activa"].get<bool>();
     }
     long amount = 1;
-    if (f->Amount && body.contains(f->Amount)) {
-        const json& a = body[f->Amount];
-        if (!a.is_number_integer() || a.get<long long>() < 0 || a.get<long long>() > f->Max)
-            return Fail(Res, 400, std::string("\"") + f->Amount + "\" debe ser un entero entre 0 y " +
-                                      std::to_string(f->Max));
-        amount = (long)a.get<long long>();
-    }
+    if (line && !Amount(*line, body, Res, &amount)) return;
     std::unique_lock<std::mutex> hold(L->Control, std::try_to_lock);
-    if (!hold.owns_lock())
-        return Fail(Res, 409, "otro cliente esta cambiando este impresor; intente de nuevo");
+    if (!hold.owns_lock()) return Busy(Res);
     WaitIdle(*L);
-    f->Apply(*L->Sim, on, amount);
+    if (isHeld) L->Sim->SetFault(held, on);
+    else if (on) line->Apply(*L->Sim, amount);
     Reply(Res, 200, StateJson(*L, index));
+}
+
+void WebServer::Impl::Reset(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    json body;
+    if (!Body(Req, Res, &body)) return;
+    std::string what = "dia";
+    if (body.contains("tipo")) {
+        if (!body["tipo"].is_string()) return Fail(Res, 400, "\"tipo\" debe ser \"dia\" o \"memoria\"");
+        what = body["tipo"].get<std::string>();
+    }
+    if (what != "dia" && what != "memoria")
+        return Fail(Res, 400, "\"tipo\" debe ser \"dia\" o \"memoria\"");
+    std::unique_lock<std::mutex> hold(L->Control, std::try_to_lock);
+    if (!hold.owns_lock()) return Busy(Res);
+    WaitIdle(*L);
+    L->Sim->Reset(what == "memoria");
+    Reply(Res, 200, StateJson(*L, index));
+}
+
+// ?since=N: the documents printed after document N (0, or none given: all
+// kept). N must be a document the printer printed.
+void WebServer::Impl::Documents(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    long since = 0;
+    if (Req.has_param("since") && !DocumentNumber(Req.get_param_value("since"), &since))
+        return Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    if (since > L->Sim->State().Printed)
+        return Fail(Res, 404, "documento inexistente: " + std::to_string(since));
+    std::string docs = korvasim::DocumentsJson(L->Sim->Documents(since), L->Sim->RollWidth());
+    Reply(Res, 200, json::parse(docs, nullptr, false));
+}
+
+void WebServer::Impl::Document(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    long id = 0;
+    korvasim::DocRecord r;
+    if (!DocumentNumber(Req.matches[2].str(), &id) || !L->Sim->Document(id, r))
+        return Fail(Res, 404, "documento inexistente: " + Req.matches[2].str());
+    Reply(Res, 200, json::parse(korvasim::RecordJson(r, L->Sim->RollWidth()), nullptr, false));
+}
+
+// The kept roll as plain text, as `--paper` writes it.
+void WebServer::Impl::Roll(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    long since = 0;
+    if (Req.has_param("since") && !DocumentNumber(Req.get_param_value("since"), &since))
+        return Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    Res.set_header("Cache-Control", "no-store");
+    Res.set_content(L->Sim->RollText(since), "text/plain; charset=utf-8");
 }
 
 void WebServer::Impl::Routes() {
@@ -156,6 +244,14 @@ void WebServer::Impl::Routes() {
              [this](const httplib::Request& Req, httplib::Response& Res) { State(Req, Res); });
     Http.Post(R"(/api(?:/printers/(\d+))?/faults/([^/]*))",
               [this](const httplib::Request& Req, httplib::Response& Res) { Fault(Req, Res); });
+    Http.Post(R"(/api(?:/printers/(\d+))?/reset)",
+              [this](const httplib::Request& Req, httplib::Response& Res) { Reset(Req, Res); });
+    Http.Get(R"(/api(?:/printers/(\d+))?/documents)",
+             [this](const httplib::Request& Req, httplib::Response& Res) { Documents(Req, Res); });
+    Http.Get(R"(/api(?:/printers/(\d+))?/documents/([^/]*))",
+             [this](const httplib::Request& Req, httplib::Response& Res) { Document(Req, Res); });
+    Http.Get(R"(/api(?:/printers/(\d+))?/roll)",
+             [this](const httplib::Request& Req, httplib::Response& Res) { Roll(Req, Res); });
     // Whatever the library answers by itself (no route, a body too large)
     // gets a JSON error as the API's own refusals do.
     Http.set_error_handler([](const httplib::Request&, httplib::Response& Res) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "catalogue/modelos.h"
+#include "sim/simfault.h"
+#include "sim/simroll.h"
 
 namespace korvasim {
 
@@ -26,9 +28,12 @@ struct Answer {
 // Printer status bits the simulator sets.
 enum {
     PRN_BUSY = 0x0001,
+    PRN_MECHANICAL = 0x0004,
+    PRN_OFFLINE = 0x0008,
     PRN_JOURNAL_OUT = 0x0010,
     PRN_RECEIPT_OUT = 0x0020,
-    PRN_BUFFER_EMPTY = 0x0080
+    PRN_BUFFER_EMPTY = 0x0080,
+    PRN_COVER_OPEN = 0x0100
 };
 
 // Fiscal status bits the simulator sets.
@@ -36,7 +41,11 @@ enum {
     FIS_UNKNOWN_CMD = 0x0008,
     FIS_BAD_FIELD = 0x0010,
     FIS_BAD_STATE = 0x0020,
+    FIS_OVERFLOW = 0x0040,
+    FIS_MEMORY_FULL = 0x0080,
+    FIS_MEMORY_ALMOST_FULL = 0x0100,
     FIS_INITIALISED = 0x0200,
+    FIS_CLOCK_ERROR = 0x0800,
     FIS_FISCAL_OPEN = 0x1000,
     FIS_DOC_OPEN = 0x2000,
     FIS_EXTRA_ON_STATPRN = 0x4000
@@ -119,12 +128,25 @@ public:
     // other protocol variant): only the status words, "command unknown".
     Answer Refuse() const;
 
-    // The status words a status request would answer now.
-    Answer Words() const;
-
     // Faults
-    void SetPaperOut(bool On);
-    bool PaperOut() const { return NoPaper; }
+    void SetPaperOut(bool On) { SetFault(FAULT_PAPER, On); }
+    bool PaperOut() const { return HasFault(FAULT_PAPER); }
+    void SetFault(Fault F, bool On);
+    bool HasFault(Fault F) const { return (Faults_ >> F) & 1u; }
+    FaultSet Faults() const { return Faults_; }
+
+    // A new printer of the same model: NewMemory false starts a new day
+    // (the open document and the day's totals go, the fiscal memory stays);
+    // true a new fiscal memory as from the factory. Faults end, the roll
+    // starts empty; the speed and the paper file stay.
+    void Reset(bool NewMemory);
+
+    // The status words as a status request would get them now.
+    void Words(unsigned short& PrinterWord, unsigned short& FiscalWord) const;
+
+    // The paper roll and its records.
+    Roll& Paper() { return PaperRoll; }
+    const Roll& Paper() const { return PaperRoll; }
 
     // The speed the printer itself runs at; the speed-change command sets it.
     long Speed() const { return Baud; }
@@ -141,7 +163,8 @@ private:
     const MODELO* Modelo = nullptr;
     std::string KeyText;
     bool Reference = false;
-    bool NoPaper = false;
+    FaultSet Faults_ = 0;
+    Roll PaperRoll;
     long Baud = 9600;
     FiscalMemory Mem;
     Document Cur;
@@ -160,6 +183,8 @@ private:
     Answer Generic(const Request& Req, const COMMANDSET* Row);
     Answer Fiscal(const Request& Req, const COMMANDSET* Row);
     void BaseWords(Answer& A) const;
+    bool Stopped() const;
+    void FaultBits(Answer& A) const;
     bool Prints(unsigned char Opcode) const;
     const COMMANDSET* FindRow(unsigned char Opcode, const Request& Req) const;
     const char* const* AnswerNames(const COMMANDSET* Row) const;

@@ -46,6 +46,10 @@ public:
     void Busy(int Ms);              // the next answer waits Ms, with DC2/DC4 meanwhile
     void BusyEvery(int Ms);         // every answer waits Ms more (0: off)
     void SetPaperOut(bool On);
+    void SetFault(Fault F, bool On);  // the printer's own faults (simfault.h)
+    // A new printer of the same model (Printer::Reset): a new day, or a
+    // new fiscal memory when NewMemory. The line stays as it is.
+    void Reset(bool NewMemory);
     void CorruptNext(int Count);    // the next Count answer frames go out with a bad check
     void DropNext(int Count);       // the next Count answer frames are not sent
     void Randomly(int CorruptPercent, int DropPercent, unsigned Seed);
@@ -55,11 +59,36 @@ public:
     // printer's memory of its last command stays.
     void Reconnect();
 
-    // Runs Fn with the printer held still: a reader on another thread (the
-    // web page) sees it between two commands, never in the middle of one.
-    void Inspect(const std::function<void(const Printer&)>& Fn);
+    // The paper and the state, for readers on any thread (the page, the
+    // JSON API, korvalink's C calls): copies taken under the lock.
+    struct Snapshot {
+        std::string Key;   // model key
+        std::string Name;  // display name, UTF-8
+        unsigned short PrinterWord = 0, FiscalWord = 0;  // as a status request gets them
+        FaultSet Faults = 0;
+        bool Stateful = false;  // keeps the fiscal memory below
+        FiscalMemory Memory;
+        Document Current;       // the document being built, in the printer's terms
+        bool Printing = false;  // a document is on the roll and not finished
+        DocRecord Open;         // that document, when Printing
+        long Printed = 0;       // Id of the newest document on the roll
+        long Oldest = 0;        // Id of the oldest one still kept
+        long Revision = 0;
+    };
+    Snapshot State();
+    std::vector<DocRecord> Documents(long After = 0);  // kept documents above After
+    bool Document(long Id, DocRecord& Out);            // false: not kept (or never printed)
+    std::string RollText(long After = 0);              // the kept roll, drawn
+    // Grows whenever something a reader may show changed (a command ran,
+    // a fault came or went, a reset): a page polls it cheaply.
+    long Revision();
+    // Appends every document to Path as it is printed; false when it
+    // cannot be opened.
+    bool SetPaperFile(const std::string& Path);
     // True while an answer (or its keep-alive bytes) waits to go out.
     bool Answering();
+    // Columns of the printer's paper, to draw its documents.
+    int RollWidth();
 
     // Called after every command the printer executed (persistence).
     void OnExecuted(std::function<void(const Printer&)> Fn);
@@ -92,6 +121,7 @@ private:
     Micros LastAt = 0;  // when the last answer went out (or was due to)
     std::string LastAnswer;
     long NExecuted = 0, NRepeated = 0, NNaks = 0;
+    long Rev = 0;
     std::function<void(const Printer&)> Executed_;
 
     bool Alternative() const;
