@@ -446,7 +446,11 @@ bool KeepState(Served& S, const char* Path) {
     S.W.OnExecuted([path, saved](const korvasim::Printer& P) mutable {
         std::string now = P.SaveState();
         if (now == saved) return;
-        if (korvasim::SaveStateFile(path.c_str(), P) == korvasim::STATE_OK) saved = now;
+        int rc = korvasim::SaveStateFile(path.c_str(), P);
+        if (rc == korvasim::STATE_OK) saved = now;
+        else if (rc == korvasim::STATE_REFUSED)
+            std::fprintf(stderr, "korva-sim: la memoria fiscal no es valida; %s no se cambia\n",
+                         path.c_str());
         else std::fprintf(stderr, "korva-sim: no se pudo escribir %s\n", path.c_str());
     });
     return true;

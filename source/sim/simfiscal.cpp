@@ -18,12 +18,26 @@ const std::string& F(const Request& R, size_t i) {
     return i < R.Fields.size() ? R.Fields[i] : empty;
 }
 
-// A decimal amount; false when the text is not one.
+// The largest amount a field or an item may come to: twelve integer digits,
+// beyond any ticket, and small enough that every total of a lifetime of
+// documents stays finite and is written whole in answers and in the state.
+const double MaxAmount = 1e12;
+
+// A number field as a printer reads it: an optional sign, decimal digits and
+// at most one decimal point, within MaxAmount. Blanks, exponents,
+// hexadecimal, infinities and NaN are not numbers to a printer; false for
+// them and for anything else that is not one ("Campo de datos invalido").
 bool Amount(const std::string& s, double& v) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
-    return end && *end == 0 && std::isfinite(v);
+    size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < s.size(); i++) {
+        if (s[i] >= '0' && s[i] <= '9') digits = true;
+        else if (s[i] == '.' && !point) point = true;
+        else return false;
+    }
+    if (!digits) return false;
+    v = std::strtod(s.c_str(), nullptr);
+    return std::fabs(v) < MaxAmount;
 }
 
 std::string Num(long n) {
@@ -33,7 +47,7 @@ std::string Num(long n) {
 }
 
 std::string Money(double v) {
-    char b[48];
+    char b[512];  // room for any double: an amount is never cut
     if (std::fabs(v) < 0.005) v = 0;
     std::snprintf(b, sizeof b, "%.2f", v);
     return b;
@@ -69,15 +83,90 @@ struct FiscalOps {
     static const Row Table[];
 
     static void Bad(Answer& A, int Bit) { A.Fiscal |= Bit; }
+
+    // ---- the paper: each document's record, filled as it is printed ----
+    static const char* Responsibility(const std::string& Code) {
+        static const char* const Names[][2] = {
+            {"I", "IVA Responsable Inscripto"}, {"N", "IVA Responsable no Inscripto"},
+            {"E", "IVA Exento"}, {"M", "Responsable Monotributo"}, {"A", "No Responsable"},
+            {"C", "Consumidor Final"}, {"B", "Bienes de Uso"}, {"T", "No Categorizado"},
+            {nullptr, nullptr}};
+        for (int i = 0; Names[i][0] != nullptr; i++)
+            if (Code == Names[i][0]) return Names[i][1];
+        return "";
+    }
+    // A new document on the roll, headed with what the memory holds now.
+    static void StartRecord(Printer& P, const char* Type, const std::string& Letter,
+                            const std::string& Title, long Number, bool Fiscal) {
+        const FiscalMemory& m = P.Mem;
+        DocRecord r;
+        r.Type = Type;
+        r.Letter = Letter;
+        r.Title = Title;
+        r.Number = Number;
+        r.Fiscal = Fiscal;
+        r.Date = ClockDate(m.ClockOffset);
+        r.Time = ClockTime(m.ClockOffset);
+        for (int i = 1; i <= 2; i++)
+            if (!PrintedText(m.Fantasy[i]).empty()) r.Header.push_back(PrintedText(m.Fantasy[i]));
+        r.Header.push_back(PrintedText(m.Init[1]));
+        r.Header.push_back("C.U.I.T. Nro.: " + PrintedText(m.Init[0]));
+        r.Header.push_back("Ing. Brutos: " + PrintedText(m.IngBrutos));
+        r.Header.push_back(Responsibility(m.Init[7]));
+        r.Header.push_back("P.V. Nro.: " + PrintedText(m.Init[4]));
+        for (int i = 1; i <= 10; i++)
+            if (!PrintedText(m.Header[i]).empty()) r.Header.push_back(PrintedText(m.Header[i]));
+        for (int i = 11; i <= 20; i++)
+            if (!PrintedText(m.Header[i]).empty()) r.Trailer.push_back(PrintedText(m.Header[i]));
+        if (P.Cur.Customer) r.Customer = P.Cur.CustomerLines;
+        r.Serial = PrintedText(m.Init[2]);
+        P.PaperRoll.Start(std::move(r));
+    }
+    static void PrintLine(Printer& P, DocLine::Kind K, const std::string& Text, double Amount,
+                          double Rate = 0, double Quantity = 0, double Price = 0) {
+        DocRecord* d = P.PaperRoll.Current();
+        if (d == nullptr) return;
+        DocLine l;
+        l.What = K;
+        l.Text = PrintedText(Text);
+        l.Amount = Amount;
+        l.Rate = Rate;
+        l.Quantity = Quantity;
+        l.Price = Price;
+        d->Lines.push_back(l);
+    }
+    // The document's totals as the printer closes it.
+    static void FinishRecord(Printer& P, DocState S) {
+        DocRecord* d = P.PaperRoll.Current();
+        if (d == nullptr) return;
+        d->Vat.clear();
+        for (const VatLine& l : P.Cur.Vat) d->Vat.push_back({l.Rate, l.Net, l.Vat});
+        d->Total = P.Cur.Total;
+        d->VatTotal = VatSum(P);
+        d->Paid = P.Cur.Paid;
+        d->Change = P.Cur.Paid > P.Cur.Total ? Cents(P.Cur.Paid - P.Cur.Total) : 0;
+        P.PaperRoll.Finish(S);
+    }
+    // A report printed whole at once (closings, audit).
+    static void PrintReport(Printer& P, const char* Type, const std::string& Title, long Number,
+                            std::vector<std::pair<std::string, std::string>> Figures) {
+        StartRecord(P, Type, "", Title, Number, true);
+        P.PaperRoll.Current()->Figures = std::move(Figures);
+        P.PaperRoll.Finish(DOC_CLOSED);
+    }
     static bool Need(Printer& P, Answer& A, Document::Kind K) {
         if (P.Cur.Open == K) return true;
         A.Fiscal |= FIS_BAD_STATE;
         return false;
     }
     static bool Idle(Printer& P, Answer& A) { return Need(P, A, Document::NONE); }
-    // A decommissioned printer issues no more fiscal documents.
+    // A decommissioned printer issues no more fiscal documents, nor one
+    // whose fiscal memory is full or whose clock lost its time.
     static bool Blocked(Printer& P, Answer& A) {
-        if (!P.Mem.Decommissioned) return false;
+        bool fault = false;
+        for (int i = 0; FaultTable[i].Name != nullptr; i++)
+            if (FaultTable[i].StopsFiscal && P.HasFault(FaultTable[i].Id)) fault = true;
+        if (!P.Mem.Decommissioned && !fault) return false;
         A.Fiscal |= FIS_BAD_STATE;
         return true;
     }
@@ -101,8 +190,22 @@ struct FiscalOps {
             }
         P.Cur.Vat.push_back({Rate, Net, Vat});
     }
-    // Adds Gross (VAT included when Total, else a net amount) at Rate.
-    static void Sell(Printer& P, double Gross, double Rate, bool Total, double Sign) {
+    // The widest amount the family's fields hold (XXXXXXXXX.XX): a sum that
+    // would pass it is refused with the overflow bit, never cut short.
+    static constexpr double MaxAmount = 999999999.99;
+    // Whether Added still fits the document's total and the day's.
+    static bool Fits(const Printer& P, double Added, Answer& A) {
+        double doc = P.Cur.Total + Added;
+        const DayTotals& d = P.Mem.Day;
+        double day = (P.Cur.CreditNote ? d.NcCredits : d.Sales) + doc;
+        if (std::fabs(doc) <= MaxAmount && std::fabs(day) <= MaxAmount) return true;
+        A.Fiscal |= FIS_OVERFLOW;
+        return false;
+    }
+    // Adds Gross (VAT included when Total, else a net amount) at Rate; the
+    // signed amount added, or false with the overflow bit when it no longer fits.
+    static bool Sell(Printer& P, Answer& A, double Gross, double Rate, bool Total, double Sign,
+                     double& Added) {
         double net, vat;
         if (Total) {
             net = Gross / (1.0 + Rate / 100.0);
@@ -113,8 +216,11 @@ struct FiscalOps {
         }
         net = Cents(net) * Sign;
         vat = Cents(vat) * Sign;
+        Added = Cents(net + vat);
+        if (!Fits(P, Added, A)) return false;
         AddVat(P, Rate, net, vat);
-        P.Cur.Total = Cents(P.Cur.Total + net + vat);
+        P.Cur.Total = Cents(P.Cur.Total + Added);
+        return true;
     }
     static double VatSum(const Printer& P) {
         double s = 0;
@@ -140,34 +246,51 @@ struct FiscalOps {
         char t = F(R, 0).size() == 1 ? F(R, 0)[0] : 0;
         const char* p = t ? std::strchr(Types, t) : nullptr;
         if (p == nullptr) return Bad(A, FIS_BAD_FIELD);
-        bool keepCustomer = P.Cur.Customer, keepBar = P.Cur.BarCode;
-        P.Cur = Document();
-        P.Cur.Customer = keepCustomer;
-        P.Cur.BarCode = keepBar;
+        Document next;
+        next.Customer = P.Cur.Customer;
+        next.CustomerLines = P.Cur.CustomerLines;
+        next.BarCode = P.Cur.BarCode;
+        P.Cur = next;
         P.Cur.Open = Document::FISCAL;
         P.Cur.Type = t;
         P.Cur.DocCode = Codes[p - Types];
         if (t == 'T' && HasDocType(P, 0x0A)) P.Cur.DocCode = 0x0A;  // families with "Ticket"
         P.Cur.Aux = 0x03;
         bool a = t == 'A' || t == 'a' || t == 'D';
-        A.Fields.push_back(Num((a ? P.Mem.LastA : P.Mem.LastBC) + 1));
+        long number = (a ? P.Mem.LastA : P.Mem.LastBC) + 1;
+        A.Fields.push_back(Num(number));
+        static const char* const Kinds[] = {"factura", "factura", "factura", "recibo", "recibo",
+                                            "nota-debito", "nota-debito", "tique"};
+        static const char* const Titles[] = {"FACTURA", "FACTURA", "FACTURA", "RECIBO", "RECIBO",
+                                             "NOTA DE DEBITO", "NOTA DE DEBITO", "TIQUE"};
+        static const char* const Letters[] = {"A", "B", "C", "A", "B", "A", "B", ""};
+        size_t k = p - Types;
+        std::string letter = Letters[k];
+        StartRecord(P, Kinds[k], letter, letter.empty() ? Titles[k] : std::string(Titles[k]) + " " + letter,
+                    number, true);
     }
-    static void FiscalText(Printer& P, const Request&, Answer& A) {
+    static void FiscalText(Printer& P, const Request& R, Answer& A) {
         if (!Selling(P, A) || Paid(P)) return Bad(A, FIS_BAD_STATE);
         SetAux(P, 0x04, 0x11);
+        PrintLine(P, DocLine::TEXT, F(R, 0), 0);
     }
     static void Item(Printer& P, const Request& R, Answer& A) {
         if (!Selling(P, A)) return;
         if (Paid(P)) return Bad(A, FIS_BAD_STATE);
         double qty, price, rate;
         if (!Amount(F(R, 1), qty) || !Amount(F(R, 2), price) || !Amount(F(R, 3), rate) ||
-            rate < 0 || rate > 100 || (F(R, 4) != "M" && F(R, 4) != "m"))
+            rate < 0 || rate > 100 || (F(R, 4) != "M" && F(R, 4) != "m") ||
+            std::fabs(qty * price) >= MaxAmount)
             return Bad(A, FIS_BAD_FIELD);
         bool positive = F(R, 4) == "M";
-        Sell(P, qty * price, rate, F(R, 7) == "T" || F(R, 7).empty(), positive ? 1 : -1);
+        double added;
+        if (!Sell(P, A, qty * price, rate, F(R, 7) == "T" || F(R, 7).empty(), positive ? 1 : -1,
+                  added))
+            return;
         if (positive) P.Cur.Items++;
         SetAux(P, 0x03, 0x0D);
         P.Cur.LastRate = rate;
+        PrintLine(P, DocLine::ITEM, F(R, 0), added, rate, positive ? qty : -qty, price);
     }
     static void Adjust(Printer& P, const Request& R, Answer& A, size_t AmountAt, size_t SignAt,
                        double Rate, int Aux, int CreditAux, bool NeedItems) {
@@ -177,8 +300,10 @@ struct FiscalOps {
         if (!Amount(F(R, AmountAt), amount) || amount < 0 ||
             (F(R, SignAt) != "M" && F(R, SignAt) != "m"))
             return Bad(A, FIS_BAD_FIELD);
-        Sell(P, amount, Rate, true, F(R, SignAt) == "M" ? 1 : -1);
+        double added;
+        if (!Sell(P, A, amount, Rate, true, F(R, SignAt) == "M" ? 1 : -1, added)) return;
         SetAux(P, Aux, CreditAux);
+        PrintLine(P, DocLine::ADJUSTMENT, F(R, 0), added, Rate);
     }
     static void LastItem(Printer& P, const Request& R, Answer& A) {
         Adjust(P, R, A, 1, 2, P.Cur.LastRate, 0x03, 0x0D, true);
@@ -199,6 +324,8 @@ struct FiscalOps {
         if (Paid(P)) return Bad(A, FIS_BAD_STATE);
         double rate, amount;
         if (!Amount(F(R, 0), rate) || !Amount(F(R, 2), amount)) return Bad(A, FIS_BAD_FIELD);
+        if (!Fits(P, Cents(amount), A)) return;
+        PrintLine(P, DocLine::PERCEPTION, F(R, 1), Cents(amount), rate);
         P.Cur.Percepts.push_back({rate, 0, Cents(amount)});
         P.Cur.Percep = Cents(P.Cur.Percep + amount);
         P.Cur.Total = Cents(P.Cur.Total + amount);
@@ -208,6 +335,8 @@ struct FiscalOps {
         if (!Selling(P, A)) return;
         double amount;
         if (!Amount(F(R, 0), amount)) return Bad(A, FIS_BAD_FIELD);
+        if (!Fits(P, Cents(amount), A)) return;
+        PrintLine(P, DocLine::NONREG_TAX, "", Cents(amount));
         P.Cur.VatNi = Cents(P.Cur.VatNi + amount);
         P.Cur.Total = Cents(P.Cur.Total + amount);
     }
@@ -219,6 +348,7 @@ struct FiscalOps {
     static void Cancel(Printer& P) {
         if (P.Cur.Open == Document::FISCAL) P.Mem.Day.DfCancelled++;
         if (P.Cur.Open == Document::DNFH && P.Cur.CreditNote) P.Mem.Day.NcCancelled++;
+        FinishRecord(P, DOC_CANCELLED);
         P.Cur = Document();
         P.Cur.LastCancelled = true;
     }
@@ -234,6 +364,8 @@ struct FiscalOps {
         if (q != "T" || !Amount(F(R, 1), amount) || amount <= 0) return Bad(A, FIS_BAD_FIELD);
         if (P.Cur.Aux == 0x07) return Bad(A, FIS_BAD_STATE);  // already settled
         if (P.Cur.Items == 0 && P.Cur.Total <= 0) return Bad(A, FIS_BAD_STATE);
+        if (P.Cur.Paid + amount > MaxAmount) return Bad(A, FIS_OVERFLOW);
+        PrintLine(P, DocLine::PAYMENT, F(R, 0), Cents(amount));
         P.Cur.Paid = Cents(P.Cur.Paid + amount);
         double rest = Cents(P.Cur.Total - P.Cur.Paid);
         P.Cur.Aux = rest > 0 ? 0x06 : 0x07;
@@ -271,6 +403,7 @@ struct FiscalOps {
         d.Percep = Cents(d.Percep + P.Cur.Percep);
         d.VatNi = Cents(d.VatNi + P.Cur.VatNi);
         MakePackets(P, '1');
+        FinishRecord(P, DOC_CLOSED);
         P.Cur = Document();
         A.Fields.push_back(Num(n));
         A.BusyMs = 150;
@@ -281,21 +414,42 @@ struct FiscalOps {
         P.Cur.Open = Document::NONFISCAL;
         P.Cur.DocCode = 0x20;
         P.Cur.Aux = 0x05;
+        StartRecord(P, "no-fiscal", "", "DOCUMENTO NO FISCAL", 0, false);
     }
-    static void DnfText(Printer& P, const Request&, Answer& A) { Need(P, A, Document::NONFISCAL); }
+    static void DnfText(Printer& P, const Request& R, Answer& A) {
+        if (Need(P, A, Document::NONFISCAL)) PrintLine(P, DocLine::TEXT, F(R, 0), 0);
+    }
     static void CloseDnf(Printer& P, const Request&, Answer& A) {
         if (!Need(P, A, Document::NONFISCAL)) return;
         P.Mem.Day.DnfEmitted++;
+        FinishRecord(P, DOC_CLOSED);
         P.Cur = Document();
         A.BusyMs = 100;
     }
     static void DailyClose(Printer& P, const Request& R, Answer& A) {
         const std::string& k = F(R, 0);
         if (k != "Z" && k != "X") return Bad(A, FIS_BAD_FIELD);
-        if (!Idle(P, A)) return;
+        if (!Idle(P, A) || (k == "Z" && Blocked(P, A))) return;
         FiscalMemory& m = P.Mem;
         DayTotals& d = m.Day;
         long number = k == "Z" ? ++m.ZNumber : ++m.XNumber;
+        PrintReport(P, k == "Z" ? "z" : "x", "INFORME DIARIO DE CIERRE " + k, number,
+                    {{"Doc. fiscales emitidos", std::to_string(d.DfEmitted)},
+                     {"Doc. fiscales cancelados", std::to_string(d.DfCancelled)},
+                     {"Doc. no fiscales", std::to_string(d.DnfEmitted)},
+                     {"Doc. no fiscales homologados", std::to_string(d.DnfhEmitted)},
+                     {"Ultimo tique/factura B/C", Num(m.LastBC)},
+                     {"Ultima factura A", Num(m.LastA)},
+                     {"Ventas", Money(d.Sales)},
+                     {"IVA", Money(d.Vat)},
+                     {"Impuestos internos", Money(d.Ii)},
+                     {"Percepciones", Money(d.Percep)},
+                     {"IVA no inscripto", Money(d.VatNi)},
+                     {"Ultima nota de credito B/C", Num(m.LastNcBC)},
+                     {"Ultima nota de credito A", Num(m.LastNcA)},
+                     {"Notas de credito", Money(d.NcCredits)},
+                     {"IVA notas de credito", Money(d.NcVat)},
+                     {"Ultimo remito", Num(m.LastRemito)}});
         A.Fields = {Num(number), Num(d.DfCancelled), Num(d.DnfhEmitted), Num(d.DnfEmitted),
                     Num(d.DfEmitted), "0", Num(m.LastBC), Num(m.LastA), Money(d.Sales),
                     Money(d.Vat), Money(d.Ii), Money(d.Percep), Money(d.VatNi), Num(m.LastNcBC),
@@ -319,6 +473,11 @@ struct FiscalOps {
         if (!Idle(P, A)) return;
         if (F(R, 0).empty() || F(R, 1).empty()) return Bad(A, FIS_BAD_FIELD);
         A.BusyMs = 300;
+        bool byDate = R.Opcode == 0x3A;
+        PrintReport(P, "auditoria", "INFORME DE AUDITORIA", 0,
+                    {{byDate ? "Desde fecha" : "Desde Z", PrintedText(F(R, 0))},
+                     {byDate ? "Hasta fecha" : "Hasta Z", PrintedText(F(R, 1))},
+                     {"Cierres Z en memoria", std::to_string(P.Mem.Closings.size())}});
     }
     static void ReadZ(Printer& P, const Request& R, Answer& A) {
         const std::string& key = F(R, 0);
@@ -346,16 +505,27 @@ struct FiscalOps {
         char t = F(R, 0).size() == 1 ? F(R, 0)[0] : 0;
         const char* p = t ? std::strchr(Types, t) : nullptr;
         if (p == nullptr) return Bad(A, FIS_BAD_FIELD);
-        bool keepCustomer = P.Cur.Customer;
-        P.Cur = Document();
-        P.Cur.Customer = keepCustomer;
+        Document next;
+        next.Customer = P.Cur.Customer;
+        next.CustomerLines = P.Cur.CustomerLines;
+        P.Cur = next;
         P.Cur.Open = Document::DNFH;
         P.Cur.Type = t;
         P.Cur.DocCode = Codes[p - Types];
         P.Cur.Aux = Aux[p - Types];
         P.Cur.CreditNote = t == 'R' || t == 'S' || t == 'x';
         P.Cur.Remito = t == 'r' || t == 's';
-        A.Fields.push_back(Num(DnfhCounter(P, t) + 1));
+        long number = DnfhCounter(P, t) + 1;
+        A.Fields.push_back(Num(number));
+        static const char* const Kinds[] = {"nota-credito", "nota-credito", "remito",
+                                            "orden-salida", "resumen-cuenta", "presupuesto",
+                                            "recibo", "cargo-habitacion"};
+        static const char* const Titles[] = {"NOTA DE CREDITO A", "NOTA DE CREDITO B", "REMITO",
+                                             "ORDEN DE SALIDA", "RESUMEN DE CUENTA",
+                                             "COTIZACION", "RECIBO X", "CARGO A LA HABITACION"};
+        static const char* const Letters[] = {"A", "B", "R", "", "", "", "X", ""};
+        size_t k = p - Types;
+        StartRecord(P, Kinds[k], Letters[k], Titles[k], number, P.Cur.CreditNote);
     }
     static long& DnfhCounter(Printer& P, char t) {
         if (t == 'R') return P.Mem.LastNcA;
@@ -363,14 +533,30 @@ struct FiscalOps {
         if (t == 'r') return P.Mem.LastRemito;
         return P.Mem.LastDnfh;
     }
-    static void DnfhItem(Printer& P, const Request&, Answer& A, int Aux) {
-        if (P.Cur.Open != Document::DNFH || P.Cur.Aux != Aux) return Bad(A, FIS_BAD_STATE);
+    // The items of the homologated documents carry no amount the printer
+    // adds: each prints as a line of text.
+    static bool DnfhItem(Printer& P, Answer& A, int Aux) {
+        if (P.Cur.Open != Document::DNFH || P.Cur.Aux != Aux) {
+            Bad(A, FIS_BAD_STATE);
+            return false;
+        }
         P.Cur.Items++;
+        return true;
     }
-    static void ItemRemito(Printer& P, const Request& R, Answer& A) { DnfhItem(P, R, A, 0x14); }
-    static void ItemSummary(Printer& P, const Request& R, Answer& A) { DnfhItem(P, R, A, 0x15); }
-    static void ItemQuote(Printer& P, const Request& R, Answer& A) { DnfhItem(P, R, A, 0x13); }
-    static void DnfhText(Printer& P, const Request&, Answer& A) { Need(P, A, Document::DNFH); }
+    static void ItemRemito(Printer& P, const Request& R, Answer& A) {
+        if (DnfhItem(P, A, 0x14)) PrintLine(P, DocLine::TEXT, F(R, 1) + " x " + F(R, 0), 0);
+    }
+    static void ItemSummary(Printer& P, const Request& R, Answer& A) {
+        if (DnfhItem(P, A, 0x15))
+            PrintLine(P, DocLine::TEXT,
+                      F(R, 0) + " " + F(R, 1) + " " + F(R, 2) + " D " + F(R, 3) + " H " + F(R, 4), 0);
+    }
+    static void ItemQuote(Printer& P, const Request& R, Answer& A) {
+        if (DnfhItem(P, A, 0x13)) PrintLine(P, DocLine::TEXT, F(R, 0), 0);
+    }
+    static void DnfhText(Printer& P, const Request& R, Answer& A) {
+        if (Need(P, A, Document::DNFH)) PrintLine(P, DocLine::TEXT, F(R, 0), 0);
+    }
     static void CloseDnfh(Printer& P, const Request&, Answer& A) {
         if (!Need(P, A, Document::DNFH)) return;
         long n = ++DnfhCounter(P, P.Cur.Type);
@@ -383,6 +569,7 @@ struct FiscalOps {
             d.NcVatNi = Cents(d.NcVatNi + P.Cur.VatNi);
             MakePackets(P, '3');
         }
+        FinishRecord(P, DOC_CLOSED);
         P.Cur = Document();
         A.Fields.push_back(Num(n));
         A.BusyMs = 150;
@@ -393,6 +580,11 @@ struct FiscalOps {
         if (!Idle(P, A)) return;
         if (F(R, 0).empty()) return Bad(A, FIS_BAD_FIELD);
         P.Cur.Customer = true;
+        std::vector<std::string>& c = P.Cur.CustomerLines;
+        c = {PrintedText(F(R, 0))};
+        if (!F(R, 1).empty()) c.push_back((F(R, 3) == "C" ? "C.U.I.T.: " : "Doc.: ") + PrintedText(F(R, 1)));
+        if (*Responsibility(F(R, 2))) c.push_back(Responsibility(F(R, 2)));
+        if (!PrintedText(F(R, 4)).empty()) c.push_back(PrintedText(F(R, 4)));
     }
     static bool Line(const Request& R, int Max, int& N) {
         const std::string& s = F(R, 0);
@@ -492,6 +684,20 @@ struct FiscalOps {
         if (P.Mem.LastA + P.Mem.LastBC == 0) return Bad(A, FIS_BAD_STATE);
         A.Fields.push_back("1");
         A.BusyMs = 150;
+        // The copy of the last fiscal document still on the roll.
+        std::vector<DocRecord> kept = P.PaperRoll.Since(0);
+        for (size_t i = kept.size(); i-- > 0;) {
+            const DocRecord& d = kept[i];
+            if (!d.Fiscal || d.State != DOC_CLOSED || d.Type == "x" || d.Type == "z" ||
+                d.Type == "auditoria" || d.Type == "copia")
+                continue;
+            DocRecord copy = d;
+            copy.Type = "copia";
+            copy.Title = "COPIA " + d.Title;
+            P.PaperRoll.Start(std::move(copy));
+            P.PaperRoll.Finish(DOC_CLOSED);
+            break;
+        }
     }
     static void InitMemory(Printer&, const Request&, Answer& A) {
         // The fiscal memory is written once, at the factory.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/cp850.h"
+
 namespace korvasim {
 
 namespace {
@@ -116,13 +118,16 @@ std::string DrawLine(const DocLine& L, size_t W) {
     return "";
 }
 
-// Subtotal, VAT by rate, total and payments of a document that sold.
+// Total and payments of a document that sold; the documents of letter A
+// discriminate the VAT, the others show prices with it.
 std::string DrawTotals(const DocRecord& R, size_t W) {
     std::string out;
-    double net = 0;
-    for (const DocVat& v : R.Vat) net += v.Net;
-    out += Both("SUBTOTAL", Money(net), W);
-    for (const DocVat& v : R.Vat) out += Both("IVA " + Money(v.Rate) + "%", Money(v.Vat), W);
+    if (R.Letter == "A") {
+        double net = 0;
+        for (const DocVat& v : R.Vat) net += v.Net;
+        out += Both("SUBTOTAL", Money(net), W);
+        for (const DocVat& v : R.Vat) out += Both("IVA " + Money(v.Rate) + "%", Money(v.Vat), W);
+    }
     out += Both("TOTAL", Money(R.Total), W);
     for (const DocLine& L : R.Lines)
         if (L.What == DocLine::PAYMENT) out += DrawLine(L, W);
@@ -137,6 +142,32 @@ bool Sells(const DocRecord& R) {
 }
 
 }  // namespace
+
+std::string PrintedText(const std::string& Cp850) {
+    std::string out;
+    size_t i = 0;
+    if (!Cp850.empty()) {
+        unsigned char first = (unsigned char)Cp850[0];
+        if (first == 0x7F) return out;
+        if ((first & 0xF1) == 0xF0 && first != 0xF0) i = 1;
+    }
+    for (; i < Cp850.size(); i++) {
+        unsigned char c = (unsigned char)Cp850[i];
+        if (c < 0x20 || c == 0x7F) continue;
+        unsigned u = platform::Cp850ToUnicode(c);
+        if (u < 0x80) {
+            out += (char)u;
+        } else if (u < 0x800) {
+            out += (char)(0xC0 | (u >> 6));
+            out += (char)(0x80 | (u & 0x3F));
+        } else {
+            out += (char)(0xE0 | (u >> 12));
+            out += (char)(0x80 | ((u >> 6) & 0x3F));
+            out += (char)(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
 
 const char* DocStateName(DocState S) {
     return S >= DOC_OPEN && S <= DOC_CANCELLED ? StateNames[S] : "";
@@ -153,7 +184,9 @@ std::string DrawDocument(const DocRecord& R, int Width) {
     std::string out;
     for (const std::string& h : R.Header) out += Center(h, W);
     out += Both("Fecha " + DateText(R.Date), "Hora " + TimeText(R.Time), W);
-    out += R.Number > 0 ? Both(R.Title, "Nro. " + Number(R.Number), W) : Center(R.Title, W);
+    std::string number = R.Number > 0 ? "Nro. " + Number(R.Number) : "";
+    if (Columns(R.Title) + 1 + Columns(number) <= W) out += Both(R.Title, number, W);
+    else out += Center(R.Title, W) + Both("", number, W);
     if (!R.Customer.empty()) {
         out += rule;
         for (const std::string& c : R.Customer) out += Wrapped(c, W);
@@ -171,7 +204,8 @@ std::string DrawDocument(const DocRecord& R, int Width) {
     if (!R.Trailer.empty()) out += rule;
     for (const std::string& t : R.Trailer) out += Center(t, W);
     if (R.Fiscal) out += Center("CF  Reg. " + R.Serial, W);
-    else if (R.State != DOC_OPEN) out += Center("DOCUMENTO NO FISCAL", W);
+    else if (R.Type == "no-fiscal") out += Center("DOCUMENTO NO FISCAL", W);
+    else out += Center("NO VALIDO COMO FACTURA", W);
     out += std::string(W, '=') + "\n";
     return out;
 }

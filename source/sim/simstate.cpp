@@ -53,7 +53,7 @@ void PutTotals(std::ostringstream& o, const DayTotals& d) {
       << d.NcCancelled;
     const double* v[] = {&d.Sales, &d.Vat, &d.Ii, &d.Percep, &d.VatNi, &d.NcCredits,
                          &d.NcVat, &d.NcIi, &d.NcPercep, &d.NcVatNi};
-    char b[48];
+    char b[512];  // room for any double: a total is never cut
     for (const double* p : v) {
         std::snprintf(b, sizeof b, " %.2f", *p);
         o << b;

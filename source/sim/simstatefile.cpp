@@ -18,7 +18,12 @@ int LoadStateFile(const char* Path, Printer& P) {
 }
 
 int SaveStateFile(const char* Path, const Printer& P) {
-    return platform::WriteFileDurably(Path, P.SaveState()) == 0 ? STATE_OK : STATE_UNWRITABLE;
+    std::string text = P.SaveState();
+    // The file is the fiscal memory of every later start: a memory the next
+    // start would refuse must not replace one it takes.
+    Printer check;
+    if (!check.Open(P.Key()) || !check.LoadState(text)) return STATE_REFUSED;
+    return platform::WriteFileDurably(Path, text) == 0 ? STATE_OK : STATE_UNWRITABLE;
 }
 
 }  // namespace korvasim

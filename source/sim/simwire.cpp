@@ -109,14 +109,14 @@ void Wire::OnFrame(const Frame& F, Micros Now) {
     LastAnswer = Encode(F, F.Seq, A, newProtocol);
     int busy = A.BusyMs + BusyMs + BusyAlwaysMs;
     BusyMs = 0;
-    Micros at = Now;
+    // A command that came while an earlier one still held the line speaks
+    // after all of that one's bytes: its keep-alives and answer start there.
+    Micros start = std::max(Now, Tail());
     // While working the printer tells the host it is alive.
     for (int t = 0; t < busy; t += KeepAliveMs) {
-        Push((t / KeepAliveMs) % 2 ? DC4 : DC2, Now + (Micros)t * 1000);
+        Push((t / KeepAliveMs) % 2 ? DC4 : DC2, start + (Micros)t * 1000);
     }
-    at = Now + (Micros)busy * 1000;
-    Send(LastAnswer, at, true);
-    LastAt = std::max(at, LastDue);  // its last byte, at the line's pace
+    LastAt = Send(LastAnswer, start + (Micros)busy * 1000, true);
     if (A.NewBaud != 0) {
         // The answer went out at the old speed; what follows uses the new one.
         Prn.SetSpeed(A.NewBaud);
@@ -141,28 +141,32 @@ std::string Wire::Encode(const Frame& Req, unsigned char Seq, const Answer& A, b
     return BuildFrame(NewProtocol ? SOH : STX, Seq, body);
 }
 
+Micros Wire::Tail() const { return Queue.empty() ? 0 : Queue.back().first; }
+
+// When the last of Count bytes handed over at At would leave: the line
+// sends in order, so never before what is already waiting.
+Micros Wire::LeaveTime(size_t Count, Micros At) const {
+    Micros due = std::max(At, Tail());
+    if (PaceBaud > 0) due += (Micros)Count * (10000000LL / PaceBaud);
+    return due;
+}
+
 void Wire::Push(unsigned char Byte, Micros At) {
     if (Queue.size() >= MaxQueued) return;
-    Micros due = At;
-    if (PaceBaud > 0) {
-        Micros byteTime = 10000000LL / PaceBaud;
-        if (due < LastDue) due = LastDue;
-        due += byteTime;
-    }
-    LastDue = due;
-    Queue.emplace_back(due, Byte);
+    Queue.emplace_back(LeaveTime(1, At), Byte);
 }
 
 // The last answer again, for a retry or a NAK; the repeat window starts anew.
 void Wire::Resend(Micros Now) {
     NRepeated++;
-    Send(LastAnswer, Now, true);
-    LastAt = std::max(Now, LastDue);
+    LastAt = Send(LastAnswer, Now, true);
 }
 
-// One answer frame onto the line, through the faults asked for.
-void Wire::Send(const std::string& Bytes, Micros At, bool Faults) {
-    if (Faults && AnswersLeft == 0) return;
+// One answer frame onto the line, through the faults asked for. Answers
+// when its last byte leaves, or would have when the frame is lost.
+Micros Wire::Send(const std::string& Bytes, Micros At, bool Faults) {
+    Micros leaves = LeaveTime(Bytes.size(), At);
+    if (Faults && AnswersLeft == 0) return leaves;
     bool drop = false, corrupt = false;
     if (Faults) {
         if (DropCount > 0) {
@@ -179,14 +183,15 @@ void Wire::Send(const std::string& Bytes, Micros At, bool Faults) {
         if (AnswersLeft > 0 && --AnswersLeft == 0) {
             IsGone = true;
             Queue.clear();
-            return;
+            return leaves;
         }
     }
-    if (drop || Queue.size() + Bytes.size() > MaxQueued) return;  // whole frames only
+    if (drop || Queue.size() + Bytes.size() > MaxQueued) return leaves;  // whole frames only
     std::string out = Bytes;
     // A different last check digit: the host sees a bad check and asks again.
     if (corrupt && !out.empty()) out.back() = out.back() == '0' ? '1' : '0';
     for (unsigned char b : out) Push(b, At);
+    return leaves;
 }
 
 size_t Wire::Take(unsigned char* Buffer, size_t Max, Micros Now) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/serial.h"
 #include "pty_harness.h"
 #include "scratch.h"
+#include "test_files.h"
 
 namespace {
 
@@ -319,6 +321,71 @@ TEST_F(SimBinary, StateFileKeepsTheFiscalMemoryAcrossRuns) {
     PtyProcess other({SimBin, "-m", "lem", "--tcp", "0", "--state", state});
     EXPECT_EQ(other.Wait(3000), 1);
     EXPECT_NE(other.Output().find("no es un estado valido"), std::string::npos);
+}
+
+// One bad amount must not cost the fiscal memory: it is refused, and a
+// memory the next start would refuse is never written over a good file.
+TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
+    ScratchDir dir("korva-sim-amounts");
+    ASSERT_FALSE(dir.Path().empty());
+    std::string state = dir.In("kal.state");
+    auto Serve = [&](const std::function<void(int)>& Use) {
+        PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
+        int port = TcpPort(sim);
+        ASSERT_GT(port, 0) << sim.Output();
+        int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(h, 0);
+        Use(h);
+        CloseComFiscal(h);
+        sim.Signal(SIGTERM);
+        EXPECT_EQ(sim.Wait(3000), 0) << sim.Output();
+    };
+    Serve([](int h) {
+        Ticket(h);
+        ASSERT_EQ(Send(h, "@|B|T").Rc, 0);
+        for (const char* item : {"B|Pan|1e10|1e308|21.00|M|0.0|1|T",
+                                 "B|Pan|16|0x1p1023|21.00|M|0.0|1|T",
+                                 "B|Pan|1.0|1e44|21.00|M|0.0|1|T"})
+            EXPECT_EQ(Send(h, item).Fiscal & 0x38, 0x10) << item;
+        EXPECT_EQ(Send(h, "B|Pan|1.0|5.00|21.00|M|0.0|1|T").Fiscal & 0x38, 0);
+        EXPECT_EQ(Send(h, "C|P|x|0").Fields.at(1), "5.00");
+        EXPECT_EQ(Send(h, "D|Efectivo|5.00|T|0").Fiscal & 0x38, 0);
+        EXPECT_EQ(Send(h, "E").Rc, 0);
+    });
+    // The next start takes the memory: the day holds the two good tickets.
+    Serve([](int h) {
+        Reply x = Send(h, "9|X");
+        ASSERT_GT(x.Fields.size(), 8u);
+        EXPECT_EQ(x.Fields[8], "15.00");
+    });
+    // Day totals edited by hand to the edge of what a double holds: the next
+    // ticket would overflow them. The simulator says so and keeps the file.
+    std::string text = ReadFile(state);
+    size_t day = text.find("\nday ");
+    ASSERT_NE(day, std::string::npos);
+    size_t sales = text.find(' ', text.find(' ', day + 5) + 1);
+    for (int i = 0; i < 3; i++) sales = text.find(' ', sales + 1);  // five counters, then sales
+    std::string huge = "1" + std::string(307, '0') + ".00";
+    text.replace(sales + 1, text.find(' ', sales + 1) - sales - 1, huge);
+    WriteFile(state, text);
+    {
+        PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
+        int port = TcpPort(sim);
+        ASSERT_GT(port, 0) << sim.Output();
+        int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
+        ASSERT_GE(h, 0);
+        Ticket(h);
+        EXPECT_TRUE(sim.WaitFor("la memoria fiscal no es valida; " + state + " no se cambia"))
+            << sim.Output();
+        CloseComFiscal(h);
+        sim.Signal(SIGTERM);
+        sim.Wait(3000);
+    }
+    EXPECT_EQ(ReadFile(state), text);
+    PtyProcess again({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
+    EXPECT_GT(TcpPort(again), 0) << again.Output();
+    again.Signal(SIGTERM);
+    again.Wait(3000);
 }
 
 }  // namespace

@@ -178,6 +178,44 @@ TEST_F(SimTicket, CommandsOutOfOrderAndBadFieldsSetTheirBits) {
     EXPECT_EQ(Send(H, "*").Fields[3], "0001");  // the previous document was cancelled
 }
 
+// Numbers a printer would not read are invalid fields, and change nothing:
+// an amount that overflowed into infinity or NaN would be in the fiscal
+// memory for good.
+TEST_F(SimTicket, NumbersAPrinterWouldNotReadAreInvalidFields) {
+    ASSERT_EQ(Send(H, "@|B|T").Rc, 0);
+    ASSERT_EQ(Send(H, "B|Pan|1.0|1.00|21.00|M|0.0|1|T").Fiscal & 0x0038, 0);
+    const char* refused[] = {
+        "B|Pan|1e10|1e308|21.00|M|0.0|1|T",      // overflows to infinity, then NaN
+        "B|Pan|16|0x1p1023|21.00|M|0.0|1|T",     // hexadecimal
+        "B|Pan|1.0|1e44|21.00|M|0.0|1|T",        // exponent
+        "B|Pan|1.0|100000000000000000000000000000000000000000000|21.00|M|0.0|1|T",
+        "B|Pan|999999999999|999999999999|21.00|M|0.0|1|T",  // each fits, not the item
+        "B|Pan|1.0|inf|21.00|M|0.0|1|T",
+        "B|Pan|nan|1.00|21.00|M|0.0|1|T",
+        "B|Pan|1.0| 1.00|21.00|M|0.0|1|T",       // blank
+        "B|Pan|1.0|1,00|21.00|M|0.0|1|T",        // comma
+        "B|Pan|1.0|1.0.0|21.00|M|0.0|1|T",
+        "B|Pan|1.0|-|21.00|M|0.0|1|T",
+        "B|Pan|1.0|1.00|0x15|M|0.0|1|T",
+        "U|Desc|1e300|m|0|T",                    // discount on the last item
+        "`|5.00|Percepcion|1e300",               // perception
+        "a|inf",                                 // non-registered VAT
+        "D|Efectivo|1e308|T|0",                  // payment
+    };
+    for (const char* cmd : refused) {
+        Reply r = Send(H, cmd);
+        EXPECT_EQ(r.Rc, 0) << cmd;
+        EXPECT_EQ(r.Fiscal & 0x0038, 0x0010) << cmd;
+    }
+    Reply sub = Send(H, "C|P|x|0");
+    ASSERT_GE(sub.Fields.size(), 2u);
+    EXPECT_EQ(sub.Fields[0], "00000001");
+    EXPECT_EQ(sub.Fields[1], "1.00");
+    // Plain decimals, signed or without a decimal point, are numbers.
+    EXPECT_EQ(Send(H, "B|Pan|+2|.50|21|M|0.0|1|T").Fiscal & 0x0038, 0);
+    EXPECT_EQ(Send(H, "C|P|x|0").Fields.at(1), "2.00");
+}
+
 TEST_F(SimTicket, ZClosingCountsTheDayAndIsReadBack) {
     Ticket("121.00");
     Ticket("50.00");

@@ -310,6 +310,48 @@ TEST(SimWire, RepeatWindowCountsFromWhenTheAnswerLeftTheLine) {
     EXPECT_EQ(w.Executed(), 61);
 }
 
+// The host gave up waiting for an item that keeps the printer busy a minute
+// (the bench's ESC) and sold the next one at once: the printer runs it, but
+// its answer waits behind the busy one's. At 40 s the host has heard nothing
+// of it and repeats it, after the line was cut or on the same line: that is a
+// retry of a command whose answer has not even left, never a second sale.
+TEST(SimWire, RetryOfACommandWhoseAnswerWaitedBehindABusyOne) {
+    const struct {
+        const char* What;
+        bool Cut;
+    } cases[] = {{"the link cut and opened again", true}, {"on the same line", false}};
+    auto item = [](unsigned char Seq, const char* Price) {
+        return BuildFrame(STX, Seq, Body((std::string("B|Pan|1.0|") + Price + "|21.00|M|0.0|1|T").c_str()));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        korvasim::Wire w;
+        ASSERT_TRUE(w.Open("kal"));
+        FeedAt(w, BuildFrame(STX, 0x20, Body("@|B|T")), 0, 0);
+        FeedAt(w, item(0x21, "1.00"), 0, 0);
+        w.Busy(60000);
+        std::string busy = FeedAt(w, item(0x22, "2.00"), Second, Second);
+        std::string heard = FeedAt(w, item(0x23, "4.00"), 2 * Second, 40 * Second);
+        EXPECT_TRUE(Frames(busy + heard).empty());  // keep-alive bytes only
+        if (c.Cut) {
+            w.Disconnect();
+            w.Reconnect();
+        }
+        std::string again = FeedAt(w, item(0x23, "4.00"), 40 * Second, 70 * Second);
+        EXPECT_EQ(w.Executed(), 4);
+        std::vector<Frame> sub = Frames(FeedAt(w, BuildFrame(STX, 0x24, Body("C|P|x|0")),
+                                               70 * Second, 70 * Second));
+        ASSERT_EQ(sub.size(), 1u);
+        std::string fields = sub[0].Body.substr(12);
+        EXPECT_EQ(fields.substr(0, fields.find((char)FS, 9)), Body("00000003|7.00"));
+        // Whichever way, the host hears the item's answer (on the same line
+        // behind the busy one's, which the host skips by its sequence byte).
+        std::vector<Frame> answers = Frames(again);
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(answers.back().Seq, 0x23);
+    }
+}
+
 // A request whose sequence byte belongs to neither variant is malformed: the
 // printer refuses it with NAK and runs nothing (answered, its echoed byte
 // would be a control byte, or one of neither variant again).

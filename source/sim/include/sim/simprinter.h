@@ -106,6 +106,7 @@ struct Document {
     std::vector<VatLine> Percepts;
     bool LastCancelled = false;
     bool Customer = false;  // customer data stored for the next document
+    std::vector<std::string> CustomerLines;  // that data as printed (UTF-8)
     bool BarCode = false;   // bar code stored for the next document
 };
 

@@ -62,6 +62,11 @@ struct DocRecord {
     DocState State = DOC_OPEN;
 };
 
+// A text the host sent, as the printer prints it: CP850 converted to UTF-8,
+// the leading print-attribute byte (0xF2...0xFE) taken off, control bytes
+// left out; a line marked deleted (0x7F first) prints nothing.
+std::string PrintedText(const std::string& Cp850);
+
 // Lays a document out as the printer prints it, Width columns a line, each
 // line ended by '\n'. UTF-8 in, UTF-8 out; Width counts characters.
 std::string DrawDocument(const DocRecord& R, int Width);

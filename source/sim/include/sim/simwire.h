@@ -103,7 +103,6 @@ private:
     Printer Prn;
     korvalink::FrameReader Reader;
     std::deque<std::pair<Micros, unsigned char>> Queue;
-    Micros LastDue = 0;
     Micros LastInput = 0;  // when the host's last bytes arrived
     long PaceBaud = 0;
     long HostBaud = 0;
@@ -118,7 +117,7 @@ private:
     int AnswersLeft = -1;
     int LastSeq = -1;
     std::string LastRequest;  // start byte and body of the last command run
-    Micros LastAt = 0;  // when the last answer went out (or was due to)
+    Micros LastAt = 0;  // when the last answer left the line (or would have, lost)
     std::string LastAnswer;
     long NExecuted = 0, NRepeated = 0, NNaks = 0;
     long Rev = 0;
@@ -127,8 +126,10 @@ private:
     bool Alternative() const;
     void OnFrame(const korvalink::Frame& F, Micros Now);
     void Resend(Micros Now);
-    void Send(const std::string& Bytes, Micros At, bool Faults);
+    Micros Send(const std::string& Bytes, Micros At, bool Faults);
     void Push(unsigned char Byte, Micros At);
+    Micros Tail() const;
+    Micros LeaveTime(size_t Count, Micros At) const;
     std::string Encode(const korvalink::Frame& Req, unsigned char Seq, const Answer& A,
                        bool NewProtocol);
 };

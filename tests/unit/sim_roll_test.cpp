@@ -1,0 +1,86 @@
+// The paper roll of the simulated printer: the documents of a day printed
+// through korvalink, one model of each family that keeps a fiscal memory,
+// compared with receipts kept in tests/golden/ (KORVA_GOLDEN_UPDATE=1
+// writes them anew, to be read by eye before they are committed).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "korvalink.h"
+#include "sim/sim.h"
+#include "sim/simwire.h"
+#include "test_files.h"
+
+namespace {
+
+// One command, "opcode|field|field" with '|' standing for FS; the fiscal
+// status word of the answer, or -1 when the link failed.
+int Send(int H, std::string Cmd) {
+    for (char& c : Cmd)
+        if (c == '|') c = 0x1C;
+    if (MandaPaqueteFiscal(H, Cmd.c_str()) != 0) return -1;
+    unsigned short fiscal = 0, printer = 0;
+    UltimoStatus(H, &fiscal, &printer);
+    return fiscal;
+}
+
+// The day every golden roll shows: a shop's lines (with the accents of
+// CP850), a ticket, an invoice A, a credit note, a non-fiscal text, X and Z.
+// Each document is one row; a family that does not know a document's first
+// command (the credit note of the Uruguayan printers) prints the others.
+typedef std::vector<const char*> Commands;
+const std::vector<Commands> Day = {
+    {"X|261214|093000",                        // clock
+     "_|1|Almac\x82n \xA5" "and\xA3",          // fantasy name
+     "]|1|Av. Siempreviva 742 - Springfield",  // header line 1
+     "]|11|\xF4Gracias por su compra"},        // trailer, double width
+    {"@|T|T",                                  // ticket
+     "A|Oferta de la semana",                  // fiscal text
+     "B|Gaseosa cola 1.5l|2.0|150.00|21.00|M|0.0|1|T",
+     "B|Pan frances|1.5|80.00|10.50|M|0.0|1|T",
+     "U|Descuento pan|12.00|m|0|T",
+     "D|Efectivo|500.00|T|0",
+     "E"},
+    {"b|Ferreteria El Tornillo SRL|30712345679|I|C|Calle Falsa 123",  // customer
+     "@|A|T",                                                         // invoice A
+     "B|Tornillos 4x40 (caja)|3.0|1250.00|21.00|M|0.0|1|T",
+     "`|3.00|Percepcion IIBB|112.50",
+     "D|Transferencia|3862.50|T|0",
+     "E"},
+    {"\x80|S|T",  // credit note B
+     "B|Gaseosa cola 1.5l|1.0|150.00|21.00|M|0.0|1|T",
+     "\x81"},
+    {"H", "I|Turno de la tarde: 14 a 20 hs", "I|Cajero: Ana", "J"},  // non-fiscal
+    {"9|X"},
+    {"9|Z"}};
+
+// The printer's clock moves while the day is printed: its seconds are left out.
+std::string Steady(const std::string& Roll) {
+    return std::regex_replace(Roll, std::regex("Hora \\d\\d:\\d\\d:\\d\\d"), "Hora 09:30:00");
+}
+
+class SimRoll : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SimRoll, DayLooksAsTheGoldenReceipts) {
+    korvasim::Wire* sim = nullptr;
+    int h = OpenSimFiscalWire(GetParam(), &sim);
+    ASSERT_GE(h, 0);
+    for (const Commands& doc : Day) {
+        if (Send(h, doc[0]) == 0x0208) continue;  // "command unknown", as the family has none
+        for (size_t i = 1; i < doc.size(); i++)
+            EXPECT_EQ(Send(h, doc[i]) & 0x00F8, 0) << GetParam() << ": " << doc[i];
+    }
+    std::string roll = Steady(sim->RollText());
+    CloseComFiscal(h);
+    std::string path = std::string(KORVA_SOURCE_DIR) + "/tests/golden/roll-" + GetParam() + ".txt";
+    if (std::getenv("KORVA_GOLDEN_UPDATE")) WriteFile(path, roll);
+    EXPECT_EQ(roll, ReadFile(path)) << "golden roll " << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimRoll,
+                         ::testing::Values("kal", "ulm", "copv100", "copuyv100", "hobv100"));
+
+}  // namespace
