@@ -25,6 +25,8 @@ main { display: flex; gap: 16px; padding: 12px; align-items: flex-start; }
 #roll pre.cancelled { color: #933; }
 #roll .empty { color: #888; font-style: italic; }
 #side { flex: 1 1 auto; min-width: 320px; }
+.row { display: flex; flex-wrap: wrap; gap: 12px; }
+.row section { flex: 1 1 200px; }
 section { background: #fff; margin-bottom: 12px; padding: 8px 12px; box-shadow: 0 0 3px #aaa; }
 h2 { font-size: 14px; margin: 0 0 6px 0; }
 .word { font-family: monospace; font-weight: bold; }
@@ -49,10 +51,12 @@ td.n { text-align: right; font-family: monospace; }
 <div>Estado del impresor: <span class="word" id="printer-word"></span></div><ul class="bits" id="printer-bits"></ul>
 <div>Estado fiscal: <span class="word" id="fiscal-word"></span></div><ul class="bits" id="fiscal-bits"></ul>
 </section>
+<section><h2>Fallas</h2><div id="faults"></div><div id="resets"><button id="reset-day">Nuevo dia</button><button id="reset-memory">Nueva memoria fiscal</button></div><div id="msg"></div></section>
+<div class="row">
 <section><h2>Documento abierto</h2><table id="document"></table></section>
 <section><h2>Contadores</h2><table id="counters"></table></section>
 <section><h2>Totales del dia</h2><table id="day"></table></section>
-<section><h2>Fallas</h2><div id="faults"></div><div id="resets"><button id="reset-day">Nuevo dia</button><button id="reset-memory">Nueva memoria fiscal</button></div><div id="msg"></div></section>
+</div>
 </div>
 </main>
 <script>
