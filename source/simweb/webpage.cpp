@@ -84,11 +84,12 @@ function choose(i) {
   location.hash = String(i);
   drawnFaults = "";
   resetRoll();
-  tick();
+  tick(true);
 }
 
 function drawPrinters(list) {
   const box = $("#printers");
+  if (same(box, [cur, list])) return;
   box.textContent = "";
   for (const p of list) {
     const b = el("button", (p.indice + 1) + " " + p.modelo + " " + p.direccion);
@@ -99,14 +100,33 @@ function drawPrinters(list) {
   }
 }
 
+// What is already drawn is left alone: the page redraws twice a second
+// beside a simulator that may be serving dozens of printers.
+function same(node, data) {
+  const key = JSON.stringify(data);
+  if (node.dataset.drawn === key) return true;
+  node.dataset.drawn = key;
+  return false;
+}
+
+function setText(node, text) {
+  if (node.textContent !== text) node.textContent = text;
+}
+
 function drawBits(id, bits) {
   const ul = $(id);
+  if (same(ul, bits)) return;
   ul.textContent = "";
   for (const b of bits) ul.append(el("li", b.texto + " (bit " + b.bit + ")"));
 }
 
 function drawTable(id, rows) {
   const t = $(id);
+  const labels = rows.map(r => r[0]);
+  if (same(t, labels)) {
+    rows.forEach((r, i) => setText(t.rows[i].cells[1], String(r[1])));
+    return;
+  }
   t.textContent = "";
   for (const [label, value] of rows) {
     const tr = el("tr");
@@ -118,10 +138,10 @@ function drawTable(id, rows) {
 const money = v => Number(v).toFixed(2);
 
 function drawState(s) {
-  $("#title").textContent = s.nombre + " (" + s.modelo + ") en " + s.direccion;
-  $("#client").textContent = s.cliente ? "Cliente: " + s.cliente : "Sin cliente";
-  $("#printer-word").textContent = s.status_impresor;
-  $("#fiscal-word").textContent = s.status_fiscal;
+  setText($("#title"), s.nombre + " (" + s.modelo + ") en " + s.direccion);
+  setText($("#client"), s.cliente ? "Cliente: " + s.cliente : "Sin cliente");
+  setText($("#printer-word"), s.status_impresor);
+  setText($("#fiscal-word"), s.status_fiscal);
   drawBits("#printer-bits", s.bits_impresor);
   drawBits("#fiscal-bits", s.bits_fiscal);
   const d = s.documento;
@@ -150,7 +170,7 @@ async function post(path, body) {
   } catch (e) {
     $("#msg").textContent = e.message;
   }
-  tick();
+  tick(true);
 }
 
 function drawFaultButtons(faults) {
@@ -227,19 +247,23 @@ $("#reset-day").onclick = () => post("/reset", {tipo: "dia"});
 $("#reset-memory").onclick = () => post("/reset", {tipo: "memoria"});
 
 let timer = null;
+let ticks = 0;
 async function tick(now) {
   if (timer) clearTimeout(timer);
   timer = null;
   try {
-    const list = await api("/api/printers");
-    if (cur >= list.impresores.length) cur = 0;
-    drawPrinters(list.impresores);
+    // The list changes seldom (a client comes or goes): every other second.
+    if (ticks++ % 4 === 0 || now) {
+      const list = await api("/api/printers");
+      if (cur >= list.impresores.length) cur = 0;
+      drawPrinters(list.impresores);
+    }
     const s = await api("/api/printers/" + cur + "/state");
     drawState(s);
     await drawRoll(s);
-    $("#conn").textContent = "";
+    setText($("#conn"), "");
   } catch (e) {
-    $("#conn").textContent = "Sin respuesta de korva-sim: " + e.message;
+    setText($("#conn"), "Sin respuesta de korva-sim: " + e.message);
   }
   if (!timer) timer = setTimeout(tick, 500);
 }

@@ -233,6 +233,10 @@ void WebServer::Impl::Roll(const httplib::Request& Req, httplib::Response& Res) 
 
 void WebServer::Impl::Routes() {
     Http.set_payload_max_length(MaxBody);
+    // A kept-alive connection costs the library a thread that wakes every
+    // few milliseconds to look at it, beside printers that serve unpaced:
+    // the page opens one connection a request instead.
+    Http.set_keep_alive_max_count(1);
     Http.Get("/", [](const httplib::Request&, httplib::Response& Res) {
         Res.set_header("Cache-Control", "no-store");
         Res.set_content(PageHtml, "text/html; charset=utf-8");

@@ -13,6 +13,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
 #include <thread>
 
 #include "scratch.h"
@@ -161,4 +164,40 @@ bool Browser::Screenshot(const std::string& Path) {
     std::ofstream out(Path, std::ios::binary);
     out << Base64Decode(r["data"].get<std::string>());
     return (bool)out;
+}
+
+namespace {
+
+// utime + stime (with those of waited-for children) of a /proc stat text.
+double StatSeconds(const std::string& Stat) {
+    size_t p = Stat.rfind(')');
+    if (p == std::string::npos) return 0;
+    std::istringstream fields(Stat.substr(p + 2));
+    std::string f;
+    double ticks = 0;
+    for (int i = 3; i <= 17 && fields >> f; i++)
+        if (i >= 14) ticks += std::atof(f.c_str());
+    return ticks / (double)sysconf(_SC_CLK_TCK);
+}
+
+std::string ReadAll(const std::string& Path) {
+    std::ifstream in(Path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+double Browser::CpuSeconds() const {
+    if (Pid <= 0) return 0;
+    // The browser and every process whose parent chain reaches it.
+    std::vector<int> family = {(int)Pid};
+    double total = 0;
+    for (size_t i = 0; i < family.size(); i++) {
+        std::string dir = "/proc/" + std::to_string(family[i]);
+        total += StatSeconds(ReadAll(dir + "/stat"));
+        std::istringstream kids(ReadAll(dir + "/task/" + std::to_string(family[i]) + "/children"));
+        int k;
+        while (kids >> k) family.push_back(k);
+    }
+    return total;
 }

@@ -26,6 +26,9 @@ public:
     bool WaitUntil(const std::string& Expression, int TimeoutMs = 10000);
     // Saves a PNG of the page; false when none came.
     bool Screenshot(const std::string& Path);
+    // Processor seconds the browser and its helper processes have used so
+    // far (Linux /proc; those still running).
+    double CpuSeconds() const;
 
 private:
     pid_t Pid = -1;
