@@ -46,7 +46,7 @@ check_usage() {
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/korva bin/korva-sim bin/korva-server lib/libkorvalink.so.1 lib/libkorvalink.so \
-         lib/libkorvalink.a include/korvalink.h lib/pkgconfig/korvalink.pc \
+         lib/libkorvalink.a include/korvalink.h include/korvalink_version.h lib/pkgconfig/korvalink.pc \
          lib/cmake/korvalink/korvalinkConfig.cmake share/man/man1/korva.1 \
          share/man/man1/korva-sim.1 share/man/man1/korva-server.1 share/doc/korva/korva.md \
          share/doc/korva/link-protocol.md share/bash-completion/completions/korva \
@@ -59,7 +59,7 @@ soname=$(readelf -d "$prefix/lib/libkorvalink.so.1" | sed -n 's/.*SONAME.*\[\(.*
 # The shared library gives out exactly the operations of its header: the C
 # ones by name, the C++ extras of namespace korvalink.
 header=$prefix/include/korvalink.h
-sed -n '1,/^}  \/\/ extern "C"/ s/^[a-zA-Z][a-zA-Z *]*[ *]\([A-Z][A-Za-z]*\)(.*/\1/p' "$header" |
+sed -n '1,/^}  \/\* extern "C"/ s/^KORVALINK_API [^(]* KORVALINK_CALL \([A-Z][A-Za-z]*\)(.*/\1/p' "$header" |
   sort >"$work/declared"
 nm -D --defined-only "$prefix/lib/libkorvalink.so.1" | awk '{print $3}' | grep -v '^_Z' | sort >"$work/exported_c"
 if diff "$work/declared" "$work/exported_c" >"$work/diff"; then

@@ -8,6 +8,7 @@
 
 #include "catalogue/modelos.h"
 #include "sim/simprinter.h"
+#include "simfields.h"
 
 namespace korvasim {
 
@@ -192,13 +193,13 @@ struct FiscalOps {
     }
     // The widest amount the family's fields hold (XXXXXXXXX.XX): a sum that
     // would pass it is refused with the overflow bit, never cut short.
-    static constexpr double MaxAmount = 999999999.99;
+    static constexpr double MaxSum = 999999999.99;
     // Whether Added still fits the document's total and the day's.
     static bool Fits(const Printer& P, double Added, Answer& A) {
         double doc = P.Cur.Total + Added;
         const DayTotals& d = P.Mem.Day;
         double day = (P.Cur.CreditNote ? d.NcCredits : d.Sales) + doc;
-        if (std::fabs(doc) <= MaxAmount && std::fabs(day) <= MaxAmount) return true;
+        if (std::fabs(doc) <= MaxSum && std::fabs(day) <= MaxSum) return true;
         A.Fiscal |= FIS_OVERFLOW;
         return false;
     }
@@ -364,7 +365,7 @@ struct FiscalOps {
         if (q != "T" || !Amount(F(R, 1), amount) || amount <= 0) return Bad(A, FIS_BAD_FIELD);
         if (P.Cur.Aux == 0x07) return Bad(A, FIS_BAD_STATE);  // already settled
         if (P.Cur.Items == 0 && P.Cur.Total <= 0) return Bad(A, FIS_BAD_STATE);
-        if (P.Cur.Paid + amount > MaxAmount) return Bad(A, FIS_OVERFLOW);
+        if (P.Cur.Paid + amount > MaxSum) return Bad(A, FIS_OVERFLOW);
         PrintLine(P, DocLine::PAYMENT, F(R, 0), Cents(amount));
         P.Cur.Paid = Cents(P.Cur.Paid + amount);
         double rest = Cents(P.Cur.Total - P.Cur.Paid);
@@ -646,6 +647,7 @@ struct FiscalOps {
         std::time_t w = std::mktime(&want);
         if (w == (std::time_t)-1) return Bad(A, FIS_BAD_FIELD);
         P.Mem.ClockOffset = (long)(w - std::time(nullptr));
+        P.SetFault(FAULT_CLOCK, false);  // the clock has its time again
     }
     static void GetDateTime(Printer& P, const Request&, Answer& A) {
         A.Fields = {ClockDate(P.Mem.ClockOffset), ClockTime(P.Mem.ClockOffset)};
@@ -778,7 +780,7 @@ Answer Printer::Fiscal(const Request& Req, const COMMANDSET* Row) {
     if (Eff.Opcode == 0x40 && Eff.Fields.empty() && Row && Row->Form == nullptr)
         Eff.Fields.push_back("T");
     int n = (int)Eff.Fields.size();
-    if (n < op->MinFields || n > op->MaxFields) {
+    if (n < op->MinFields || n > op->MaxFields || !FieldsFit(Row, Eff)) {
         BaseWords(A);
         A.Fiscal |= FIS_BAD_FIELD;
         return A;

@@ -1,18 +1,33 @@
 // The in-process front end: the simulated printer as a korvalink peer.
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
+#include "simpeer.h"
 
 namespace korvasim {
 
 namespace {
 
+// Open in-process printers by handle. A call holds the lock while it uses
+// the printer, so a link closed meanwhile deletes it only afterwards.
+std::mutex RegistryLock;
+std::map<int, Wire*> Registry;
+
 class SimPeer : public korvalink::LinkPeer {
 public:
     Wire Sim;
+    int Handle = -1;
+
+    ~SimPeer() override {
+        if (Handle < 0) return;  // never registered (its open failed)
+        std::lock_guard<std::mutex> g(RegistryLock);
+        Registry.erase(Handle);
+    }
 
     void Write(const unsigned char* Data, size_t Len) override {
         Sim.Input(Data, Len, NowMicros());
@@ -41,6 +56,14 @@ public:
 
 }  // namespace
 
+bool WithSim(int Handle, const std::function<void(Wire&)>& Fn) {
+    std::lock_guard<std::mutex> g(RegistryLock);
+    auto it = Registry.find(Handle);
+    if (it == Registry.end()) return false;
+    Fn(*it->second);
+    return true;
+}
+
 }  // namespace korvasim
 
 int OpenSimFiscalWire(const char* Key, korvasim::Wire** Sim) {
@@ -50,7 +73,15 @@ int OpenSimFiscalWire(const char* Key, korvasim::Wire** Sim) {
         return KL_ERR_ARGUMENT;
     }
     if (Sim) *Sim = &peer->Sim;
-    return korvalink::OpenPeerFiscal(peer);
+    // Registered under the lock the calls take, so none sees the handle
+    // before its printer.
+    std::lock_guard<std::mutex> g(korvasim::RegistryLock);
+    int h = korvalink::OpenPeerFiscal(peer);
+    if (h >= 0) {
+        peer->Handle = h;
+        korvasim::Registry[h] = &peer->Sim;
+    }
+    return h;
 }
 
-int OpenSimFiscal(const char* Key) { return OpenSimFiscalWire(Key, nullptr); }
+int KORVALINK_CALL OpenSimFiscal(const char* Key) { return OpenSimFiscalWire(Key, nullptr); }

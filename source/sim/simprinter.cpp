@@ -13,6 +13,7 @@
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
 #include "platform/cp850.h"
+#include "simfields.h"
 
 namespace korvasim {
 
@@ -461,6 +462,10 @@ Answer Printer::Generic(const Request& Req, const COMMANDSET* Row) {
     }
     if (Row == nullptr && !noTable && !Maintenance(Version(), Req.Opcode)) {
         A.Fiscal |= FIS_UNKNOWN_CMD;
+        return A;
+    }
+    if (!FieldsFit(Row, Req)) {
+        A.Fiscal |= FIS_BAD_FIELD;
         return A;
     }
     FitAnswer(A, Row);

@@ -359,7 +359,9 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         EXPECT_EQ(x.Fields[8], "15.00");
     });
     // Day totals edited by hand to the edge of what a double holds: the next
-    // ticket would overflow them. The simulator says so and keeps the file.
+    // sale no longer fits the day. The printer refuses it with the overflow
+    // bit instead of adding it, and the memory it writes is one the next
+    // start takes.
     std::string text = ReadFile(state);
     size_t day = text.find("\nday ");
     ASSERT_NE(day, std::string::npos);
@@ -374,14 +376,15 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         ASSERT_GT(port, 0) << sim.Output();
         int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
         ASSERT_GE(h, 0);
-        Ticket(h);
-        EXPECT_TRUE(sim.WaitFor("la memoria fiscal no es valida; " + state + " no se cambia"))
-            << sim.Output();
+        ASSERT_EQ(Send(h, "@|B|T").Rc, 0);
+        EXPECT_EQ(Send(h, "B|Pan|1.0|10.00|21.00|M|0.0|1|T").Fiscal & 0x78, 0x40);
+        EXPECT_EQ(Send(h, "C|P|x|0").Fields.at(1), "0.00");
+        EXPECT_EQ(Send(h, "D|Cancelar|0.00|C|0").Fiscal & 0x38, 0);
         CloseComFiscal(h);
         sim.Signal(SIGTERM);
         sim.Wait(3000);
+        EXPECT_EQ(sim.Output().find("no es valida"), std::string::npos) << sim.Output();
     }
-    EXPECT_EQ(ReadFile(state), text);
     PtyProcess again({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
     EXPECT_GT(TcpPort(again), 0) << again.Output();
     again.Signal(SIGTERM);
