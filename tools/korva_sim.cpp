@@ -338,16 +338,21 @@ void ServeClient(Served& S, platform::Handle C) {
     platform::Handle fds[2] = {C, S.Listen};
     bool ready[2] = {false, false};
     unsigned char in[4096];
-    while (!Stop) {
+    bool gone = false;
+    while (!Stop && !gone) {
         S.Paper.Tick(W);
         int r = platform::SocketsReadable(fds, ready, 2, WaitMs(W));
         if (r < 0) break;
-        if (r > 0 && ready[1]) Refuse(S, who);
-        if (r > 0 && ready[0]) {
-            int n = platform::SocketReceiveNow(C, in, sizeof in);
-            if (n > 0) W.Input(in, (size_t)n, korvasim::NowMicros());
-            else if (n < 0) break;
+        // The client's bytes first, to the last: a client that closed just
+        // before the newcomer connected leaves it to be served next, not
+        // refused.
+        if (r > 0 && (ready[0] || ready[1])) {
+            int n;
+            while ((n = platform::SocketReceiveNow(C, in, sizeof in)) > 0)
+                W.Input(in, (size_t)n, korvasim::NowMicros());
+            gone = n < 0;
         }
+        if (!gone && r > 0 && ready[1]) Refuse(S, who);
         if (!Flush(W, C, platform::SocketWrite) || W.Gone()) break;
     }
     platform::SocketClose(C);

@@ -299,4 +299,29 @@ TEST_F(SimWeb, ASecondTcpClientIsClosedAtOnce) {
     CloseComFiscal(h3);
 }
 
+// What several printers or the page cannot do is refused at start, with a
+// message, before any port is taken.
+TEST_F(SimWeb, OptionsOfManyPrintersAndThePageRefused) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Says;
+    } cases[] = {
+        {{"--pty", "-m", "kal,lem"}, "varios impresores solo con --tcp"},
+        {{"--pty", "--count", "2"}, "varios impresores solo con --tcp"},
+        {{"--tcp", "0", "-m", "kal,,lem"}, "lista de modelos invalida"},
+        {{"--tcp", "0", "-m", "kal,zzz"}, "modelo desconocido: zzz"},
+        {{"--tcp", "0", "--web", "80x"}, "puerto invalido: 80x"},
+        {{"--tcp", "0", "--count", "2", "--state", "memoria.txt"}, "un solo impresor"},
+        {{"--tcp", "65535", "-m", "kal,lem"}, "no hay tantos puertos"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = {SimBin};
+        argv.insert(argv.end(), c.Args.begin(), c.Args.end());
+        PtyProcess p(argv);
+        SCOPED_TRACE(c.Says);
+        EXPECT_EQ(p.Wait(5000), 1);
+        EXPECT_NE(p.Output().find(c.Says), std::string::npos) << p.Output();
+    }
+}
+
 }  // namespace
