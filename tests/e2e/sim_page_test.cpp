@@ -42,7 +42,7 @@ std::string Text(Browser& B, const std::string& Selector) {
 TEST(SimPage, TicketAppearsWhilePrintedAndFaultButtonsWork) {
     ASSERT_EQ(access(SimBin.c_str(), X_OK), 0) << "build korva-sim first";
     if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed";
-    PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--web", "0"});
+    PtyProcess sim({SimBin, "-m", "kal,bax", "--tcp", "0", "--web", "0"});
     ASSERT_TRUE(sim.WaitFor("/\r\n", 5000)) << sim.Output();
     std::string out = sim.Output();
     std::string printer = out.substr(0, out.find('\r'));
@@ -97,6 +97,15 @@ TEST(SimPage, TicketAppearsWhilePrintedAndFaultButtonsWork) {
                             std::string(Text(b, "#fiscal-word")) + "'"));
     EXPECT_NE(Status(h, &prn), fis);
     EXPECT_EQ(b.Eval("window.korvaLoaded"), 1);
+
+    // The other printer of the process, one without a fiscal memory: its
+    // own words, an empty roll, and the first one's faults stay behind.
+    ASSERT_EQ(b.Eval("document.querySelectorAll('#printers button')[1].click(), true"), true);
+    EXPECT_TRUE(b.WaitUntil("document.querySelector('#title').textContent.includes('(bax)') &&"
+                            " document.querySelector('#roll .empty') &&"
+                            " document.querySelector('button[data-fault=\"memoria-llena\"]').className"
+                            " === ''"));
+    EXPECT_EQ(Text(b, "#conn"), "");
     CloseComFiscal(h);
     sim.Signal(SIGTERM);
     EXPECT_EQ(sim.Wait(3000), 0);
