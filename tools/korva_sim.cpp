@@ -15,6 +15,7 @@
 #include "korva_version.h"
 #include "platform/pty.h"
 #include "platform/socket.h"
+#include "sim/simorders.h"
 #include "sim/simstatefile.h"
 #include "sim/simwire.h"
 #include "simweb/simweb.h"
@@ -52,6 +53,9 @@ const char Usage[] =
     "  --seed N               semilla de los fallos al azar (1)\n"
     "  --disconnect-after N   se desconecta despues de N respuestas\n"
     "  --state ARCHIVO        conserva la memoria fiscal en ARCHIVO\n"
+    "  --paper ARCHIVO        agrega a ARCHIVO cada documento que imprime\n"
+    "  --fault NOMBRE         empieza con esa falla (papel, tapa, mecanico,\n"
+    "                         offline, memoria-casi-llena, memoria-llena, reloj)\n"
     "  -h, --help             esta ayuda\n"
     "  --version              muestra la version de korva-sim\n"
     "\n"
@@ -62,6 +66,9 @@ const char Usage[] =
     "  corromper N            las proximas N respuestas con check erroneo\n"
     "  perder N               las proximas N respuestas no se envian\n"
     "  desconectar            el impresor se va de la linea\n"
+    "  falla NOMBRE           aparece la falla NOMBRE (ver --fault)\n"
+    "  repara NOMBRE|todo     termina esa falla, o todas\n"
+    "  reset [dia|memoria]    impresor nuevo: nueva jornada o memoria fiscal nueva\n"
     "  fin                    termina korva-sim\n";
 
 struct Options {
@@ -82,6 +89,8 @@ struct Options {
     unsigned Seed = 1;
     int DisconnectAfter = 0;
     const char* State = nullptr;
+    const char* Paper = nullptr;
+    std::vector<korvasim::Fault> Faults;
 };
 
 bool Number(const char* Text, long Min, long Max, long* Out) {
@@ -209,6 +218,18 @@ int ParseOptions(int argc, char** argv, Options& O) {
         } else if (a == "--disconnect-after") {
             if (!need(1, 1000000000)) return 1;
             O.DisconnectAfter = (int)v;
+        } else if (a == "--paper") {
+            if (next == nullptr) return 1;
+            O.Paper = next;
+            i++;
+        } else if (a == "--fault") {
+            korvasim::Fault f;
+            if (next == nullptr || !korvasim::FaultByName(next, f)) {
+                std::fprintf(stderr, "korva-sim: falla desconocida: %s\n", next ? next : "");
+                return 1;
+            }
+            O.Faults.push_back(f);
+            i++;
         } else if (a == "--state") {
             if (next == nullptr) return 1;
             O.State = next;
@@ -228,6 +249,10 @@ int ParseOptions(int argc, char** argv, Options& O) {
     }
     if (PrinterCount(O) > 1 && O.State) {
         std::fprintf(stderr, "korva-sim: --state conserva la memoria de un solo impresor\n");
+        return 1;
+    }
+    if (PrinterCount(O) > 1 && O.Paper) {
+        std::fprintf(stderr, "korva-sim: --paper guarda el rollo de un solo impresor\n");
         return 1;
     }
     if (O.TcpPort > 0 && O.TcpPort + PrinterCount(O) - 1 > 65535) {
@@ -402,7 +427,7 @@ bool Control(korvasim::Wire& W, const std::string& Line) {
     else if (word == "ocupado" && n >= 0 && n <= 600000) W.Busy((int)n);
     else if (word == "corromper" && n >= 0 && n <= 1000000) W.CorruptNext((int)n);
     else if (word == "perder" && n >= 0 && n <= 1000000) W.DropNext((int)n);
-    else {
+    else if (!korvasim::PrinterOrder(W, Line)) {
         std::fprintf(stderr, "korva-sim: orden invalida: %s\n", Line.c_str());
         return true;
     }
@@ -477,6 +502,11 @@ bool Prepare(Served& S, const std::string& Key, const Options& O) {
     W.BusyEvery(O.Busy);
     W.Randomly(O.Corrupt, O.Drop, O.Seed);
     if (O.DisconnectAfter > 0) W.DisconnectAfter(O.DisconnectAfter);
+    if (O.Paper && !W.SetPaperFile(O.Paper)) {
+        std::fprintf(stderr, "korva-sim: no se pudo abrir %s\n", O.Paper);
+        return false;
+    }
+    for (korvasim::Fault f : O.Faults) W.SetFault(f, true);
     if (O.PaperOutMs >= 0) {
         W.SetPaperOut(true);
         if (O.PaperOutMs > 0) S.Paper.Until = korvasim::NowMicros() + O.PaperOutMs * 1000;

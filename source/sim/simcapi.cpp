@@ -1,6 +1,7 @@
 // korvalink's KorvaLinkSim calls: the in-process printer's paper, state and
 // faults for C callers (and any language with a foreign-function interface).
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "korvalink.h"
@@ -23,14 +24,6 @@ int Give(const std::string& Text, char* Buffer, int Size) {
     return Text.size() > 0x7FFFFFFF ? 0x7FFFFFFF : (int)Text.size();
 }
 
-// The kept document at Index (0 the oldest), or false.
-bool DocumentAt(Wire& W, int Index, korvasim::DocRecord& Out) {
-    if (Index < 0) return false;
-    std::vector<korvasim::DocRecord> docs = W.Documents(0);
-    if ((size_t)Index >= docs.size()) return false;
-    Out = docs[(size_t)Index];
-    return true;
-}
 
 int Text(int Handle, char* Buffer, int Size, std::string (*Get)(Wire&)) {
     std::string text;
@@ -43,7 +36,7 @@ int Document(int Handle, int Index, char* Buffer, int Size, bool Json) {
     bool found = false;
     bool open = korvasim::WithSim(Handle, [&](Wire& W) {
         korvasim::DocRecord d;
-        if (!(found = DocumentAt(W, Index, d))) return;
+        if (!(found = Index >= 0 && W.DocumentAt((size_t)Index, d))) return;
         int width = W.Model().Paper().Width();
         text = Json ? korvasim::RecordJson(d, width) : korvasim::DrawDocument(d, width);
     });
@@ -57,8 +50,7 @@ int Document(int Handle, int Index, char* Buffer, int Size, bool Json) {
 int KORVALINK_CALL KorvaLinkSimDocumentCount(int Handle) {
     int n = 0;
     if (!korvasim::WithSim(Handle, [&](Wire& W) {
-            korvasim::Wire::Snapshot s = W.State();
-            n = s.Oldest > 0 ? (int)(s.Printed - s.Oldest + 1) : 0;
+            n = (int)W.DocumentsKept();
         }))
         return KL_ERR_HANDLE;
     return n;
@@ -119,4 +111,67 @@ int KORVALINK_CALL KorvaLinkSimSetPaperFile(int Handle, const char* Path) {
                            [&](Wire& W) { ok = W.SetPaperFile(Path ? Path : ""); }))
         return KL_ERR_HANDLE;
     return ok ? KL_OK : KL_ERR_OPEN;
+}
+
+namespace {
+
+// Runs Fn on the printer when Ok (the arguments are in range).
+int Line(int Handle, bool Ok, const std::function<void(Wire&)>& Fn) {
+    bool open = korvasim::WithSim(Handle, [&](Wire& W) {
+        if (Ok) Fn(W);
+    });
+    if (!open) return KL_ERR_HANDLE;
+    return Ok ? KL_OK : KL_ERR_ARGUMENT;
+}
+
+}  // namespace
+
+int KORVALINK_CALL KorvaLinkSimBusy(int Handle, int Ms) {
+    return Line(Handle, Ms >= 0 && Ms <= 600000, [&](Wire& W) { W.Busy(Ms); });
+}
+
+int KORVALINK_CALL KorvaLinkSimBusyEvery(int Handle, int Ms) {
+    return Line(Handle, Ms >= 0 && Ms <= 600000, [&](Wire& W) { W.BusyEvery(Ms); });
+}
+
+int KORVALINK_CALL KorvaLinkSimSetKeepAliveEvery(int Handle, int Ms) {
+    return Line(Handle, Ms >= 10 && Ms <= 60000, [&](Wire& W) { W.SetKeepAliveEvery(Ms); });
+}
+
+int KORVALINK_CALL KorvaLinkSimCorruptNext(int Handle, int Count) {
+    return Line(Handle, Count >= 0, [&](Wire& W) { W.CorruptNext(Count); });
+}
+
+int KORVALINK_CALL KorvaLinkSimDropNext(int Handle, int Count) {
+    return Line(Handle, Count >= 0, [&](Wire& W) { W.DropNext(Count); });
+}
+
+int KORVALINK_CALL KorvaLinkSimRandomly(int Handle, int CorruptPercent, int DropPercent,
+                                        unsigned Seed) {
+    bool ok = CorruptPercent >= 0 && CorruptPercent <= 100 && DropPercent >= 0 && DropPercent <= 100;
+    return Line(Handle, ok, [&](Wire& W) { W.Randomly(CorruptPercent, DropPercent, Seed); });
+}
+
+int KORVALINK_CALL KorvaLinkSimDisconnect(int Handle) {
+    return Line(Handle, true, [](Wire& W) { W.Disconnect(); });
+}
+
+int KORVALINK_CALL KorvaLinkSimDisconnectAfter(int Handle, int Answers) {
+    return Line(Handle, Answers > 0, [&](Wire& W) { W.DisconnectAfter(Answers); });
+}
+
+int KORVALINK_CALL KorvaLinkSimSetPacing(int Handle, long Baud) {
+    return Line(Handle, Baud >= 0 && Baud <= 4000000, [&](Wire& W) { W.SetPacing(Baud); });
+}
+
+int KORVALINK_CALL KorvaLinkSimSetVariant(int Handle, int Variant) {
+    return Line(Handle, Variant >= -1 && Variant <= 1, [&](Wire& W) { W.ForceAlternative(Variant); });
+}
+
+int KORVALINK_CALL KorvaLinkSimCounters(int Handle, long* Executed, long* Repeated, long* Naks) {
+    return Line(Handle, true, [&](Wire& W) {
+        if (Executed) *Executed = W.Executed();
+        if (Repeated) *Repeated = W.Repeated();
+        if (Naks) *Naks = W.Naks();
+    });
 }

@@ -439,18 +439,18 @@ struct FiscalOps {
                      {"Doc. fiscales cancelados", std::to_string(d.DfCancelled)},
                      {"Doc. no fiscales", std::to_string(d.DnfEmitted)},
                      {"Doc. no fiscales homologados", std::to_string(d.DnfhEmitted)},
-                     {"Ultimo tique/factura B/C", Num(m.LastBC)},
-                     {"Ultima factura A", Num(m.LastA)},
+                     {"Ult. tique/factura B/C", Num(m.LastBC)},
+                     {"Ult. factura A", Num(m.LastA)},
                      {"Ventas", Money(d.Sales)},
                      {"IVA", Money(d.Vat)},
                      {"Impuestos internos", Money(d.Ii)},
                      {"Percepciones", Money(d.Percep)},
                      {"IVA no inscripto", Money(d.VatNi)},
-                     {"Ultima nota de credito B/C", Num(m.LastNcBC)},
-                     {"Ultima nota de credito A", Num(m.LastNcA)},
+                     {"Ult. nota credito B/C", Num(m.LastNcBC)},
+                     {"Ult. nota credito A", Num(m.LastNcA)},
                      {"Notas de credito", Money(d.NcCredits)},
                      {"IVA notas de credito", Money(d.NcVat)},
-                     {"Ultimo remito", Num(m.LastRemito)}});
+                     {"Ult. remito", Num(m.LastRemito)}});
         A.Fields = {Num(number), Num(d.DfCancelled), Num(d.DnfhEmitted), Num(d.DnfEmitted),
                     Num(d.DfEmitted), "0", Num(m.LastBC), Num(m.LastA), Money(d.Sales),
                     Money(d.Vat), Money(d.Ii), Money(d.Percep), Money(d.VatNi), Num(m.LastNcBC),
@@ -687,9 +687,8 @@ struct FiscalOps {
         A.Fields.push_back("1");
         A.BusyMs = 150;
         // The copy of the last fiscal document still on the roll.
-        std::vector<DocRecord> kept = P.PaperRoll.Since(0);
-        for (size_t i = kept.size(); i-- > 0;) {
-            const DocRecord& d = kept[i];
+        for (size_t i = P.PaperRoll.Kept(); i-- > 0;) {
+            const DocRecord& d = *P.PaperRoll.At(i);
             if (!d.Fiscal || d.State != DOC_CLOSED || d.Type == "x" || d.Type == "z" ||
                 d.Type == "auditoria" || d.Type == "copia")
                 continue;

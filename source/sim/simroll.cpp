@@ -44,6 +44,15 @@ std::string Both(const std::string& Left, const std::string& Right, size_t W) {
     return l + Spaces(W - r - Columns(l)) + Right + "\n";
 }
 
+// A description, its rate and its amount on one line: the description gives
+// way, never the rate.
+std::string Described(const std::string& Text, const std::string& Rate, const std::string& Amount,
+                      size_t W) {
+    size_t fixed = Columns(Rate) + 1 + Columns(Amount) + 1;
+    if (fixed >= W) return Both(Text + " " + Rate, Amount, W);
+    return Both(Cut(Text, W - fixed) + " " + Rate, Amount, W);
+}
+
 std::string Center(const std::string& s, size_t W) {
     std::string t = Cut(s, W);
     return Spaces((W - Columns(t)) / 2) + t + "\n";
@@ -104,12 +113,12 @@ std::string DrawLine(const DocLine& L, size_t W) {
         std::string out;
         if (std::fabs(L.Quantity - 1.0) > 0.00005)
             out += Quantity(L.Quantity) + " x " + Money(L.Price) + "\n";
-        return out + Both(L.Text + " " + Rate(L.Rate), Money(L.Amount), W);
+        return out + Described(L.Text, Rate(L.Rate), Money(L.Amount), W);
     }
     case DocLine::ADJUSTMENT:
-        return Both(L.Text + " " + Rate(L.Rate), Money(L.Amount), W);
+        return Described(L.Text, Rate(L.Rate), Money(L.Amount), W);
     case DocLine::PERCEPTION:
-        return Both(L.Text + " " + Money(L.Rate) + "%", Money(L.Amount), W);
+        return Described(L.Text, Money(L.Rate) + "%", Money(L.Amount), W);
     case DocLine::NONREG_TAX:
         return Both("IVA no inscripto", Money(L.Amount), W);
     case DocLine::PAYMENT:

@@ -308,6 +308,19 @@ bool Wire::Document(long Id, DocRecord& Out) {
     return true;
 }
 
+size_t Wire::DocumentsKept() {
+    std::lock_guard<std::mutex> g(Lock);
+    return Prn.Paper().Kept();
+}
+
+bool Wire::DocumentAt(size_t Index, DocRecord& Out) {
+    std::lock_guard<std::mutex> g(Lock);
+    const DocRecord* d = Prn.Paper().At(Index);
+    if (d == nullptr) return false;
+    Out = *d;
+    return true;
+}
+
 std::string Wire::RollText(long After) {
     std::lock_guard<std::mutex> g(Lock);
     return Prn.Paper().Text(After);

@@ -164,6 +164,27 @@ static void bad_arguments(int h) {
     CHECK(KorvaLinkSimSetFault(12345, "tapa", 1) == KL_ERR_HANDLE);
 }
 
+/* The line's faults from C: a dropped answer is retried and run once, a
+   damaged one is asked again, and the printer that goes away is gone. */
+static void line_faults(void) {
+    long executed = -1, repeated = -1, naks = -1;
+    int h = OpenSimFiscal("kal");
+    CHECK(KorvaLinkSimDropNext(h, 1) == KL_OK);
+    CHECK(KorvaLinkSimCorruptNext(h, 1) == KL_OK);
+    CHECK(KorvaLinkSimBusy(h, 50) == KL_OK);
+    CHECK(KorvaLinkSetTimeouts(h, 300, 100, 1000) == KL_OK); /* a lost answer is soon missed */
+    CHECK(send(h, "*") != 0xFFFF);
+    CHECK(KorvaLinkSimCounters(h, &executed, &repeated, &naks) == KL_OK);
+    CHECK(executed == 1 && repeated >= 1);
+    CHECK(KorvaLinkSimBusy(h, -1) == KL_ERR_ARGUMENT);
+    CHECK(KorvaLinkSimRandomly(h, 101, 0, 1) == KL_ERR_ARGUMENT);
+    CHECK(KorvaLinkSimSetVariant(h, 2) == KL_ERR_ARGUMENT);
+    CHECK(KorvaLinkSimDisconnectAfter(h, 0) == KL_ERR_ARGUMENT);
+    CHECK(KorvaLinkSimDisconnect(h) == KL_OK);
+    CHECK(MandaPaqueteFiscal(h, "*") < 0);
+    CloseComFiscal(h);
+}
+
 int main(void) {
     int h = OpenSimFiscal("kal");
     CHECK(h >= 0);
@@ -173,6 +194,7 @@ int main(void) {
     paper_file(h);
     bad_arguments(h);
     CloseComFiscal(h);
+    line_faults();
     /* A closed handle is no printer. */
     CHECK(KorvaLinkSimDocumentCount(h) == KL_ERR_HANDLE);
     printf("%d comprobaciones, %d fallas\n", passed + failed, failed);

@@ -313,6 +313,7 @@ TEST_F(SimWeb, OptionsOfManyPrintersAndThePageRefused) {
         {{"--tcp", "0", "--web", "80x"}, "puerto invalido: 80x"},
         {{"--tcp", "0", "--count", "2", "--state", "memoria.txt"}, "un solo impresor"},
         {{"--tcp", "65535", "-m", "kal,lem"}, "no hay tantos puertos"},
+        {{"--tcp", "0", "-m", "2", "--paper", "rollo.txt"}, "un solo impresor"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv = {SimBin};

@@ -80,6 +80,52 @@ TEST_P(SimRoll, DayLooksAsTheGoldenReceipts) {
     EXPECT_EQ(roll, ReadFile(path)) << "golden roll " << path;
 }
 
+// What a page or a test sees while documents are printed: a line is on the
+// roll as soon as it is printed, a copy repeats the last fiscal document, a
+// reset starts an empty roll whose ids go on, and only the newest documents
+// stay in memory.
+TEST(SimRollRecord, LinesAppearAsPrintedAndTheRollStaysBounded) {
+    korvasim::Wire* sim = nullptr;
+    int h = OpenSimFiscalWire("kal", &sim);
+    ASSERT_GE(h, 0);
+    Send(h, "H");
+    Send(h, "I|Primera linea");
+    korvasim::Wire::Snapshot s = sim->State();
+    ASSERT_TRUE(s.Printing);
+    EXPECT_EQ(s.Open.State, korvasim::DOC_OPEN);
+    ASSERT_EQ(s.Open.Lines.size(), 1u);
+    EXPECT_EQ(s.Open.Lines[0].Text, "Primera linea");
+    Send(h, "J");
+    for (const char* c : {"@|T|T", "B|Pan|1.0|10.00|21.00|M|0.0|1|T", "D|Efectivo|10.00|T|0", "E",
+                          "\x99"})
+        EXPECT_EQ(Send(h, c) & 0x00F8, 0) << c;
+    std::vector<korvasim::DocRecord> docs = sim->Documents(0);
+    ASSERT_EQ(docs.size(), 3u);
+    EXPECT_EQ(docs[2].Type, "copia");
+    EXPECT_EQ(docs[2].Title, "COPIA TIQUE");
+    EXPECT_EQ(docs[2].Total, docs[1].Total);
+    EXPECT_EQ(sim->Documents(2).size(), 1u);  // since the second
+
+    sim->Reset(false);
+    EXPECT_TRUE(sim->Documents(0).empty());
+    Send(h, "H");
+    Send(h, "J");
+    docs = sim->Documents(0);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].Id, 4);
+
+    sim->Model().Paper().SetKeep(5);
+    for (int i = 0; i < 20; i++) {
+        Send(h, "H");
+        Send(h, "J");
+    }
+    docs = sim->Documents(0);
+    ASSERT_EQ(docs.size(), 5u);
+    EXPECT_EQ(docs.front().Id, 20);
+    EXPECT_EQ(docs.back().Id, 24);
+    CloseComFiscal(h);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, SimRoll,
                          ::testing::Values("kal", "ulm", "copv100", "copuyv100", "hobv100"));
 

@@ -247,6 +247,34 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkSimReset(int Handle, int NewMemory);
 /* Appends every document to the file at Path (UTF-8 text) as it is
    printed; NULL or "" stops. KL_OK, or KL_ERR_OPEN. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetPaperFile(int Handle, const char* Path);
+
+/* The line's faults and settings (those of korva-sim's options and orders).
+   Each answers KL_OK, KL_ERR_HANDLE, or KL_ERR_ARGUMENT for a value out of
+   its range (negative times and counts, percentages beyond 0..100). */
+/* The next answer comes Ms later, with DC2/DC4 meanwhile (0..600000). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimBusy(int Handle, int Ms);
+/* Every answer comes Ms later (0 ends it). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimBusyEvery(int Handle, int Ms);
+/* DC2/DC4 every Ms while the printer works (10..60000; 200 at the start). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetKeepAliveEvery(int Handle, int Ms);
+/* The next Count answers go out with a bad check, or are not sent. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimCorruptNext(int Handle, int Count);
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDropNext(int Handle, int Count);
+/* That percentage of answers damaged, and lost, drawn from Seed. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimRandomly(int Handle, int CorruptPercent,
+                                                      int DropPercent, unsigned Seed);
+/* The printer goes away now, or after that many answers (> 0). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDisconnect(int Handle);
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimDisconnectAfter(int Handle, int Answers);
+/* Answers go out at the pace of Baud (10 bits a byte; 0: at once). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetPacing(int Handle, long Baud);
+/* The protocol variant the printer answers in: -1 its model's, 0 the
+   classic one, 1 the alternative one. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetVariant(int Handle, int Variant);
+/* Commands run, answers sent again, frames refused with NAK (any may be
+   NULL). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimCounters(int Handle, long* Executed, long* Repeated,
+                                                      long* Naks);
 /* ---- end of the simulated printer's calls ------------------------------ */
 
 #ifdef __cplusplus

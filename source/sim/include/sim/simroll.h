@@ -100,6 +100,9 @@ public:
     std::vector<DocRecord> Since(long After) const;
     // The kept document Id, or nullptr.
     const DocRecord* Find(long Id) const;
+    size_t Kept() const { return Docs.size(); }
+    // The kept document at Index, 0 the oldest, or nullptr.
+    const DocRecord* At(size_t Index) const { return Index < Docs.size() ? &Docs[Index] : nullptr; }
     // The roll as text: the kept documents above After, each drawn.
     std::string Text(long After = 0) const;
 

@@ -78,6 +78,8 @@ public:
     Snapshot State();
     std::vector<DocRecord> Documents(long After = 0);  // kept documents above After
     bool Document(long Id, DocRecord& Out);            // false: not kept (or never printed)
+    size_t DocumentsKept();                            // documents in memory now
+    bool DocumentAt(size_t Index, DocRecord& Out);     // 0 the oldest kept; false beyond
     std::string RollText(long After = 0);              // the kept roll, drawn
     // Grows whenever something a reader may show changed (a command ran,
     // a fault came or went, a reset): a page polls it cheaply.
