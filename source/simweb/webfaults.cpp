@@ -16,11 +16,11 @@ void GoAway(Wire& W, long) { W.Disconnect(); }
 }  // namespace
 
 const LineFault LineFaults[] = {
-    {"ocupado", "Ocupado (ms)", "ms", 600000, BusyOnce},
-    {"corromper", "Check erroneo (respuestas)", "cantidad", 1000000, Corrupt},
-    {"perder", "Respuestas perdidas", "cantidad", 1000000, Drop},
-    {"desconectar", "Desconectar", nullptr, 0, GoAway},
-    {nullptr, nullptr, nullptr, 0, nullptr}};
+    {"ocupado", "Ocupado (ms)", "ms", 600000, -1, BusyOnce},
+    {"corromper", "Check erroneo (respuestas)", "cantidad", 1000000, 1, Corrupt},
+    {"perder", "Respuestas perdidas", "cantidad", 1000000, 1, Drop},
+    {"desconectar", "Desconectar", nullptr, 0, 0, GoAway},
+    {nullptr, nullptr, nullptr, 0, 0, nullptr}};
 
 const LineFault* FindLineFault(const std::string& Name) {
     for (const LineFault* f = LineFaults; f->Name; f++)

@@ -26,6 +26,7 @@ struct LineFault {
     const char* Text;    // on the page's button
     const char* Amount;  // name of the count the body may give, or nullptr
     long Max;            // its largest value
+    long Default;        // when the body gives none; -1: the body must give it
     void (*Apply)(korvasim::Wire& W, long Amount);
 };
 extern const LineFault LineFaults[];  // ended by a row with a null Name

@@ -132,11 +132,16 @@ void WebServer::Impl::State(const httplib::Request& Req, httplib::Response& Res)
     if (L) Reply(Res, 200, StateJson(*L, index));
 }
 
-// The count a line fault's body gives (1 when none); false after answering
-// the error.
+// The count a line fault's body gives (its default when none); false after
+// answering the error.
 static bool Amount(const LineFault& F, const json& Body, httplib::Response& Res, long* Out) {
-    *Out = 1;
-    if (F.Amount == nullptr || !Body.contains(F.Amount)) return true;
+    *Out = F.Default;
+    if (F.Amount == nullptr) return true;
+    if (!Body.contains(F.Amount)) {
+        if (F.Default >= 0) return true;
+        Fail(Res, 400, std::string("falta \"") + F.Amount + "\"");
+        return false;
+    }
     const json& a = Body[F.Amount];
     if (!a.is_number_integer() || a.get<long long>() < 0 || a.get<long long>() > F.Max) {
         Fail(Res, 400, std::string("\"") + F.Amount + "\" debe ser un entero entre 0 y " +

@@ -210,6 +210,7 @@ TEST_F(SimWeb, BadRequestsAreRefusedWithAJsonError) {
         {"POST", "/api/faults/papel", "[true]", 400},
         {"POST", "/api/faults/papel", R"({"activa":"si"})", 400},
         {"POST", "/api/faults/ocupado", R"({"ms":-1})", 400},
+        {"POST", "/api/faults/ocupado", "{}", 400},
         {"POST", "/api/faults/corromper", R"({"cantidad":1e99})", 400},
         {"POST", "/api/reset", R"({"tipo":"todo"})", 400},
         {"POST", "/api/reset", std::string(200000, ' '), 413},
