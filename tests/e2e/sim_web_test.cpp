@@ -159,7 +159,8 @@ TEST_F(SimWeb, FaultsReachTheStatusWordsKorvalinkGets) {
     ASSERT_GE(h, 0);
     Reply clean = Send(h, "*");
     ASSERT_EQ(clean.Rc, 0);
-    for (const json& f : sim.State(0)["botones"]) {
+    json state = sim.State(0);
+    for (const json& f : state["botones"]) {
         if (!f["sostenida"].get<bool>()) continue;
         std::string name = f["nombre"];
         SCOPED_TRACE(name);

@@ -31,11 +31,12 @@ std::string Base64Decode(const std::string& In) {
     static const std::string Digits =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
-    int bits = 0, value = 0;
+    int bits = 0;
+    unsigned value = 0;
     for (char c : In) {
         size_t d = Digits.find(c);
         if (d == std::string::npos) continue;  // padding and line breaks
-        value = (value << 6) | (int)d;
+        value = ((value << 6) | (unsigned)d) & 0xFFFFFF;
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
