@@ -4,7 +4,7 @@
 #   lib/                         libkorvalink.so.1 (+ links) and libkorvalink.a
 #   lib/pkgconfig/korvalink.pc   lib/cmake/korvalink/  (find_package)
 #   include/korvalink.h          and the korvalink_version.h it includes
-#   share/doc/korva/             the manuals      share/man/man1/  the pages
+#   share/doc/korva/             the manuals      share/man/man1/, man3/  the pages
 #   share/bash-completion/completions/  korva, korva-sim, korva-server
 #
 # Both installed libraries carry the simulated printer (OpenSimFiscal), so
@@ -94,6 +94,7 @@ install(DIRECTORY examples DESTINATION share/doc/korva
         PATTERN "__pycache__" EXCLUDE PATTERN "build" EXCLUDE)
 install(FILES docs/man/korva.1 docs/man/korva-sim.1 docs/man/korva-server.1
         DESTINATION share/man/man1)
+install(FILES docs/man/korvalink.3 DESTINATION share/man/man3)
 # bash-completion loads a file by the command's name; one file serves all three.
 foreach(program korva korva-sim korva-server)
   install(FILES scripts/completion/korva DESTINATION share/bash-completion/completions

@@ -39,6 +39,7 @@ max_len() {
   case $1 in
     viewer_status_fuzz) echo 1200 ;;
     sequence_play_fuzz) echo 2048 ;;
+    sim_state_fuzz) echo 2048 ;;  # a state file of a day with a Z is about 800 bytes
     *) echo 512 ;;
   esac
 }

@@ -48,7 +48,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/korva bin/korva-sim bin/korva-server lib/libkorvalink.so.1 lib/libkorvalink.so \
          lib/libkorvalink.a include/korvalink.h include/korvalink_version.h lib/pkgconfig/korvalink.pc \
          lib/cmake/korvalink/korvalinkConfig.cmake share/man/man1/korva.1 \
-         share/man/man1/korva-sim.1 share/man/man1/korva-server.1 share/doc/korva/korva.md \
+         share/man/man1/korva-sim.1 share/man/man1/korva-server.1 share/man/man3/korvalink.3 share/doc/korva/korva.md \
          share/doc/korva/link-protocol.md share/bash-completion/completions/korva \
          share/bash-completion/completions/korva-sim share/bash-completion/completions/korva-server; do
   if [ -e "$prefix/$f" ]; then ok "instalado $f"; else bad "falta $f"; fi
@@ -125,6 +125,35 @@ run_example "ejemplo Python (ctypes) contra korva-sim --tcp" \
   env KORVALINK="$prefix/lib/libkorvalink.so.1" python3 "$examples/python/korva_status.py" "$addr"
 run_example "ejemplo Python (ctypes), impresor en proceso" \
   env KORVALINK="$prefix/lib/libkorvalink.so.1" python3 "$examples/python/korva_status.py" --sim
+# The ticket examples: a whole ticket, the same in C, Python and C#.
+run_ticket() {
+  local what=$1; shift
+  if "$@" >"$work/ticket" 2>&1 && grep -q '^subtotal: 00000002 items, 13.00$' "$work/ticket" &&
+     grep -q '^ticket [0-9]\{8\} impreso$' "$work/ticket"; then
+    ok "$what"
+  else
+    bad "$what"; cat "$work/ticket" >&2
+  fi
+}
+check "ejemplo C del ticket con pkg-config" cc -std=c89 -Wall -Wextra -pedantic -Werror \
+  "$examples/c/korva_ticket.c" $(pkg-config --cflags --libs korvalink) -Wl,-rpath,"$prefix/lib" \
+  -o "$work/ticket_c"
+run_ticket "ticket en C contra korva-sim --tcp" "$work/ticket_c" "$addr"
+run_ticket "ticket en C, impresor en proceso" "$work/ticket_c" --sim kal
+run_ticket "ticket en Python contra korva-sim --tcp" \
+  env KORVALINK="$prefix/lib/libkorvalink.so.1" python3 "$examples/python/korva_ticket.py" "$addr"
+run_ticket "ticket en Python, impresor en proceso" \
+  env KORVALINK="$prefix/lib/libkorvalink.so.1" python3 "$examples/python/korva_ticket.py" --sim kal
+if command -v mcs >/dev/null && command -v mono >/dev/null; then
+  check "ejemplo C# compilado con mcs" mcs -nologo "$examples/csharp/KorvaTicket.cs" \
+    -out:"$work/KorvaTicket.exe"
+  run_ticket "ticket en C# (P/Invoke) contra korva-sim --tcp" \
+    env LD_LIBRARY_PATH="$prefix/lib" mono "$work/KorvaTicket.exe" "$addr"
+  run_ticket "ticket en C# (P/Invoke), impresor en proceso" \
+    env LD_LIBRARY_PATH="$prefix/lib" mono "$work/KorvaTicket.exe" --sim kal
+else
+  bad "mono-mcs y mono-runtime hacen falta para el ejemplo C#"
+fi
 exec 9>&-
 kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null || true
 sim_pid=

@@ -93,14 +93,32 @@ void NewProtocol() {
 
 bool NewProtocolOn() { return FlagNewProtocol != 0; }
 
-int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
-                  unsigned short* PrinterStatus, char* FiscalAnswer) {
-    int Result = MandaPaqueteFiscal(Handler, Command);
+namespace {
+
+int ReadAnswer(int Handler, int Result, unsigned short* FiscalStatus,
+               unsigned short* PrinterStatus, char* FiscalAnswer) {
     if (Result == 0 || Result == KL_STATPRN) {
         UltimaRespuesta(Handler, FiscalAnswer, 1024);
         UltimoStatus(Handler, FiscalStatus, PrinterStatus);
     }
     return Result;
+}
+
+}  // namespace
+
+int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
+                  unsigned short* PrinterStatus, char* FiscalAnswer) {
+    // A new frame: the one whose outcome was unknown can no longer be
+    // repeated safely.
+    OutcomeUnknown = false;
+    int Result = MandaPaqueteFiscal(Handler, Command);
+    return ReadAnswer(Handler, Result, FiscalStatus, PrinterStatus, FiscalAnswer);
+}
+
+int RepetirComando(int Handler, unsigned short* FiscalStatus, unsigned short* PrinterStatus,
+                   char* FiscalAnswer) {
+    int Result = RepetirPaqueteFiscal(Handler);
+    return ReadAnswer(Handler, Result, FiscalStatus, PrinterStatus, FiscalAnswer);
 }
 
 void CommandHeader(const char* Descripcion, unsigned char CodOper) {

@@ -160,7 +160,7 @@ int ChileanVersion(int NFields) {
         else if (BeginsWithNoCase(StatusFields[i], NombreTam))
             Found = VER_TAM;
         if (Found) {
-            ShowLine("Version : %s\n", StatusFields[i]);
+            ShowLine("Version : %s\n", AnswerText(StatusFields[i]).c_str());
             return Found;
         }
     }
@@ -195,10 +195,10 @@ int VersionFromRequest(int NStatusFields) {
         SplitAnswer(VersionFields, MaxVersionFields);
         Found = MatchVersion(VersionFields[2]);
         if (Found <= 0) {
-            ShowLine("Impresor \"%s\" NO reconocido\n", VersionFields[2]);
+            ShowLine("Impresor \"%s\" NO reconocido\n", AnswerText(VersionFields[2]).c_str());
             std::exit(1);
         }
-        ShowLine("Version : %s\n", VersionFields[2]);
+        ShowLine("Version : %s\n", AnswerText(VersionFields[2]).c_str());
         if (ImpresorManejaStatprn(Found)) NewProtocol();
     }
     // Time to read which model was found before the menu covers it.
@@ -263,7 +263,8 @@ int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
         }
         int Enviado = 0, Recibido = 0, Comando = 0;
         ObtenerNumeroDePaquetes(CommHandler, &Enviado, &Recibido, &Comando);
-        ShowLine("Respuesta: [%c%c%s]\n\n", Comando, FS, FiscalAnswer);
+        ShowLine("Respuesta: [%s]\n\n",
+                 AnswerText(std::string{static_cast<char>(Comando), FS} + FiscalAnswer).c_str());
         // The controller switches after its answer has left; give it time.
         Delay(1000);
     }

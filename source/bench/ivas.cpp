@@ -2,7 +2,9 @@
 // per request; we show every packet and check the printer's totals against
 // the sum of its own amounts, since a difference is the rounding adjustment
 // the technician is usually hunting for.
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "base/decimal.h"
 #include "bench/state.h"
@@ -81,16 +83,24 @@ void Accumulate(int Code, Totals& t) {
     }
 }
 
+// A field of the answer in a column of Width bytes, then as the screen
+// shows the printer's CP850.
+std::string Column(const char* Format, const char* Field) {
+    char Cut[64];
+    std::snprintf(Cut, sizeof Cut, Format, Field);
+    return AnswerText(Cut);
+}
+
 void ShowPacket(int Code, int Count) {
-    ShowLine("%s ", Fields[0]);
-    ShowLine("%s ", Fields[1]);
-    ShowLine(" %s  ", Fields[2]);
+    ShowLine("%s ", AnswerText(Fields[0]).c_str());
+    ShowLine("%s ", AnswerText(Fields[1]).c_str());
+    ShowLine(" %s  ", AnswerText(Fields[2]).c_str());
     if (Code == '7' || Code == '8') {
-        ShowLine("%-28.28s %12.2f", Fields[3], Amount(4));
+        ShowLine("%s %12.2f", Column("%-28.28s", Fields[3]).c_str(), Amount(4));
     } else {
         for (int i = 3; i < Count; i++) {
             if (Fields[i][0] == '*')
-                ShowLine("%12.12s ", Fields[i]);
+                ShowLine("%s ", Column("%12.12s", Fields[i]).c_str());
             else
                 ShowLine("%12.2f ", Amount(i));
         }

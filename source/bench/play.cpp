@@ -528,6 +528,7 @@ void PlaySequence() {
 
     PlayingFlag Flag;
     InitPlaying();
+    bool Stopped = false;
     for (unsigned long long i = 1; i <= Count; i++) {
         // A long run of repetitions that sends nothing can still be stopped.
         if (i > 1 && StopRequested()) break;
@@ -537,9 +538,16 @@ void PlaySequence() {
                      Count);
             ShowLine("--------------------------------------------------- \n");
         }
-        if (PlayLevel(Name.c_str()) < 0) break;
+        if (PlayLevel(Name.c_str()) < 0) {
+            Stopped = true;
+            break;
+        }
     }
-    if (LoopMode)
+    // Only a playback that read its files to the end can tell of a loop they
+    // left open; one that stopped (a 21st loop, loops too large, a failed
+    // command) left its loops open on the way out and said why, or by design
+    // nothing.
+    if (LoopMode && !Stopped)
         ShowLine("\nFalta ..endloop: las líneas del loop abierto no se ejecutaron.\n");
     ShowLine("\nSecuencia ejecutada.\n");
     WaitKey(PressKey);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "bench/status.h"
 #include "catalogue/modelos.h"
@@ -18,10 +19,12 @@
 #include "korvalink.h"
 #include "bench/ipclient.h"
 #include "bench/play.h"
+#include "platform/cp850.h"
 
 char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;
 unsigned short PrinterStatus = 0;
+bool OutcomeUnknown = false;
 
 namespace {
 
@@ -42,8 +45,13 @@ const char TimeLogName[] = "cmdtime.log";
 
 const char FS = 0x1C;
 
+// The command whose outcome is unknown (OutcomeUnknown): "$" warns only
+// when it would send that very command again.
+std::string UnknownCommand;
+
 void ShowAnswerLine(const char* Prefix) {
-    ShowLine("%sRespuesta: [%c%c%s]\n\n", Prefix, CmdRecibido, FS, FiscalAnswer);
+    std::string Echo = {static_cast<char>(CmdRecibido), FS};
+    ShowLine("%sRespuesta: [%s]\n\n", Prefix, AnswerText(Echo + FiscalAnswer).c_str());
 }
 
 void ShowPacketsAndStatus() {
@@ -160,6 +168,39 @@ int ServerFailure(int Rc) {
 
 bool Answered(int Result) { return Result == 0 || Result == KL_STATPRN; }
 
+// Failures after which the printer may have run the command: the frame may
+// have reached it and only the answer was lost.
+bool OutcomeOpen(int Result) {
+    return Result == KL_ERR_WRITE || Result == KL_ERR_TIMEOUT || Result == KL_ERR_FRAME ||
+           Result == KL_ERR_GONE;
+}
+
+// The status request and the STATPRN poll only read; any other command may
+// print, sell or change the printer's memory.
+bool MayChangeState(const char* Command) {
+    unsigned char Opcode = static_cast<unsigned char>(Command[0]);
+    return Opcode != 0x2A && Opcode != 0xA1;
+}
+
+const char RepeatKeys[] =
+    "Presione 'R' para repetirlo sin riesgo (la misma trama: si ya se ejecutó,\n"
+    "el impresor sólo repite su respuesta).";
+
+// The exchange of Command ended without an answer and the command may have
+// run: the user is told, and offered the one safe way on. True to repeat.
+bool OfferSafeRepeat(const char* Command) {
+    if (KeepAliveCounter != 0) ShowLine("\n");
+    DropLink();  // a converter's link is opened again to repeat
+    OutcomeUnknown = true;
+    UnknownCommand = Command;
+    ShowLine("Error de comunicación con el impresor !\n");
+    ShowLine("Resultado desconocido: el impresor pudo haber ejecutado el comando.\n"
+             "No lo envíe como un comando nuevo: podría ejecutarse dos veces.\n");
+    ShowLine("\n%s\n", RepeatKeys);
+    int Key = WaitKey("Otra tecla para continuar...");
+    return Key == 'r' || Key == 'R';
+}
+
 int ExchangeTimed(const char* Command) {
     unsigned long Start = TimeMeasurement ? MarkTime() : 0;
     int Result = EnviarComando(CommHandler, Command, &FiscalStatus, &PrinterStatus, FiscalAnswer);
@@ -168,7 +209,63 @@ int ExchangeTimed(const char* Command) {
     return Result;
 }
 
+// The link's last frame again, byte for byte, on the link opened again when
+// it was lost: a printer that ran it only answers again.
+int RepeatTimed(const char* Command) {
+    ShowLine("\nRepitiendo la misma trama...\n");
+    // A printer that cannot be reached leaves the outcome as unknown as the
+    // lost link did.
+    if (!LinkReady()) return KL_ERR_GONE;
+    unsigned long Start = TimeMeasurement ? MarkTime() : 0;
+    int Result = RepetirComando(CommHandler, &FiscalStatus, &PrinterStatus, FiscalAnswer);
+    if (TimeMeasurement) LogTime(ElapsedMillisecs(Start), Command);
+    ReadPackets();
+    return Result;
+}
+
+// The library keeps no frame that may be repeated safely any more.
+int NothingToRepeat(int Result) {
+    ShowLine("\nNo queda una trama sin respuesta que repetir: no se envió nada.\n");
+    WaitKey(PressKey);
+    return Result;
+}
+
+// What an exchange of Command came to (Result), on the screen: an answer,
+// with the STATPRN polls of a busy printer, or the failure; an unknown
+// outcome is repeated safely as long as the user asks to.
+int ShowExchange(const char* Command, const char* const* Respuestas, int Result) {
+    for (;;) {
+        if (Result == KL_ABANDONED) return Abandoned();
+        if (Result == KL_ERR_NOTHING_SENT) return NothingToRepeat(Result);
+        if (!Answered(Result)) {
+            if (!OutcomeOpen(Result) || !MayChangeState(Command)) return LinkFailure(Result);
+            if (!OfferSafeRepeat(Command)) return Result;
+            Result = RepeatTimed(Command);
+            continue;
+        }
+        if (Result == KL_STATPRN && static_cast<unsigned char>(Command[0]) != 0xA1) {
+            if (!PollStatprn(Result)) return -1;
+            // A poll that got no answer leaves only the busy printer's old
+            // answer to show: the link failed and is reported as such.
+            if (!Answered(Result)) continue;
+        }
+        break;
+    }
+    OutcomeUnknown = false;
+
+    if (KeepAliveCounter != 0) ShowLine("\n");
+    ShowAnswerLine("");
+    if (Playing) return Result;
+    ShowPacketsAndStatus();
+    OfferDetail(Command, FiscalAnswer, Respuestas);
+    return Result;
+}
+
 }  // namespace
+
+// Every byte of an answer is the printer's CP850, even where some happen to
+// form UTF-8.
+std::string AnswerText(const std::string& Answer) { return platform::Cp850ToUtf8(Answer); }
 
 bool LinkReady() {
     if (!NetClientMode && !NetworkMode) return true;
@@ -201,23 +298,7 @@ int SendFiscalCommand(const char* Command, const char* const* Respuestas) {
     }
     if (NetClientMode) return SendNet(Command, FiscalAnswer, sizeof FiscalAnswer, Respuestas);
 
-    int Result = ExchangeTimed(Command);
-    if (Result == KL_ABANDONED) return Abandoned();
-    if (!Answered(Result)) return LinkFailure(Result);
-    if (Result == KL_STATPRN && static_cast<unsigned char>(Command[0]) != 0xA1) {
-        if (!PollStatprn(Result)) return -1;
-        if (Result == KL_ABANDONED) return Abandoned();
-        // A poll that got no answer leaves only the busy printer's old
-        // answer to show: the link failed and is reported as such.
-        if (!Answered(Result)) return LinkFailure(Result);
-    }
-
-    if (KeepAliveCounter != 0) ShowLine("\n");
-    ShowAnswerLine("");
-    if (Playing) return Result;
-    ShowPacketsAndStatus();
-    OfferDetail(Command, FiscalAnswer, Respuestas);
-    return Result;
+    return ShowExchange(Command, Respuestas, ExchangeTimed(Command));
 }
 
 int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const* Respuestas) {
@@ -238,7 +319,7 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const
     if (std::strstr(Answer, "~STATPRN~")) {
         bool Automatic = false;
         while (std::strstr(Answer, "~STATPRN~")) {
-            ShowLine("\nRespuesta: [%s]\n\n", Answer);
+            ShowLine("\nRespuesta: [%s]\n\n", AnswerText(Answer).c_str());
             CheckStatus(Answer);
             if (!WaitBeforePoll(Automatic)) return -1;
             ShowLine("\n");
@@ -261,7 +342,7 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const
         }
     }
 
-    ShowLine("Respuesta: [%s]\n\n", Answer);
+    ShowLine("Respuesta: [%s]\n\n", AnswerText(Answer).c_str());
     if (Playing) return Rc;
     CheckStatus(Answer);
     OfferDetail(Command, Answer, Respuestas);
@@ -287,10 +368,35 @@ int ParseRepeatCount(const char* text) {
     return static_cast<int>(Count);
 }
 
+namespace {
+
+// "$" after an unknown outcome of that very command: it still sends a new
+// frame, but only when asked again; 'R' repeats the frame safely instead.
+// False when nothing more is to be sent. A recording sends nothing: no
+// question there.
+bool SendAsNew() {
+    if (Programming || !OutcomeUnknown || UnknownCommand != UltimoComando) return true;
+    ShowLine("\nAtención: el resultado de este comando es desconocido; el impresor pudo\n"
+             "haberlo ejecutado. '$' lo envía como un comando nuevo, que podría\n"
+             "ejecutarse dos veces.\n");
+    ShowLine("\n%s\n", RepeatKeys);
+    int Key = WaitKey("'N' para enviarlo como comando nuevo. Otra tecla para volver...");
+    if (Key == 'n' || Key == 'N') return true;
+    if (Key == 'r' || Key == 'R') {
+        CommandHeader(RepeatDescripcion.c_str(), RepeatCodOper);
+        ShowLine("\nComando  : [%s]\n", UltimoComando);
+        ShowExchange(UltimoComando, UltimoFormatoRespuestas, RepeatTimed(UltimoComando));
+    }
+    return false;
+}
+
+}  // namespace
+
 void SendLastCommand() {
     if (!UltimoComando) return;
     CommandHeader(RepeatDescripcion.c_str(), RepeatCodOper);
     ShowLine("Ultimo Comando : [%s]\n", UltimoComando);
+    if (!SendAsNew()) return;
     int Len = 0;
     const char* Answer =
         Ask("\nIngrese Numero de repeticiones o presione <enter> \npara ejecutar 1 vez : ", &Len,

@@ -11,6 +11,7 @@
 #include "catalogue/zenta.h"
 #include "bench/state.h"
 #include "bench/viewer.h"
+#include "bench/sending.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "console/utils.h"
@@ -142,7 +143,8 @@ void ListarCampos(char** Campos, int NCampos, const char* const* Nombres) {
             else
                 nombre = Nombres[i - 2];
         }
-        if (Campos[i][0] != '\0') ShowLine("\n%s = %s", NombreEnColumna(nombre).c_str(), Campos[i]);
+        if (Campos[i][0] != '\0')
+            ShowLine("\n%s = %s", NombreEnColumna(nombre).c_str(), AnswerText(Campos[i]).c_str());
     }
 }
 
@@ -160,7 +162,8 @@ void ListarItems(const char* Campo) {
         item[sizeof item - 1] = '\0';
         char* partes[2];
         if (Dividir(item, partes, 2, SEP_VALOR, false) == 2)
-            ShowLine("%s = %s\n", NombreEnColumna(partes[0]).c_str(), partes[1]);
+            ShowLine("%s = %s\n", NombreEnColumna(AnswerText(partes[0]).c_str()).c_str(),
+                     AnswerText(partes[1]).c_str());
     }
 }
 

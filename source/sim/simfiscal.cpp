@@ -54,7 +54,9 @@ std::string Money(double v) {
     return b;
 }
 
-double Cents(double v) { return std::round(v * 100.0) / 100.0; }
+// Rounded to the cent; amounts too large to hold cents are left alone (a
+// hundred times them could overflow).
+double Cents(double v) { return std::fabs(v) < 1e15 ? std::round(v * 100.0) / 100.0 : v; }
 
 bool ValidDate(const std::string& s) {
     if (s.size() != 6) return false;
@@ -136,8 +138,9 @@ struct FiscalOps {
         l.Price = Price;
         d->Lines.push_back(l);
     }
-    // The document's totals as the printer closes it.
-    static void FinishRecord(Printer& P, DocState S) {
+    // The document's totals so far, so a reader of an open document sees
+    // its subtotal.
+    static void Totals(Printer& P) {
         DocRecord* d = P.PaperRoll.Current();
         if (d == nullptr) return;
         d->Vat.clear();
@@ -146,6 +149,10 @@ struct FiscalOps {
         d->VatTotal = VatSum(P);
         d->Paid = P.Cur.Paid;
         d->Change = P.Cur.Paid > P.Cur.Total ? Cents(P.Cur.Paid - P.Cur.Total) : 0;
+    }
+    // The document's totals as the printer closes it.
+    static void FinishRecord(Printer& P, DocState S) {
+        Totals(P);
         P.PaperRoll.Finish(S);
     }
     // A report printed whole at once (closings, audit).
@@ -292,6 +299,7 @@ struct FiscalOps {
         SetAux(P, 0x03, 0x0D);
         P.Cur.LastRate = rate;
         PrintLine(P, DocLine::ITEM, F(R, 0), added, rate, positive ? qty : -qty, price);
+        Totals(P);
     }
     static void Adjust(Printer& P, const Request& R, Answer& A, size_t AmountAt, size_t SignAt,
                        double Rate, int Aux, int CreditAux, bool NeedItems) {
@@ -305,6 +313,7 @@ struct FiscalOps {
         if (!Sell(P, A, amount, Rate, true, F(R, SignAt) == "M" ? 1 : -1, added)) return;
         SetAux(P, Aux, CreditAux);
         PrintLine(P, DocLine::ADJUSTMENT, F(R, 0), added, Rate);
+        Totals(P);
     }
     static void LastItem(Printer& P, const Request& R, Answer& A) {
         Adjust(P, R, A, 1, 2, P.Cur.LastRate, 0x03, 0x0D, true);
@@ -331,6 +340,7 @@ struct FiscalOps {
         P.Cur.Percep = Cents(P.Cur.Percep + amount);
         P.Cur.Total = Cents(P.Cur.Total + amount);
         SetAux(P, 0x08, 0x10);
+        Totals(P);
     }
     static void NonRegTax(Printer& P, const Request& R, Answer& A) {
         if (!Selling(P, A)) return;
@@ -340,6 +350,7 @@ struct FiscalOps {
         PrintLine(P, DocLine::NONREG_TAX, "", Cents(amount));
         P.Cur.VatNi = Cents(P.Cur.VatNi + amount);
         P.Cur.Total = Cents(P.Cur.Total + amount);
+        Totals(P);
     }
     static void Subtotal(Printer& P, const Request&, Answer& A) {
         if (!Selling(P, A)) return;
@@ -370,6 +381,7 @@ struct FiscalOps {
         P.Cur.Paid = Cents(P.Cur.Paid + amount);
         double rest = Cents(P.Cur.Total - P.Cur.Paid);
         P.Cur.Aux = rest > 0 ? 0x06 : 0x07;
+        Totals(P);
         A.Fields.push_back(Money(std::fabs(rest)));
     }
     // The VAT packets of the document just closed; Base is '1' for fiscal

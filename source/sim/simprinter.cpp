@@ -176,8 +176,10 @@ void Printer::FaultBits(Answer& A) const {
 
 void Printer::Reset(bool NewMemory) {
     long speed = Baud;
-    if (NewMemory) Open(KeyText.c_str());
-    else {
+    if (NewMemory) {
+        std::string key = KeyText;  // Open replaces KeyText
+        Open(key.c_str());
+    } else {
         Cur = Document();
         Mem.Day = DayTotals();
     }

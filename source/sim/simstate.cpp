@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 
 #include "sim/simprinter.h"
@@ -60,11 +61,24 @@ void PutTotals(std::ostringstream& o, const DayTotals& d) {
     }
 }
 
+// Counters the printer shows in eight digits; one read beyond them was not
+// written by a printer, and counting on from it could overflow.
+bool Counters(std::initializer_list<long> Values) {
+    for (long v : Values)
+        if (v < 0 || v > 99999999L) return false;
+    return true;
+}
+
+// The clock may be set anywhere in 2000-2099: never more than two centuries
+// away from the host's, so the printer's time is always a time.
+const long long MaxClockOffset = 200LL * 366 * 24 * 3600;
+
 bool GetTotals(std::istringstream& in, DayTotals& d) {
     in >> d.DfEmitted >> d.DfCancelled >> d.DnfEmitted >> d.DnfhEmitted >> d.NcCancelled >>
         d.Sales >> d.Vat >> d.Ii >> d.Percep >> d.VatNi >> d.NcCredits >> d.NcVat >> d.NcIi >>
         d.NcPercep >> d.NcVatNi;
-    return !in.fail();
+    return !in.fail() &&
+           Counters({d.DfEmitted, d.DfCancelled, d.DnfEmitted, d.DnfhEmitted, d.NcCancelled});
 }
 
 }  // namespace
@@ -120,8 +134,12 @@ bool Printer::LoadState(const std::string& Text) {
         } else if (name == "numbers") {
             in >> m.LastBC >> m.LastA >> m.LastNcBC >> m.LastNcA >> m.LastRemito >> m.LastDnfh >>
                 m.ZNumber >> m.XNumber;
+            if (!Counters({m.LastBC, m.LastA, m.LastNcBC, m.LastNcA, m.LastRemito, m.LastDnfh,
+                           m.ZNumber, m.XNumber}))
+                return false;
         } else if (name == "clock") {
             in >> m.ClockOffset;
+            if (m.ClockOffset < -MaxClockOffset || m.ClockOffset > MaxClockOffset) return false;
         } else if (name == "decommissioned") {
             int d = 0;
             in >> d;

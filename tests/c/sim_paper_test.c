@@ -59,6 +59,7 @@ static void paper_and_record(int h) {
     CHECK(KorvaLinkSimDocumentCount(h) == 2);
     KorvaLinkSimDocumentJson(h, 1, text, (int)sizeof text);
     CHECK(strstr(text, "\"estado\":\"abierto\"") != NULL);
+    CHECK(strstr(text, "\"total\":10.0") != NULL); /* the subtotal so far */
     send(h, "D|Cancelar|0.00|C|0");
     KorvaLinkSimDocument(h, 1, text, (int)sizeof text);
     CHECK(strstr(text, "ANULADO") != NULL);

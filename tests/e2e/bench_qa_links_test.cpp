@@ -43,7 +43,10 @@ TEST(BenchQaLinks, APollLostOnTheConverterIsAnErrorAndTheLinkComesBack) {
     b.Type({"x"}, 60);
     ASSERT_TRUE(b.WaitFor("Error de comunicación con el impresor !", 20000))
         << StripAnsi(b.Since());
-    ASSERT_TRUE(b.WaitFor(PressKey));
+    // The closing is kept by the printer until a poll finds the paper: it may
+    // still run, so the lost poll leaves its outcome unknown.
+    ASSERT_TRUE(b.WaitFor("Resultado desconocido: el impresor pudo haber ejecutado el comando."));
+    ASSERT_TRUE(b.WaitFor("Otra tecla para continuar..."));
     EXPECT_EQ(StripAnsi(b.Since()).find("Presione 'D'"), std::string::npos);
 
     // The failed link is opened again for the next command.
@@ -150,6 +153,80 @@ TEST(BenchQaLinks, TheAnswerAfterStatprnPollsHasALineOfItsOwn) {
     ASSERT_NE(Last, std::string::npos) << Shown;
     EXPECT_EQ(Shown.find("\nRespuesta: [" + A1, Last), Shown.find("Respuesta", Last) - 1) << Shown;
     EXPECT_EQ(Shown.find(A1 + "]Respuesta"), std::string::npos) << Shown;
+    ASSERT_TRUE(s.ToMenu(" "));
+    s.b->Type({"\x1b"}, 60);
+    EXPECT_EQ(s.b->Wait(5000), 0);
+}
+
+// The number an X closing answered with: the field after the two status
+// words of the last answer on the screen.
+std::string XNumber(const std::string& Shown) {
+    const std::string FS = "\u221f";
+    size_t At = Shown.rfind("Respuesta: [9" + FS);
+    if (At == std::string::npos) return "";
+    for (int i = 0; i < 3 && At != std::string::npos; i++) At = Shown.find(FS, At + 1);
+    return At == std::string::npos ? "" : Shown.substr(At + FS.size(), 8);
+}
+
+// An X closing (it counts itself) whose answer is lost, then whose link is
+// cut: korva says the command may have run, and repeating it safely (the same
+// frame) gets the answer it lost, never a second closing. "$" then warns
+// before sending it as a new command.
+TEST(BenchQaLinks, AnUnknownOutcomeIsRepeatedSafely) {
+    ConverterSession s("kal", {});
+    ASSERT_FALSE(s.Port.empty());
+    ASSERT_TRUE(s.b->WaitFor(Prompt)) << StripAnsi(s.b->Output());
+    const std::string Unknown =
+        "Resultado desconocido: el impresor pudo haber ejecutado el comando.";
+    const std::string Offer = "Otra tecla para continuar...";
+
+    // Every answer lost: the exchange times out (-5).
+    ASSERT_TRUE(s.Order("perder 100"));
+    ASSERT_TRUE(s.Type({"h", "\r"}, Offer, 30000)) << s.Since();
+    EXPECT_LT(s.Since().find("Error de comunicación con el impresor !"), s.Since().find(Unknown))
+        << s.Since();
+    EXPECT_NE(s.Since().find("Presione 'R' para repetirlo sin riesgo"), std::string::npos);
+    ASSERT_TRUE(s.Order("perder 0"));
+    ASSERT_TRUE(s.Type({"r"}, "Presione 'D'", 20000)) << s.Since();
+    EXPECT_NE(s.Since().find("Repitiendo la misma trama..."), std::string::npos) << s.Since();
+    EXPECT_EQ(XNumber(s.Since()), "00000001") << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+    ASSERT_TRUE(s.Type({"h", "\r"}, "Presione 'D'", 20000)) << s.Since();
+    EXPECT_EQ(XNumber(s.Since()), "00000002") << "the closing ran once";
+    ASSERT_TRUE(s.ToMenu(" "));
+
+    // Left unknown, "$" warns; 'R' there is the same safe repetition.
+    ASSERT_TRUE(s.Order("perder 100"));
+    ASSERT_TRUE(s.Type({"h", "\r"}, Offer, 30000)) << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+    ASSERT_TRUE(s.Order("perder 0"));
+    ASSERT_TRUE(s.Type({"$", "\r"}, "'N' para enviarlo como comando nuevo")) << s.Since();
+    EXPECT_NE(s.Since().find("Atención: el resultado de este comando es desconocido"),
+              std::string::npos) << s.Since();
+    ASSERT_TRUE(s.Type({"r"}, "Presione 'D'", 20000)) << s.Since();
+    EXPECT_EQ(XNumber(s.Since()), "00000003") << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+    // Known again: "$" asks only for the count and sends a new closing.
+    ASSERT_TRUE(s.Type({"$", "\r"}, "para ejecutar 1 vez : ")) << s.Since();
+    EXPECT_EQ(s.Since().find("Atención"), std::string::npos) << s.Since();
+    ASSERT_TRUE(s.Type({"\r"}, "Presione 'D'", 20000)) << s.Since();
+    EXPECT_EQ(XNumber(s.Since()), "00000004") << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+
+    // The converter cut while the printer works (-7): the link is opened
+    // again and the same frame gets the answer the cut took.
+    ASSERT_TRUE(s.Order("ocupado 3000"));
+    ASSERT_TRUE(s.Type({"h", "\r"}, "DC")) << s.Since();
+    ASSERT_TRUE(s.Order("desconectar"));
+    ASSERT_TRUE(s.b->WaitFor(Offer, 20000)) << s.Since();
+    EXPECT_NE(s.Since().find(Unknown), std::string::npos) << s.Since();
+    ASSERT_TRUE(s.Type({"r"}, "Presione 'D'", 20000)) << s.Since();
+    EXPECT_NE(s.Since().find("Conectando con 127.0.0.1:" + s.Port + " ..."), std::string::npos)
+        << s.Since();
+    EXPECT_EQ(XNumber(s.Since()), "00000005") << s.Since();
+    ASSERT_TRUE(s.ToMenu(" "));
+    ASSERT_TRUE(s.Type({"h", "\r"}, "Presione 'D'", 20000)) << s.Since();
+    EXPECT_EQ(XNumber(s.Since()), "00000006") << s.Since();
     ASSERT_TRUE(s.ToMenu(" "));
     s.b->Type({"\x1b"}, 60);
     EXPECT_EQ(s.b->Wait(5000), 0);

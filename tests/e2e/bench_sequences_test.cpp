@@ -151,6 +151,25 @@ TEST(BenchSequences, HandWrittenFileWithLoopAndAwkThenEsc) {
 // A termination during a long wait of a playback ends the bench at once
 // through the exit path: the pause wakes, the terminal is put back, and the
 // command after the wait is never sent.
+// An answer is the printer's CP850 through and through: the header line
+// written with the bytes C3 A9 comes back as those two CP850 characters,
+// not as the one letter the same bytes spell in UTF-8.
+TEST(BenchSequences, AnswerBytesAreShownAsCp850) {
+    Scratch s;
+    ASSERT_FALSE(s.Dir.empty());
+    WriteFile(s.Dir + "/cabecera.seq", "]\x1c" "2\x1c" "caf\xc3\xa9\n^\x1c" "2\n");
+    Bench b(s.Dir);
+    ASSERT_TRUE(b->WaitFor(Prompt)) << b.Since();
+    ASSERT_TRUE(b.Line("S", "Nombre del archivo a reproducir : ")) << b.Since();
+    ASSERT_TRUE(b.Line("cabecera.seq", "para ejecutar 1 vez : ")) << b.Since();
+    ASSERT_TRUE(b.Line("", "Secuencia ejecutada.", 10000)) << b.Since();
+    std::string Played = b.Since();
+    const std::string Answer = "Respuesta: [^" + FSGlyph + "0000" + FSGlyph + "0200" + FSGlyph;
+    EXPECT_NE(Played.find(Answer + "caf\u251c\u00ae]"), std::string::npos) << Played;  // caf├®
+    EXPECT_EQ(Played.find(Answer + "caf\u00e9]"), std::string::npos) << Played;
+    ASSERT_TRUE(b.ToMenu(" ")) << b.Since();
+}
+
 TEST(BenchSequences, TerminationDuringAWaitEndsAtOnce) {
     Scratch s;
     ASSERT_FALSE(s.Dir.empty());

@@ -358,10 +358,12 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         ASSERT_GT(x.Fields.size(), 8u);
         EXPECT_EQ(x.Fields[8], "15.00");
     });
-    // Day totals edited by hand to the edge of what a double holds: the next
-    // sale no longer fits the day. The printer refuses it with the overflow
-    // bit instead of adding it, and the memory it writes is one the next
-    // start takes.
+    // Totals edited by hand to the edge of what a double holds are taken and
+    // kept, and the next sale no longer fits the day: the printer refuses it
+    // with the overflow bit instead of adding it. A counter at its last
+    // eight-digit value is taken, but the ticket that passes it (on the new
+    // day a Z starts) leaves a memory the next start would refuse: the
+    // simulator says so and keeps the file.
     std::string text = ReadFile(state);
     size_t day = text.find("\nday ");
     ASSERT_NE(day, std::string::npos);
@@ -369,6 +371,8 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
     for (int i = 0; i < 3; i++) sales = text.find(' ', sales + 1);  // five counters, then sales
     std::string huge = "1" + std::string(307, '0') + ".00";
     text.replace(sales + 1, text.find(' ', sales + 1) - sales - 1, huge);
+    size_t numbers = text.find("numbers ") + 8;
+    text.replace(numbers, text.find(' ', numbers) - numbers, "99999999");
     WriteFile(state, text);
     {
         PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
@@ -376,15 +380,25 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         ASSERT_GT(port, 0) << sim.Output();
         int h = OpenTcpFiscal("127.0.0.1", port, 2000, 0);
         ASSERT_GE(h, 0);
+        Reply x = Send(h, "9|X");
+        ASSERT_GT(x.Fields.size(), 8u);
+        EXPECT_GT(x.Fields[8].size(), 300u) << "answered whole, not cut";
+        std::string saved = ReadFile(state);
+        EXPECT_NE(saved, text);  // the X counted: written
         ASSERT_EQ(Send(h, "@|B|T").Rc, 0);
         EXPECT_EQ(Send(h, "B|Pan|1.0|10.00|21.00|M|0.0|1|T").Fiscal & 0x78, 0x40);
         EXPECT_EQ(Send(h, "C|P|x|0").Fields.at(1), "0.00");
         EXPECT_EQ(Send(h, "D|Cancelar|0.00|C|0").Fiscal & 0x38, 0);
+        EXPECT_EQ(Send(h, "9|Z").Fiscal & 0x38, 0);
+        text = ReadFile(state);
+        EXPECT_EQ(Ticket(h), 100000000);
+        EXPECT_TRUE(sim.WaitFor("la memoria fiscal no es valida; " + state + " no se cambia"))
+            << sim.Output();
         CloseComFiscal(h);
         sim.Signal(SIGTERM);
         sim.Wait(3000);
-        EXPECT_EQ(sim.Output().find("no es valida"), std::string::npos) << sim.Output();
     }
+    EXPECT_EQ(ReadFile(state), text);
     PtyProcess again({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
     EXPECT_GT(TcpPort(again), 0) << again.Output();
     again.Signal(SIGTERM);

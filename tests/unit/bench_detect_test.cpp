@@ -237,9 +237,10 @@ TEST(Detection, OneModelOfEveryFamily) {
         {"kal", VER_KAL, "Version : QDX/P-KALF\n", false},
         {"moxv201", VER_MOXV201, "Version : QDX/P-MOXF V: 02.01\n", false},
         {"ulm", VER_ULM, "Version : QDX/P-ULMF\n", false},
-        // A printer writes its name in its own code page: ó is 0xA2 in CP850.
-        {"yadv302", VER_YADV302, "Version : QDX/P-YADF - Versi\xA2n 03.02\n", false},
-        {"bel", VER_BEL, "Version : QDX/PT-BELF - Versi\xA2n 1.00\n", false},
+        // A printer writes its name in its own code page (ó is 0xA2 in
+        // CP850); the screen gets it as the letter it is.
+        {"yadv302", VER_YADV302, "Version : QDX/P-YADF - Versi\u00f3n 03.02\n", false},
+        {"bel", VER_BEL, "Version : QDX/PT-BELF - Versi\u00f3n 1.00\n", false},
         {"copv100", VER_COPV100, "Version : QDX/P-COPF V: 01.00\n", false},
         {"hobv100", VER_HOBV100, "Version : QDX/P-HOBF V: 01.00\n", false},
         {"jexv100", VER_JEXV100, "Version : QDX/PT-JEXF V: 01.00\n", false},
@@ -484,10 +485,11 @@ TEST_F(SpeedChange, TheControllerAndThePortMoveTogether) {
         int Version;
         char Opcode;
         long Baud;
+        const char* Echo;  // the opcode in the answer, as the CP850 letter it is
     };
     const Case Cases[] = {
-        {"kal", VER_KAL, '\xA0', 19200},
-        {"calv100", VER_CALV100, '\xA6', 2400},  // Panamanian opcode
+        {"kal", VER_KAL, '\xA0', 19200, "\u00e1"},
+        {"calv100", VER_CALV100, '\xA6', 2400, "\u00aa"},  // Panamanian opcode
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Key);
@@ -506,7 +508,7 @@ TEST_F(SpeedChange, TheControllerAndThePortMoveTogether) {
         EXPECT_NE(out.find("Nueva Velocidad : "), std::string::npos);
         EXPECT_NE(out.find("\nInicializando controlador fiscal a " + b + " baudios...\n"
                            "\nComando  : [" + c.Opcode + "\x1c" + b + "]\n"
-                           "Respuesta: [" + c.Opcode + "\x1c"),
+                           "Respuesta: [" + c.Echo + "\x1c"),
                   std::string::npos)
             << out;
         EXPECT_NE(out.find("]\n\nCambiando velocidad local...\n"

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -68,6 +69,58 @@ TEST_F(Sending, APollWithoutAnswerIsACommunicationError) {
     EXPECT_EQ(Count(Shown, "Respuesta: ["), 1u) << Shown;
     EXPECT_EQ(Shown.find("Presione 'D'"), std::string::npos) << Shown;
     EXPECT_EQ(Console::Scripted::Pending(), 0u);
+}
+
+// An item whose answers are all lost (-5) may have been sold: during a
+// playback too, korva says so and 'R' sends the same frame again, which the
+// printer answers from memory; the playback goes on with one item sold.
+// Declined, the outcome stays unknown until another frame goes out. A status
+// request only reads: its failure is the plain error.
+TEST_F(Sending, AnUnknownOutcomeIsToldAndRepeatedSafely) {
+    korvasim::Wire* Wire = Open("kal");
+    korvalink::Timeouts Saved = korvalink::GetTimeouts();
+    korvalink::SetTimeouts({300, 100, 3000});
+    int Retries = SetCommandRetries(2);
+    Playing = 1;
+    const std::string Unknown =
+        "Resultado desconocido: el impresor pudo haber ejecutado el comando.";
+    const std::string Item = "B\x1cPan\x1c" "1.0\x1c%s\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT";
+    auto Sell = [&](const char* Price) {
+        char Frame[64];
+        std::snprintf(Frame, sizeof Frame, Item.c_str(), Price);
+        return SendFiscalCommand(Frame, nullptr);
+    };
+    ASSERT_EQ(SendFiscalCommand("@\x1c" "B\x1c" "T", nullptr), 0);
+
+    Wire->DropNext(2);  // both tries
+    // The key sending takes before it starts, then the answer to the offer.
+    Console::Scripted::PushText(" r");
+    EXPECT_EQ(Sell("5.00"), 0);
+    std::string Shown = Console::Scripted::Output();
+    EXPECT_NE(Shown.find(Unknown), std::string::npos) << Shown;
+    EXPECT_NE(Shown.find("Repitiendo la misma trama..."), std::string::npos) << Shown;
+    EXPECT_FALSE(OutcomeUnknown);
+    EXPECT_EQ(Wire->Executed(), 2);
+    EXPECT_EQ(Wire->Repeated(), 2);  // the lost retry and the safe repetition
+
+    Wire->DropNext(2);
+    Console::Scripted::PushText("  ");
+    EXPECT_LT(Sell("2.00"), 0);
+    EXPECT_TRUE(OutcomeUnknown);
+    EXPECT_EQ(SendFiscalCommand("C\x1cP\x1cx\x1c" "0", nullptr), 0);
+    EXPECT_FALSE(OutcomeUnknown) << "another frame went out";
+    EXPECT_EQ(std::string(FiscalAnswer).substr(10, 8), "00000002") << FiscalAnswer;
+
+    Wire->DropNext(2);
+    Console::Scripted::PushText("  ");
+    size_t Before = Console::Scripted::Output().size();
+    EXPECT_LT(SendFiscalCommand("*", nullptr), 0);
+    Shown = Console::Scripted::Output().substr(Before);
+    EXPECT_NE(Shown.find("Error de comunicación con el impresor !\n"), std::string::npos) << Shown;
+    EXPECT_EQ(Shown.find(Unknown), std::string::npos) << Shown;
+    EXPECT_EQ(Console::Scripted::Pending(), 0u);
+    SetCommandRetries(Retries);
+    korvalink::SetTimeouts(Saved);
 }
 
 TEST_F(Sending, EscEndsAutomaticPolling) {

@@ -235,6 +235,8 @@ TEST_F(Sequences, TwentyLoopsAtMost) {
     EXPECT_EQ(Sent(Shown), std::vector<std::string>({"*"}));
     Shown = PlayText(Open20 + "..beginloop\n*\n" + Close20 + "..endloop\n7\n");
     EXPECT_TRUE(Sent(Shown).empty()) << Shown;
+    // A 21st loop stops without a message: no loop was missing its end.
+    EXPECT_EQ(Shown.find("Falta ..endloop"), std::string::npos) << Shown;
     // The stopped playback leaves no loop open for the next one.
     Shown = PlayText("*\n");
     EXPECT_EQ(Sent(Shown), std::vector<std::string>({"*"}));
@@ -265,6 +267,7 @@ TEST_F(Sequences, RunawayLoopCountsStopWithAMessage) {
         EXPECT_NE(Shown.find("\nLos loops exceden de 100000 líneas o 4096 KB en total !!\n"),
                   std::string::npos);
         EXPECT_TRUE(Sent(Shown).empty());
+        EXPECT_EQ(Shown.find("Falta ..endloop"), std::string::npos) << Shown;  // one message
         // Nothing stays collected for the next playback.
         Shown = PlayText("*\n");
         EXPECT_EQ(Sent(Shown), std::vector<std::string>({"*"}));

@@ -359,10 +359,11 @@ TEST_F(Viewer, NamesLineUpWhateverTheirAccents) {
     std::string out = View(VER_KAL, Frame('C'), Answer({"0000", "0000", "1", "2", "3"}), names);
     EXPECT_EQ(out, Line(names[0], "1") + Line(names[1], "2") +
                        "\nNúmero de última nota de crédito más largo qu = 3" + kWait);
-    // A name sent by the printer in its own code page: one column per byte.
+    // A name sent by the printer in its own code page: shown as its letters,
+    // one column each.
     const char* cfg[] = {"Configuracion", nullptr};
     out = View(VER_HOBV100, Frame(0xAE), Answer({"0000", "0000", "Direcci\xa2n=1"}), cfg);
-    EXPECT_NE(out.find("=1" + std::string(36, ' ') + "Direcci\xa2n = 1\n"), std::string::npos)
+    EXPECT_NE(out.find("=1" + std::string(36, ' ') + "Direcci\u00f3n = 1\n"), std::string::npos)
         << out;
 }
 

@@ -168,6 +168,28 @@ TEST(Cp850, OutputToUtf8) {
         EXPECT_EQ(ToUtf8(c.In), c.Out) << c.Name;
 }
 
+// A printer's answer is CP850 through and through: the bytes that would
+// pass as UTF-8 in the bench's own texts are CP850 there too, and the
+// result goes through the output conversion unchanged.
+TEST(Cp850, AnswerBytesAreCp850Always) {
+    struct Case {
+        const char* Name;
+        std::string In, Out;
+    } cases[] = {
+        {"a pair that is UTF-8 too", "caf\xc3\xa9", "caf\xe2\x94\x9c\xc2\xae"},
+        {"plain CP850", "\x82\xa4", "\xc3\xa9\xc3\xb1"},
+        {"ASCII and controls left for the output", "*\x1c" "0600\x1b", "*\x1c" "0600\x1b"},
+        {"C1 range of CP850", "\x9b", "\xc3\xb8"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp850ToUtf8(c.In), c.Out) << c.Name;
+        bool Controls = c.Out.find_first_of("\x1b\x1c") != std::string::npos;
+        if (!Controls) {
+            EXPECT_EQ(ToUtf8(c.Out), c.Out) << c.Name;
+        }
+    }
+}
+
 TEST(Cp850, EveryControlByteHasAVisibleGlyph) {
     struct Case {
         unsigned char Byte;

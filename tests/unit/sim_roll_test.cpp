@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,8 +57,11 @@ const std::vector<Commands> Day = {
     {"9|Z"}};
 
 // The printer's clock moves while the day is printed: its seconds are left out.
-std::string Steady(const std::string& Roll) {
-    return std::regex_replace(Roll, std::regex("Hora \\d\\d:\\d\\d:\\d\\d"), "Hora 09:30:00");
+std::string Steady(std::string Roll) {
+    for (size_t p = Roll.find("Hora "); p != std::string::npos; p = Roll.find("Hora ", p + 1))
+        if (Roll.size() >= p + 13 && Roll[p + 7] == ':' && Roll[p + 10] == ':')
+            Roll.replace(p + 5, 8, "09:30:00");
+    return Roll;
 }
 
 class SimRoll : public ::testing::TestWithParam<const char*> {};

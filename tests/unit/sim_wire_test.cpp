@@ -321,7 +321,8 @@ TEST(SimWire, RetryOfACommandWhoseAnswerWaitedBehindABusyOne) {
         bool Cut;
     } cases[] = {{"the link cut and opened again", true}, {"on the same line", false}};
     auto item = [](unsigned char Seq, const char* Price) {
-        return BuildFrame(STX, Seq, Body((std::string("B|Pan|1.0|") + Price + "|21.00|M|0.0|1|T").c_str()));
+        std::string text = std::string("B|Pan|1.0|") + Price + "|21.00|M|0.0|1|T";
+        return BuildFrame(STX, Seq, Body(text.c_str()));
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -429,6 +430,18 @@ TEST(SimState, DamagedOrForeignFilesChangeNothing) {
         {"bad number", [&] {
              std::string t = text;
              t.replace(t.find("numbers ") + 8, 1, "x");
+             return t;
+         }()},
+        // Counters and a clock no printer reaches: counting on from them
+        // would overflow.
+        {"counter past eight digits", [&] {
+             std::string t = text;
+             t.replace(t.find("numbers ") + 8, 1, "9223372036854775807");
+             return t;
+         }()},
+        {"clock centuries away", [&] {
+             std::string t = text;
+             t.replace(t.find("clock ") + 6, 1, "9223372036854775807");
              return t;
          }()},
         {"bad escape", [&] {

@@ -144,6 +144,18 @@ static std::string Convert(const std::string& text, bool glyphs) {
 
 std::string ToUtf8(const std::string& text) { return Convert(text, true); }
 
+std::string Cp850ToUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (unsigned char c : text) {
+        if (c < 0x80)
+            out += (char)c;
+        else
+            AppendUtf8(out, Cp850ToUnicode(c));
+    }
+    return out;
+}
+
 std::string FileNameToUtf8(const std::string& name) { return Convert(name, false); }
 
 bool Utf8ToCp850(const std::string& text, std::string& out) {

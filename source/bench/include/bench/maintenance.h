@@ -25,5 +25,8 @@ void NewProtocol();
 bool NewProtocolOn();
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer);
+// As EnviarComando, with the link's last frame sent again as it was.
+int RepetirComando(int Handler, unsigned short* FiscalStatus, unsigned short* PrinterStatus,
+                   char* FiscalAnswer);
 void CommandHeader(const char* Descripcion, unsigned char CodOper);
 const char* GetCommandDescription(const COMMANDSET* CommandSet, unsigned char CodOper);

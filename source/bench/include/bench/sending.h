@@ -1,6 +1,11 @@
 // Sending a command and reading its answer, the repeat command ("$"), the
 // command file (-s) and the time log (-t).
 #pragma once
+#include <string>
+
+// An answer's bytes as the screen shows them: all of them are the printer's
+// CP850 (the bench's own texts are UTF-8).
+std::string AnswerText(const std::string& Answer);
 
 int SendFiscalCommand(const char* Command, const char* const* Respuestas);
 // A converter or print-server link is open, or opened again now ("Conectando

@@ -37,6 +37,11 @@ extern int Playing;
 extern char FiscalAnswer[1024];
 extern unsigned short FiscalStatus;
 extern unsigned short PrinterStatus;
+// The last exchange of a command that may change the printer's state ended
+// without an answer (-4 to -7): the command may have run. Only the same frame
+// sent again (RepetirPaqueteFiscal) settles it, and only until another frame
+// goes out, which clears this.
+extern bool OutcomeUnknown;
 
 // ---- the last command, for "$" ---------------------------------------------
 extern unsigned char UltimoCodOper;

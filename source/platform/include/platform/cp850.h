@@ -17,6 +17,10 @@ size_t Utf8Sequence(const unsigned char* bytes, size_t size, unsigned* codepoint
 // up are taken as CP850, and control bytes other than the line breaks of
 // the bench's own messages are drawn as the glyphs of a CP850 console.
 std::string ToUtf8(const std::string& text);
+// Bytes that are CP850 whatever they hold (a printer's answer) to UTF-8:
+// every byte from 0x80 up is its CP850 character, even where the bytes
+// happen to form UTF-8; the bytes below stay as they are, for ToUtf8.
+std::string Cp850ToUtf8(const std::string& text);
 // The glyph a CP850 console draws for a control byte (0x00-0x1F, 0x7F);
 // other bytes are themselves.
 unsigned ControlGlyph(unsigned char c);
