@@ -1,10 +1,12 @@
 // korva-sim: serves one simulated fiscal printer on a pseudo-terminal or a
 // TCP port, for integrators who have no printer at hand.
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "sim/simorders.h"
 #include "sim/simstatefile.h"
 #include "sim/simwire.h"
+#include "simweb/simweb.h"
 
 namespace {
 
@@ -31,7 +34,12 @@ const char UsagePty[] =
     "Simula un impresor fiscal del modelo MODELO (clave del registro, por\n"
     "defecto kal) en una pseudo-terminal o en un puerto TCP.\n"
     "\n"
-    "  -m, --model CLAVE      modelo a simular (korva muestra las claves)\n"
+    "  -m, --model CLAVE      modelo a simular (korva muestra las claves); con\n"
+    "                         --tcp, CLAVE,CLAVE,... o un numero N sirven varios\n"
+    "                         impresores, uno por puerto desde PUERTO\n"
+    "  --count N              N impresores, repitiendo los modelos de -m\n"
+    "  --web [DIR:]PUERTO     pagina en vivo y API JSON en DIR:PUERTO (DIR\n"
+    "                         127.0.0.1 si se omite; PUERTO 0 elige uno libre)\n"
     "  --pty                  crea una pseudo-terminal; la primera linea de la\n"
     "                         salida es la ruta del dispositivo esclavo\n";
 const char UsageTcpOnly[] =
@@ -62,7 +70,8 @@ const char Usage[] =
     "  -h, --help             esta ayuda\n"
     "  --version              muestra la version de korva-sim\n"
     "\n"
-    "Ordenes por la entrada estandar, una por linea, mientras atiende:\n"
+    "Ordenes por la entrada estandar, una por linea, mientras atiende (con\n"
+    "varios impresores, un numero delante elige el impresor; sin el, el 1):\n"
     "  sinpapel | conpapel    se acaba o vuelve el papel\n"
     "  ocupado MS             la proxima respuesta demora MS, con DC2/DC4\n"
     "  corromper N            las proximas N respuestas con check erroneo\n"
@@ -79,7 +88,10 @@ void PrintUsage(FILE* To) {
 }
 
 struct Options {
-    const char* Model = "kal";
+    std::vector<std::string> Models{"kal"};
+    int Count = 0;  // 0: one printer per model given
+    std::string WebAddr;
+    int WebPort = -1;
     bool Pty = false;
     std::string TcpAddr;
     int TcpPort = -1;
@@ -106,6 +118,42 @@ bool Number(const char* Text, long Min, long Max, long* Out) {
     return true;
 }
 
+// [ADDR:]PORT; false on a bad port.
+bool Endpoint(const char* Text, std::string* Addr, int* Port) {
+    std::string t = Text;
+    size_t colon = t.rfind(':');
+    if (colon != std::string::npos) *Addr = t.substr(0, colon);
+    long v = 0;
+    if (!Number(t.c_str() + (colon == std::string::npos ? 0 : colon + 1), 0, 65535, &v))
+        return false;
+    *Port = (int)v;
+    return true;
+}
+
+// -m: model keys split at commas, or a count of the default model.
+bool ModelList(const char* Text, Options& O) {
+    long n = 0;
+    if (Number(Text, 1, 1000, &n)) {
+        O.Models = {"kal"};
+        O.Count = (int)n;
+        return true;
+    }
+    O.Models.clear();
+    std::string t = Text;
+    size_t p = 0;
+    for (;;) {
+        size_t e = t.find(',', p);
+        std::string key = t.substr(p, e == std::string::npos ? e : e - p);
+        if (key.empty()) return false;
+        O.Models.push_back(key);
+        if (e == std::string::npos) return true;
+        p = e + 1;
+    }
+}
+
+// How many printers the options ask for.
+int PrinterCount(const Options& O) { return O.Count > 0 ? O.Count : (int)O.Models.size(); }
+
 // Answers 0 to run, 1 for a usage error, 2 when help or the version was shown.
 int ParseOptions(int argc, char** argv, Options& O) {
     for (int i = 1; i < argc; i++) {
@@ -127,8 +175,19 @@ int ParseOptions(int argc, char** argv, Options& O) {
             std::puts("korva-sim " KORVA_VERSION);
             return 2;
         } else if (a == "-m" || a == "--model") {
-            if (next == nullptr) return 1;
-            O.Model = next;
+            if (next == nullptr || !ModelList(next, O)) {
+                std::fprintf(stderr, "korva-sim: lista de modelos invalida\n");
+                return 1;
+            }
+            i++;
+        } else if (a == "--count") {
+            if (!need(1, 1000)) return 1;
+            O.Count = (int)v;
+        } else if (a == "--web") {
+            if (next == nullptr || !Endpoint(next, &O.WebAddr, &O.WebPort)) {
+                std::fprintf(stderr, "korva-sim: puerto invalido: %s\n", next ? next : "");
+                return 1;
+            }
             i++;
         } else if (a == "--pty") {
             if (!platform::PtyAvailable()) {
@@ -139,14 +198,10 @@ int ParseOptions(int argc, char** argv, Options& O) {
             O.Pty = true;
         } else if (a == "--tcp") {
             if (next == nullptr) return 1;
-            std::string t = next;
-            size_t colon = t.rfind(':');
-            if (colon != std::string::npos) O.TcpAddr = t.substr(0, colon);
-            if (!Number(t.c_str() + (colon == std::string::npos ? 0 : colon + 1), 0, 65535, &v)) {
+            if (!Endpoint(next, &O.TcpAddr, &O.TcpPort)) {
                 std::fprintf(stderr, "korva-sim: puerto invalido: %s\n", next);
                 return 1;
             }
-            O.TcpPort = (int)v;
             i++;
         } else if (a == "--baud") {
             if (!need(1, 4000000)) return 1;
@@ -210,6 +265,22 @@ int ParseOptions(int argc, char** argv, Options& O) {
                                                       : "korva-sim: indique --tcp\n");
         return 1;
     }
+    if (PrinterCount(O) > 1 && O.Pty) {
+        std::fprintf(stderr, "korva-sim: varios impresores solo con --tcp\n");
+        return 1;
+    }
+    if (PrinterCount(O) > 1 && O.State) {
+        std::fprintf(stderr, "korva-sim: --state conserva la memoria de un solo impresor\n");
+        return 1;
+    }
+    if (PrinterCount(O) > 1 && O.Paper) {
+        std::fprintf(stderr, "korva-sim: --paper guarda el rollo de un solo impresor\n");
+        return 1;
+    }
+    if (O.TcpPort > 0 && O.TcpPort + PrinterCount(O) - 1 > 65535) {
+        std::fprintf(stderr, "korva-sim: no hay tantos puertos desde %d\n", O.TcpPort);
+        return 1;
+    }
     return 0;
 }
 
@@ -222,6 +293,15 @@ struct PaperClock {
             Until = -1;
         }
     }
+};
+
+// One simulated printer of the process, with where it is served.
+struct Served {
+    korvasim::Wire W;
+    PaperClock Paper;
+    platform::Handle Listen = platform::PLATFORM_ERROR;
+    std::string Address;
+    std::unique_ptr<korvaweb::Lane> Lane;
 };
 
 // How long a read may wait: until the next byte falls due, at most 50 ms so
@@ -245,18 +325,25 @@ bool Flush(korvasim::Wire& W, platform::Handle Fd, WriteFn Write) {
     return true;
 }
 
-int ServePty(korvasim::Wire& W, PaperClock& Paper) {
-    platform::Handle fd = platform::PtyOpen(true);
+// Opens the pseudo-terminal and prints its slave's path; false when none.
+bool OpenPty(Served& S, platform::Handle* Fd) {
+    *Fd = platform::PtyOpen(true);
     char name[256];
-    if (fd < 0 || platform::PtySlaveName(fd, name, sizeof name) != 0) {
+    if (*Fd < 0 || platform::PtySlaveName(*Fd, name, sizeof name) != 0) {
         std::fprintf(stderr, "korva-sim: no se pudo crear la pseudo-terminal\n");
-        return 1;
+        return false;
     }
     std::printf("%s\n", name);
     std::fflush(stdout);
+    S.Address = name;
+    return true;
+}
+
+void ServePty(Served& S, platform::Handle fd) {
+    korvasim::Wire& W = S.W;
     unsigned char in[4096];
     while (!Stop) {
-        Paper.Tick(W);
+        S.Paper.Tick(W);
         int n = platform::PtyRead(fd, in, sizeof in, WaitMs(W));
         if (n > 0) {
             // The printer hears the host only at its own speed.
@@ -271,36 +358,80 @@ int ServePty(korvasim::Wire& W, PaperClock& Paper) {
         if (!Flush(W, fd, platform::PtyWriteSome)) break;
     }
     platform::PtyClose(fd);
-    return 0;
 }
 
-int ServeTcp(korvasim::Wire& W, PaperClock& Paper, const Options& O) {
-    platform::Handle ls = platform::SocketListen(O.TcpAddr.empty() ? nullptr : O.TcpAddr.c_str(), O.TcpPort);
-    if (ls < 0) {
-        std::fprintf(stderr, "korva-sim: no se pudo escuchar en %s:%d\n",
-                     O.TcpAddr.empty() ? "127.0.0.1" : O.TcpAddr.c_str(), O.TcpPort);
-        return 1;
-    }
-    std::printf("%s:%d\n", O.TcpAddr.empty() ? "127.0.0.1" : O.TcpAddr.c_str(),
-                platform::SocketLocalPort(ls));
-    std::fflush(stdout);
+std::string PeerOf(platform::Handle C) {
+    char who[64];
+    platform::SocketPeerName(C, who, sizeof who);
+    return who;
+}
+
+// A converter with one connection takes no second one: the newcomer's host
+// gets a closed link at once, not time-outs on a link nobody answers.
+void Refuse(Served& S, const std::string& Client) {
+    platform::Handle other = platform::SocketAccept(S.Listen, 0);
+    if (other < 0) return;
+    std::fprintf(stderr, "korva-sim: %s: conexion de %s cerrada: atiende a %s\n",
+                 S.Address.c_str(), PeerOf(other).c_str(), Client.c_str());
+    platform::SocketClose(other);
+}
+
+// Serves one client until it leaves, closing any other that comes meanwhile.
+void ServeClient(Served& S, platform::Handle C) {
+    korvasim::Wire& W = S.W;
+    std::string who = PeerOf(C);
+    S.Lane->SetClient(who);
+    W.Reconnect();
+    platform::Handle fds[2] = {C, S.Listen};
+    bool ready[2] = {false, false};
     unsigned char in[4096];
-    while (!Stop) {
-        platform::Handle c = platform::SocketAccept(ls, 200);
-        if (c < 0) continue;
-        W.Reconnect();
-        // One client at a time, the next one after this one leaves.
-        while (!Stop) {
-            Paper.Tick(W);
-            int n = platform::SocketRead(c, in, sizeof in, WaitMs(W));
-            if (n > 0) W.Input(in, (size_t)n, korvasim::NowMicros());
-            else if (n < 0 && n != platform::PLATFORM_TIMEOUT) break;
-            if (!Flush(W, c, platform::SocketWrite) || W.Gone()) break;
+    bool gone = false;
+    while (!Stop && !gone) {
+        S.Paper.Tick(W);
+        int r = platform::SocketsReadable(fds, ready, 2, WaitMs(W));
+        if (r < 0) break;
+        // The client's bytes first, to the last: a client that closed just
+        // before the newcomer connected leaves it to be served next, not
+        // refused.
+        if (r > 0 && (ready[0] || ready[1])) {
+            int n;
+            while ((n = platform::SocketReceiveNow(C, in, sizeof in)) > 0)
+                W.Input(in, (size_t)n, korvasim::NowMicros());
+            gone = n < 0;
         }
-        platform::SocketClose(c);
+        if (!gone && r > 0 && ready[1]) Refuse(S, who);
+        if (!Flush(W, C, platform::SocketWrite) || W.Gone()) break;
     }
-    platform::SocketClose(ls);
-    return 0;
+    platform::SocketClose(C);
+    S.Lane->SetClient("");
+}
+
+void ServeTcp(Served* S) {
+    while (!Stop) {
+        S->Paper.Tick(S->W);
+        platform::Handle c = platform::SocketAccept(S->Listen, 200);
+        if (c >= 0) ServeClient(*S, c);
+    }
+    platform::SocketClose(S->Listen);
+}
+
+// Opens each printer's port (from O.TcpPort up, or any free one each) and
+// prints its address; false when one cannot be had.
+bool ListenAll(std::vector<std::unique_ptr<Served>>& Printers, const Options& O) {
+    const char* addr = O.TcpAddr.empty() ? "127.0.0.1" : O.TcpAddr.c_str();
+    for (size_t i = 0; i < Printers.size(); i++) {
+        int port = O.TcpPort == 0 ? 0 : O.TcpPort + (int)i;
+        Served& s = *Printers[i];
+        s.Listen = platform::SocketListen(O.TcpAddr.empty() ? nullptr : O.TcpAddr.c_str(), port);
+        if (s.Listen < 0) {
+            std::fprintf(stderr, "korva-sim: no se pudo escuchar en %s:%d\n", addr, port);
+            return false;
+        }
+        s.Address = std::string(addr) + ":" + std::to_string(platform::SocketLocalPort(s.Listen));
+        std::printf("%s\n", s.Address.c_str());
+    }
+    std::fflush(stdout);
+    return true;
 }
 
 // One line of the standard input, while serving: faults at the operator's
@@ -327,15 +458,102 @@ bool Control(korvasim::Wire& W, const std::string& Line) {
 }
 
 // Reads orders until the input ends; the serving loop never waits for it.
-void ReadControl(korvasim::Wire* W) {
+// A leading number picks the printer (from 1).
+void ReadControl(std::vector<std::unique_ptr<Served>>* Printers) {
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!Control(*W, line)) {
+        size_t which = 0;
+        size_t p = line.find_first_not_of(' ');
+        if (p != std::string::npos && std::isdigit((unsigned char)line[p])) {
+            size_t e = line.find(' ', p);
+            long n = 0;
+            if (!Number(line.substr(p, e == std::string::npos ? e : e - p).c_str(), 1,
+                        (long)Printers->size(), &n)) {
+                std::fprintf(stderr, "korva-sim: impresor inexistente: %s\n", line.c_str());
+                continue;
+            }
+            which = (size_t)n - 1;
+            line = e == std::string::npos ? "" : line.substr(e + 1);
+        }
+        if (!Control((*Printers)[which]->W, line)) {
             Stop = 1;
             return;
         }
     }
+}
+
+// Keeps printer S's fiscal memory in Path; false when Path holds another.
+bool KeepState(Served& S, const char* Path) {
+    korvasim::Printer& prn = S.W.Model();
+    int rc = korvasim::LoadStateFile(Path, prn);
+    if (rc == korvasim::STATE_DAMAGED) {
+        std::fprintf(stderr, "korva-sim: %s no es un estado valido de %s; no se usa\n", Path,
+                     prn.Key());
+        return false;
+    }
+    std::string path = Path;
+    std::string saved = prn.SaveState();
+    // Written after every command that changed the fiscal memory.
+    S.W.OnExecuted([path, saved](const korvasim::Printer& P) mutable {
+        std::string now = P.SaveState();
+        if (now == saved) return;
+        int rc = korvasim::SaveStateFile(path.c_str(), P);
+        if (rc == korvasim::STATE_OK) saved = now;
+        else if (rc == korvasim::STATE_REFUSED)
+            std::fprintf(stderr, "korva-sim: la memoria fiscal no es valida; %s no se cambia\n",
+                         path.c_str());
+        else std::fprintf(stderr, "korva-sim: no se pudo escribir %s\n", path.c_str());
+    });
+    return true;
+}
+
+// Sets up one printer of model Key as the options say; false when the key
+// names no model.
+bool Prepare(Served& S, const std::string& Key, const Options& O) {
+    korvasim::Wire& W = S.W;
+    if (!W.Open(Key.c_str())) {
+        std::fprintf(stderr, "korva-sim: modelo desconocido: %s\n", Key.c_str());
+        return false;
+    }
+    if (O.State && !KeepState(S, O.State)) return false;
+    W.Model().SetSpeed(O.Baud);
+    W.ForceAlternative(O.Variant);
+    if (O.Pace) W.SetPacing(O.Baud);
+    W.SetKeepAliveEvery(O.KeepAlive);
+    W.BusyEvery(O.Busy);
+    W.Randomly(O.Corrupt, O.Drop, O.Seed);
+    if (O.DisconnectAfter > 0) W.DisconnectAfter(O.DisconnectAfter);
+    if (O.Paper && !W.SetPaperFile(O.Paper)) {
+        std::fprintf(stderr, "korva-sim: no se pudo abrir %s\n", O.Paper);
+        return false;
+    }
+    for (korvasim::Fault f : O.Faults) W.SetFault(f, true);
+    if (O.PaperOutMs >= 0) {
+        W.SetPaperOut(true);
+        if (O.PaperOutMs > 0) S.Paper.Until = korvasim::NowMicros() + O.PaperOutMs * 1000;
+    }
+    return true;
+}
+
+// Starts the page over the printers (their addresses known); false when its
+// port cannot be had.
+bool StartWeb(korvaweb::WebServer& Web, std::vector<std::unique_ptr<Served>>& Printers,
+              const Options& O) {
+    std::vector<korvaweb::Lane*> lanes;
+    for (auto& s : Printers) {
+        s->Lane.reset(new korvaweb::Lane(&s->W, s->Address));
+        lanes.push_back(s->Lane.get());
+    }
+    if (O.WebPort < 0) return true;
+    std::string error;
+    if (!Web.Start(O.WebAddr, O.WebPort, lanes, &error)) {
+        std::fprintf(stderr, "korva-sim: pagina: %s\n", error.c_str());
+        return false;
+    }
+    std::printf("http://%s/\n", Web.Address().c_str());
+    std::fflush(stdout);
+    return true;
 }
 
 }  // namespace
@@ -348,52 +566,28 @@ int main(int argc, char** argv) {
         PrintUsage(stderr);
         return 1;
     }
-    static korvasim::Wire W;
-    if (!W.Open(O.Model)) {
-        std::fprintf(stderr, "korva-sim: modelo desconocido: %s\n", O.Model);
-        return 1;
-    }
-    korvasim::Printer& prn = W.Model();
-    if (O.State) {
-        int rc = korvasim::LoadStateFile(O.State, prn);
-        if (rc == korvasim::STATE_DAMAGED) {
-            std::fprintf(stderr, "korva-sim: %s no es un estado valido de %s; no se usa\n",
-                         O.State, prn.Key());
-            return 1;
-        }
-        std::string path = O.State;
-        std::string saved = prn.SaveState();
-        // Written after every command that changed the fiscal memory.
-        W.OnExecuted([path, saved](const korvasim::Printer& P) mutable {
-            std::string now = P.SaveState();
-            if (now == saved) return;
-            int rc = korvasim::SaveStateFile(path.c_str(), P);
-            if (rc == korvasim::STATE_OK) saved = now;
-            else if (rc == korvasim::STATE_REFUSED)
-                std::fprintf(stderr, "korva-sim: la memoria fiscal no es valida; %s no se cambia\n",
-                             path.c_str());
-            else std::fprintf(stderr, "korva-sim: no se pudo escribir %s\n", path.c_str());
-        });
-    }
-    prn.SetSpeed(O.Baud);
-    W.ForceAlternative(O.Variant);
-    if (O.Pace) W.SetPacing(O.Baud);
-    W.SetKeepAliveEvery(O.KeepAlive);
-    W.BusyEvery(O.Busy);
-    W.Randomly(O.Corrupt, O.Drop, O.Seed);
-    if (O.DisconnectAfter > 0) W.DisconnectAfter(O.DisconnectAfter);
-    if (O.Paper && !W.SetPaperFile(O.Paper)) {
-        std::fprintf(stderr, "korva-sim: no se pudo abrir %s\n", O.Paper);
-        return 1;
-    }
-    for (korvasim::Fault f : O.Faults) W.SetFault(f, true);
-    PaperClock paper;
-    if (O.PaperOutMs >= 0) {
-        W.SetPaperOut(true);
-        if (O.PaperOutMs > 0) paper.Until = korvasim::NowMicros() + O.PaperOutMs * 1000;
+    static std::vector<std::unique_ptr<Served>> printers;
+    for (int i = 0; i < PrinterCount(O); i++) {
+        printers.emplace_back(new Served);
+        if (!Prepare(*printers.back(), O.Models[(size_t)i % O.Models.size()], O)) return 1;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::thread(ReadControl, &W).detach();
-    return O.Pty ? ServePty(W, paper) : ServeTcp(W, paper, O);
+    static korvaweb::WebServer web;
+    if (O.Pty) {
+        // The pty's path is printed first, then the page's address.
+        platform::Handle fd;
+        if (!OpenPty(*printers[0], &fd) || !StartWeb(web, printers, O)) return 1;
+        std::thread(ReadControl, &printers).detach();
+        ServePty(*printers[0], fd);
+        web.Stop();
+        return 0;
+    }
+    if (!ListenAll(printers, O) || !StartWeb(web, printers, O)) return 1;
+    std::thread(ReadControl, &printers).detach();
+    std::vector<std::thread> serving;
+    for (auto& s : printers) serving.emplace_back(ServeTcp, s.get());
+    for (std::thread& t : serving) t.join();
+    web.Stop();
+    return 0;
 }

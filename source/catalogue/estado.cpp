@@ -46,26 +46,32 @@ const char* BuscarValor(const ESTADO_VALOR* Tabla, int Clave) {
 
 }  // namespace
 
-int TextosEstadoFiscal(int Version, unsigned short Word, const char** Out, int Max) {
+int TextosEstadoFiscal(int Version, unsigned short Word, const char** Out, int Max, int* Bits) {
     const MODELO* Model = GetModelo(Version);
     if (Word == 0 || Model == nullptr || Model->FiscalStatus == nullptr) return 0;
     int n = 0;
     for (int bit = 0; bit < 16 && n < Max; bit++)
-        if (BitSet(Word, bit) && Model->FiscalStatus[bit] != nullptr)
+        if (BitSet(Word, bit) && Model->FiscalStatus[bit] != nullptr) {
+            if (Bits != nullptr) Bits[n] = bit;
             Out[n++] = Model->FiscalStatus[bit];
+        }
     return n;
 }
 
-int TextosEstadoImpresor(int Version, unsigned short Word, const char** Out, int Max) {
+int TextosEstadoImpresor(int Version, unsigned short Word, const char** Out, int Max, int* Bits) {
     const MODELO* Model = GetModelo(Version);
     if (Word == 0 || Model == nullptr) return 0;
     int n = 0;
     for (int bit = 0; bit < 15 && n < Max; bit++) {
         bool on = BitSet(Word, bit);
+        const char* texto = nullptr;
         if (bit == CAJON_BIT && Model->ManejaCajon)
-            Out[n++] = EstadoCajon(Model, on);
-        else if (on && Model->PrinterStatus != nullptr && Model->PrinterStatus[bit] != nullptr)
-            Out[n++] = Model->PrinterStatus[bit];
+            texto = EstadoCajon(Model, on);
+        else if (on && Model->PrinterStatus != nullptr)
+            texto = Model->PrinterStatus[bit];
+        if (texto == nullptr) continue;
+        if (Bits != nullptr) Bits[n] = bit;
+        Out[n++] = texto;
     }
     return n;
 }

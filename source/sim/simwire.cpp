@@ -364,6 +364,16 @@ void Wire::DisconnectAfter(int Answers) {
     AnswersLeft = Answers > 0 ? Answers + 1 : -1;
 }
 
+bool Wire::Answering() {
+    std::lock_guard<std::mutex> g(Lock);
+    return !Queue.empty();
+}
+
+int Wire::RollWidth() {
+    std::lock_guard<std::mutex> g(Lock);
+    return Prn.Paper().Width();
+}
+
 void Wire::OnExecuted(std::function<void(const Printer&)> Fn) {
     std::lock_guard<std::mutex> g(Lock);
     Executed_ = std::move(Fn);

@@ -20,10 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "browser.h"
 #include "pty_harness.h"
 #include "screen_harness.h"
 #include "sim_printer.h"
 #include "test_files.h"
+#include "web_client.h"
 
 namespace {
 
@@ -295,6 +297,36 @@ TEST_F(WineE2E, WindowsPrintServerServesBothBenches) {
     std::string Shown = StatusWithDetail(*s);
     EXPECT_NE(Shown.find("Estado del documento"), std::string::npos) << Shown;
     Leave(*s);
+}
+
+// korva-sim.exe's page and API under wine: the page fetched and drawn in
+// headless Chromium, the state, a fault brought on through the API.
+TEST_F(WineE2E, WindowsSimulatorServesItsPageAndApi) {
+    auto Sim = Wine("korva-sim.exe", {"--tcp", "0", "-m", "kal,lem", "--web", "0"});
+    ASSERT_TRUE(Sim->WaitFor("http://127.0.0.1:", Slow)) << Sim->Screen();
+    std::smatch m;
+    std::string Screen = Sim->Screen();
+    ASSERT_TRUE(std::regex_search(Screen, m, std::regex(R"(http://(127\.0\.0\.1:[0-9]+)/)"))) << Screen;
+    std::string Web = m[1];
+
+    WebReply Page = WebGet(Web, "/");
+    EXPECT_EQ(Page.Status, 200);
+    EXPECT_NE(Page.Body.find("<title>korva-sim</title>"), std::string::npos);
+    WebReply List = WebGet(Web, "/api/printers");
+    ASSERT_EQ(List.Status, 200) << List.Body;
+    EXPECT_EQ(List.Json["impresores"].size(), 2u);
+    WebReply On = WebPost(Web, "/api/printers/1/faults/papel", "{}");
+    EXPECT_EQ(On.Status, 200) << On.Body;
+    EXPECT_EQ(On.Json["status_impresor"], "0030");
+    EXPECT_EQ(WebPost(Web, "/api/faults/incendio", "{}").Status, 404);
+
+    if (access("/usr/bin/chromium", X_OK) == 0) {
+        Browser b;
+        ASSERT_TRUE(b.Started());
+        ASSERT_TRUE(b.Open("http://" + Web + "/#1"));
+        EXPECT_TRUE(b.WaitUntil("document.querySelector('#printer-word').textContent === '0030' &&"
+                                " document.querySelector('#printer-bits li')"));
+    }
 }
 
 }  // namespace

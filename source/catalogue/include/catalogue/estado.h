@@ -5,13 +5,16 @@
 #pragma once
 
 // The texts of the set bits of the fiscal status word, lowest bit first;
-// answers how many were written to Out (at most Max).
-int TextosEstadoFiscal(int Version, unsigned short Word, const char** Out, int Max);
+// answers how many were written to Out (at most Max). Bits, when given,
+// receives the bit each text explains.
+int TextosEstadoFiscal(int Version, unsigned short Word, const char** Out, int Max,
+                       int* Bits = nullptr);
 
 // The same for the printer status word. Bit 15 only repeats that another bit
 // is set and has no text; the drawer of a model that reports one is always
 // named, open or closed, once the word is not zero.
-int TextosEstadoImpresor(int Version, unsigned short Word, const char** Out, int Max);
+int TextosEstadoImpresor(int Version, unsigned short Word, const char** Out, int Max,
+                         int* Bits = nullptr);
 
 // The bytes that separate the fields of the answer to CodOper: FS, and line
 // feeds too except where an answer carries texts with line feeds of their own.

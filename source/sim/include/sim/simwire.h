@@ -87,6 +87,10 @@ public:
     // Appends every document to Path as it is printed; false when it
     // cannot be opened.
     bool SetPaperFile(const std::string& Path);
+    // True while an answer (or its keep-alive bytes) waits to go out.
+    bool Answering();
+    // Columns of the printer's paper, to draw its documents.
+    int RollWidth();
 
     // Called after every command the printer executed (persistence).
     void OnExecuted(std::function<void(const Printer&)> Fn);

@@ -1,0 +1,307 @@
+// The HTTP side of the web front end: the routes of the page and the API.
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <httplib.h>
+
+#include "sim/simjson.h"
+#include "webparts.h"
+
+namespace korvaweb {
+
+namespace {
+
+// Nothing the API takes is near this; a larger body is refused unread.
+const size_t MaxBody = 64 * 1024;
+// How long a fault or a reset waits for the answer in progress to go out,
+// so that it lands between two exchanges.
+const int IdleWaitMs = 5000;
+
+const char JsonType[] = "application/json; charset=utf-8";
+
+std::string Dump(const json& J) {
+    // Texts the printer was sent may not be UTF-8: replaced, never thrown.
+    return J.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void Reply(httplib::Response& Res, int Status, const json& J) {
+    Res.status = Status;
+    Res.set_header("Cache-Control", "no-store");
+    Res.set_content(Dump(J), JsonType);
+}
+
+void Fail(httplib::Response& Res, int Status, const std::string& Text) {
+    Reply(Res, Status, {{"error", Text}});
+}
+
+// The generic texts of the errors the HTTP library answers by itself.
+const char* StatusText(int Status) {
+    switch (Status) {
+    case 400: return "pedido invalido";
+    case 404: return "no existe";
+    case 405: return "metodo no permitido";
+    case 413: return "cuerpo demasiado grande";
+    case 414: return "direccion demasiado larga";
+    default: return Status >= 500 ? "error interno" : "pedido rechazado";
+    }
+}
+
+// The request's body as a JSON object ({} when empty); false after
+// answering the error.
+bool Body(const httplib::Request& Req, httplib::Response& Res, json* Out) {
+    if (Req.body.empty()) {
+        *Out = json::object();
+        return true;
+    }
+    *Out = json::parse(Req.body, nullptr, false);
+    if (Out->is_discarded()) {
+        Fail(Res, 400, "JSON mal formado");
+        return false;
+    }
+    if (!Out->is_object()) {
+        Fail(Res, 400, "el cuerpo debe ser un objeto JSON");
+        return false;
+    }
+    return true;
+}
+
+// A document number as text: digits only, at most nine.
+bool DocumentNumber(const std::string& Text, long* Out) {
+    if (Text.empty() || Text.size() > 9) return false;
+    for (char c : Text)
+        if (c < '0' || c > '9') return false;
+    *Out = std::strtol(Text.c_str(), nullptr, 10);
+    return true;
+}
+
+void Busy(httplib::Response& Res) {
+    Fail(Res, 409, "otro cliente esta cambiando este impresor; intente de nuevo");
+}
+
+// Waits until the printer has no answer on its way (at most IdleWaitMs).
+void WaitIdle(Lane& L) {
+    for (int waited = 0; waited < IdleWaitMs && L.Sim->Answering(); waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+}  // namespace
+
+struct WebServer::Impl {
+    httplib::Server Http;
+    std::vector<Lane*> Lanes;
+    std::string Host;
+    int Port = 0;
+    std::thread Runner;
+
+    // The printer named by the path's first group (printer 0 without it);
+    // nullptr after answering 404.
+    Lane* Find(const httplib::Request& Req, httplib::Response& Res, int* Index) {
+        std::string n = Req.matches.size() > 1 ? Req.matches[1].str() : "";
+        long i = 0;
+        if (!n.empty()) {
+            i = n.size() > 6 ? -1 : std::strtol(n.c_str(), nullptr, 10);
+        }
+        if (i < 0 || i >= (long)Lanes.size()) {
+            Fail(Res, 404, "impresor inexistente: " + n);
+            return nullptr;
+        }
+        *Index = (int)i;
+        return Lanes[(size_t)i];
+    }
+
+    void Routes();
+    void Printers(httplib::Response& Res);
+    void State(const httplib::Request& Req, httplib::Response& Res);
+    void Fault(const httplib::Request& Req, httplib::Response& Res);
+    void Reset(const httplib::Request& Req, httplib::Response& Res);
+    void Documents(const httplib::Request& Req, httplib::Response& Res);
+    void Document(const httplib::Request& Req, httplib::Response& Res);
+    void Roll(const httplib::Request& Req, httplib::Response& Res);
+};
+
+void WebServer::Impl::Printers(httplib::Response& Res) {
+    json list = json::array();
+    for (size_t i = 0; i < Lanes.size(); i++) list.push_back(SummaryJson(*Lanes[i], (int)i));
+    Reply(Res, 200, {{"impresores", list}});
+}
+
+void WebServer::Impl::State(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L) Reply(Res, 200, StateJson(*L, index));
+}
+
+// The count a line fault's body gives (its default when none); false after
+// answering the error.
+static bool Amount(const LineFault& F, const json& Body, httplib::Response& Res, long* Out) {
+    *Out = F.Default;
+    if (F.Amount == nullptr) return true;
+    if (!Body.contains(F.Amount)) {
+        if (F.Default >= 0) return true;
+        Fail(Res, 400, std::string("falta \"") + F.Amount + "\"");
+        return false;
+    }
+    const json& a = Body[F.Amount];
+    if (!a.is_number_integer() || a.get<long long>() < 0 || a.get<long long>() > F.Max) {
+        Fail(Res, 400, std::string("\"") + F.Amount + "\" debe ser un entero entre 0 y " +
+                           std::to_string(F.Max));
+        return false;
+    }
+    *Out = (long)a.get<long long>();
+    return true;
+}
+
+void WebServer::Impl::Fault(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    std::string name = Req.matches[2].str();
+    korvasim::Fault held;
+    bool isHeld = korvasim::FaultByName(name, held);
+    const LineFault* line = isHeld ? nullptr : FindLineFault(name);
+    if (!isHeld && line == nullptr) return Fail(Res, 404, "falla desconocida: " + name);
+    json body;
+    if (!Body(Req, Res, &body)) return;
+    bool on = true;
+    if (body.contains("activa")) {
+        if (!body["activa"].is_boolean()) return Fail(Res, 400, "\"activa\" debe ser true o false");
+        on = body["activa"].get<bool>();
+    }
+    long amount = 1;
+    if (line && !Amount(*line, body, Res, &amount)) return;
+    std::unique_lock<std::mutex> hold(L->Control, std::try_to_lock);
+    if (!hold.owns_lock()) return Busy(Res);
+    WaitIdle(*L);
+    if (isHeld) L->Sim->SetFault(held, on);
+    else if (on) line->Apply(*L->Sim, amount);
+    Reply(Res, 200, StateJson(*L, index));
+}
+
+void WebServer::Impl::Reset(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    json body;
+    if (!Body(Req, Res, &body)) return;
+    std::string what = "dia";
+    if (body.contains("tipo")) {
+        if (!body["tipo"].is_string()) return Fail(Res, 400, "\"tipo\" debe ser \"dia\" o \"memoria\"");
+        what = body["tipo"].get<std::string>();
+    }
+    if (what != "dia" && what != "memoria")
+        return Fail(Res, 400, "\"tipo\" debe ser \"dia\" o \"memoria\"");
+    std::unique_lock<std::mutex> hold(L->Control, std::try_to_lock);
+    if (!hold.owns_lock()) return Busy(Res);
+    WaitIdle(*L);
+    L->Sim->Reset(what == "memoria");
+    Reply(Res, 200, StateJson(*L, index));
+}
+
+// ?since=N: the documents printed after document N (0, or none given: all
+// kept). N must be a document the printer printed.
+void WebServer::Impl::Documents(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    long since = 0;
+    if (Req.has_param("since") && !DocumentNumber(Req.get_param_value("since"), &since))
+        return Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    if (since > L->Sim->State().Printed)
+        return Fail(Res, 404, "documento inexistente: " + std::to_string(since));
+    std::string docs = korvasim::DocumentsJson(L->Sim->Documents(since), L->Sim->RollWidth());
+    Reply(Res, 200, json::parse(docs, nullptr, false));
+}
+
+void WebServer::Impl::Document(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    long id = 0;
+    korvasim::DocRecord r;
+    if (!DocumentNumber(Req.matches[2].str(), &id) || !L->Sim->Document(id, r))
+        return Fail(Res, 404, "documento inexistente: " + Req.matches[2].str());
+    Reply(Res, 200, json::parse(korvasim::RecordJson(r, L->Sim->RollWidth()), nullptr, false));
+}
+
+// The kept roll as plain text, as `--paper` writes it.
+void WebServer::Impl::Roll(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    long since = 0;
+    if (Req.has_param("since") && !DocumentNumber(Req.get_param_value("since"), &since))
+        return Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    Res.set_header("Cache-Control", "no-store");
+    Res.set_content(L->Sim->RollText(since), "text/plain; charset=utf-8");
+}
+
+void WebServer::Impl::Routes() {
+    Http.set_payload_max_length(MaxBody);
+    // A kept-alive connection costs the library a thread that wakes every
+    // few milliseconds to look at it, beside printers that serve unpaced:
+    // the page opens one connection a request instead.
+    Http.set_keep_alive_max_count(1);
+    Http.Get("/", [](const httplib::Request&, httplib::Response& Res) {
+        Res.set_header("Cache-Control", "no-store");
+        Res.set_content(PageHtml, "text/html; charset=utf-8");
+    });
+    Http.Get("/api/printers", [this](const httplib::Request&, httplib::Response& Res) {
+        Printers(Res);
+    });
+    Http.Get(R"(/api(?:/printers/(\d+))?/state)",
+             [this](const httplib::Request& Req, httplib::Response& Res) { State(Req, Res); });
+    Http.Post(R"(/api(?:/printers/(\d+))?/faults/([^/]*))",
+              [this](const httplib::Request& Req, httplib::Response& Res) { Fault(Req, Res); });
+    Http.Post(R"(/api(?:/printers/(\d+))?/reset)",
+              [this](const httplib::Request& Req, httplib::Response& Res) { Reset(Req, Res); });
+    Http.Get(R"(/api(?:/printers/(\d+))?/documents)",
+             [this](const httplib::Request& Req, httplib::Response& Res) { Documents(Req, Res); });
+    Http.Get(R"(/api(?:/printers/(\d+))?/documents/([^/]*))",
+             [this](const httplib::Request& Req, httplib::Response& Res) { Document(Req, Res); });
+    Http.Get(R"(/api(?:/printers/(\d+))?/roll)",
+             [this](const httplib::Request& Req, httplib::Response& Res) { Roll(Req, Res); });
+    // Whatever the library answers by itself (no route, a body too large)
+    // gets a JSON error as the API's own refusals do.
+    Http.set_error_handler([](const httplib::Request&, httplib::Response& Res) {
+        if (Res.body.empty()) Fail(Res, Res.status, StatusText(Res.status));
+    });
+    Http.set_exception_handler([](const httplib::Request&, httplib::Response& Res, std::exception_ptr) {
+        Fail(Res, 500, "error interno");
+    });
+}
+
+WebServer::WebServer() : P(new Impl) {}
+
+WebServer::~WebServer() { Stop(); }
+
+bool WebServer::Start(const std::string& Addr, int Port, std::vector<Lane*> Lanes,
+                      std::string* Error) {
+    P->Lanes = std::move(Lanes);
+    P->Host = Addr.empty() ? "127.0.0.1" : Addr;
+    P->Routes();
+    bool bound = false;
+    if (Port == 0) {
+        P->Port = P->Http.bind_to_any_port(P->Host);
+        bound = P->Port > 0;
+    } else {
+        P->Port = Port;
+        bound = P->Http.bind_to_port(P->Host, Port);
+    }
+    if (!bound) {
+        if (Error) *Error = "no se pudo escuchar en " + P->Host + ":" + std::to_string(Port);
+        return false;
+    }
+    P->Runner = std::thread([this] { P->Http.listen_after_bind(); });
+    return true;
+}
+
+std::string WebServer::Address() const { return P->Host + ":" + std::to_string(P->Port); }
+
+void WebServer::Stop() {
+    if (!P->Runner.joinable()) return;
+    P->Http.stop();
+    P->Runner.join();
+}
+
+}  // namespace korvaweb
