@@ -37,7 +37,9 @@ const char StatusRequest[] = {0x2A, 0};
 
 std::mutex M;
 std::condition_variable Wanted;
-std::thread Worker;
+// Not a static object: a process that ends while the server still runs
+// (exit from elsewhere) must not abort in its destructor.
+std::thread* Worker = nullptr;
 // Under M: the request handed over and the news for the clients' side.
 bool HasRequest = false, Quit = false;
 std::string Request, Who;
@@ -262,7 +264,7 @@ void StartPrinter(const PrintServerOptions& O, int Printer, platform::Handle Wak
     HasRequest = Quit = false;
     News = PrinterNews();
     Stopping = false;
-    Worker = std::thread(Run);
+    Worker = new std::thread(Run);
 }
 
 void GiveRequest(const std::string& Text, const std::string& Client) {
@@ -291,5 +293,8 @@ void StopPrinter() {
         Quit = true;
     }
     Wanted.notify_one();
-    if (Worker.joinable()) Worker.join();
+    if (Worker == nullptr) return;
+    Worker->join();
+    delete Worker;
+    Worker = nullptr;
 }
