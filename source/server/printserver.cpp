@@ -417,11 +417,10 @@ bool StillThere(int i) {
     ReadFrom(i);
     if (c.Fd < 0 || NowMs() < ReadyAt(c)) return false;
     if (!c.Ended) return true;
-    unsigned char Byte;
-    int n = platform::SocketReceiveNow(c.Fd, &Byte, 1);
-    if (n == platform::SOCKET_ENDED) return true;
-    Drop(c, "se fue sin esperar la respuesta");
-    return false;
+    // A client that closed has answered the first notice with a reset, and
+    // a second one fails; one that shut only its sending side takes it.
+    Notify(c, WaitNotice);
+    return c.Fd >= 0;
 }
 
 // Hands the first request in line to the printer's thread.
