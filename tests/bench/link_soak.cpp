@@ -216,6 +216,8 @@ Reply ServerCommand(Soak& S, const std::string& Text) {
     Reply r;
     unsigned char Opcode = static_cast<unsigned char>(Text[0]);
     const unsigned char* Bytes = reinterpret_cast<const unsigned char*>(Text.data());
+    // The server's log is read as it comes, so that its terminal never fills.
+    S.Server->WaitFor("\x01", 0);
     if (!Connect(S) || platform::SocketWrite(S.Client, Bytes, Text.size()) != 0) {
         r.Rc = KL_ERR_GONE;
     } else {
@@ -398,11 +400,12 @@ void Report(const Soak& S, double Seconds) {
     std::printf("  faults                   %d %% answers dropped, %d %% damaged, %ld cuts "
                 "(%ld amid a command)\n",
                 S.Opt.Drop, S.Opt.Corrupt, n.Cuts, n.CutsAmid);
-    std::printf("  unknown outcomes         %ld (-4: %ld, -5: %ld, -6: %ld, -7: %ld)\n",
+    std::printf("  unknown outcomes (host)  %ld (-4: %ld, -5: %ld, -6: %ld, -7: %ld)\n",
                 n.Unknown[4] + n.Unknown[5] + n.Unknown[6] + n.Unknown[7], n.Unknown[4],
                 n.Unknown[5], n.Unknown[6], n.Unknown[7]);
     std::printf("  repetitions, reopens     %ld, %ld\n", n.Repeats, n.Reopens);
     if (S.Server != nullptr) {
+        S.Server->WaitFor("\x01", 500);
         std::string Log = S.Server->Output();
         auto Count = [&Log](const std::string& What) {
             long k = 0;
