@@ -39,6 +39,8 @@ max_len() {
   case $1 in
     viewer_status_fuzz) echo 1200 ;;
     sequence_play_fuzz) echo 2048 ;;
+    # A script of client steps; each input also runs in real time.
+    server_request_fuzz) echo 256 ;;
     *) echo 512 ;;
   esac
 }
