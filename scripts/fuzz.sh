@@ -41,6 +41,8 @@ max_len() {
     sequence_play_fuzz) echo 2048 ;;
     sim_state_fuzz) echo 2048 ;;  # a state file of a day with a Z is about 800 bytes
     traza_fuzz) echo 2048 ;;
+    # A script of client steps; each input also runs in real time.
+    server_request_fuzz) echo 256 ;;
     *) echo 512 ;;
   esac
 }

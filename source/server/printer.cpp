@@ -35,13 +35,19 @@ const int SpeedSettleMs = 1000;
 const int ProbeFirstByteMs = 300;
 const char StatusRequest[] = {0x2A, 0};
 
-std::mutex M;
-std::condition_variable Wanted;
-std::thread Worker;
-// Under M: the request handed over and the news for the clients' side.
-bool HasRequest = false, Quit = false;
-std::string Request, Who;
-PrinterNews News;
+// What both threads share. Made at the start and deleted once the thread
+// ended: a process that ends while the server still runs (exit from
+// elsewhere) must not wait on, or abort in, the destructors of objects in use.
+struct Shared {
+    std::mutex M;
+    std::condition_variable Wanted;
+    std::thread Worker;
+    // Under M: the request handed over and the news for the clients' side.
+    bool HasRequest = false, Quit = false;
+    std::string Request, Who;
+    PrinterNews News;
+};
+Shared* Sh = nullptr;
 // Set once the server stops: an unknown outcome is no longer worked on.
 std::atomic<bool> Stopping(false);
 
@@ -64,8 +70,8 @@ void Tell() {
 
 void Post(void (*Change)(PrinterNews&)) {
     {
-        std::lock_guard<std::mutex> Lock(M);
-        Change(News);
+        std::lock_guard<std::mutex> Lock(Sh->M);
+        Change(Sh->News);
     }
     Tell();
 }
@@ -73,8 +79,8 @@ void Post(void (*Change)(PrinterNews&)) {
 void KORVALINK_CALL ForwardKeepAlive(int Caracter, int) {
     if (Caracter != 0x12 && Caracter != 0x14) return;
     {
-        std::lock_guard<std::mutex> Lock(M);
-        News.KeepAlives += static_cast<char>(Caracter);
+        std::lock_guard<std::mutex> Lock(Sh->M);
+        Sh->News.KeepAlives += static_cast<char>(Caracter);
     }
     Tell();
 }
@@ -219,10 +225,10 @@ void Serve(const std::string& Text, const std::string& Client) {
     std::string Answer;
     bool Answered = Execute(Text, Client, Answer);
     {
-        std::lock_guard<std::mutex> Lock(M);
-        News.Done = true;
-        News.Answered = Answered;
-        News.Answer = Answer;
+        std::lock_guard<std::mutex> Lock(Sh->M);
+        Sh->News.Done = true;
+        Sh->News.Answered = Answered;
+        Sh->News.Answer = Answer;
     }
     Tell();
     if (Answered) {
@@ -236,12 +242,12 @@ void Run() {
     for (;;) {
         std::string Text, Client;
         {
-            std::unique_lock<std::mutex> Lock(M);
-            Wanted.wait(Lock, [] { return HasRequest || Quit; });
-            if (!HasRequest) break;
-            HasRequest = false;
-            Text.swap(Request);
-            Client.swap(Who);
+            std::unique_lock<std::mutex> Lock(Sh->M);
+            Sh->Wanted.wait(Lock, [] { return Sh->HasRequest || Sh->Quit; });
+            if (!Sh->HasRequest) break;
+            Sh->HasRequest = false;
+            Text.swap(Sh->Request);
+            Client.swap(Sh->Who);
         }
         Serve(Text, Client);
     }
@@ -259,26 +265,25 @@ void StartPrinter(const PrintServerOptions& O, int Printer, platform::Handle Wak
     Version = IsSim(O.Printer) ? GetVersionCF(O.Printer.size() > 4 ? O.Printer.c_str() + 4 : "kal")
                                : 0;
     if (Version < 0) Version = 0;
-    HasRequest = Quit = false;
-    News = PrinterNews();
     Stopping = false;
-    Worker = std::thread(Run);
+    Sh = new Shared;
+    Sh->Worker = std::thread(Run);
 }
 
 void GiveRequest(const std::string& Text, const std::string& Client) {
     {
-        std::lock_guard<std::mutex> Lock(M);
-        Request = Text;
-        Who = Client;
-        HasRequest = true;
+        std::lock_guard<std::mutex> Lock(Sh->M);
+        Sh->Request = Text;
+        Sh->Who = Client;
+        Sh->HasRequest = true;
     }
-    Wanted.notify_one();
+    Sh->Wanted.notify_one();
 }
 
 PrinterNews TakeNews() {
-    std::lock_guard<std::mutex> Lock(M);
+    std::lock_guard<std::mutex> Lock(Sh->M);
     PrinterNews Taken;
-    std::swap(Taken, News);
+    std::swap(Taken, Sh->News);
     return Taken;
 }
 
@@ -287,9 +292,11 @@ void PrinterStopping() { Stopping = true; }
 void StopPrinter() {
     Stopping = true;
     {
-        std::lock_guard<std::mutex> Lock(M);
-        Quit = true;
+        std::lock_guard<std::mutex> Lock(Sh->M);
+        Sh->Quit = true;
     }
-    Wanted.notify_one();
-    if (Worker.joinable()) Worker.join();
+    Sh->Wanted.notify_one();
+    Sh->Worker.join();
+    delete Sh;
+    Sh = nullptr;
 }

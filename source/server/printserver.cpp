@@ -133,7 +133,6 @@ struct Client {
     long long StalledSince = 0;     // since when what it was sent lies untaken
     bool AnswerDue = false;         // Answer waits for its distance from the last notice
     std::string Answer;
-    long long AnswerAt = 0;
 };
 
 struct Server {
@@ -228,10 +227,9 @@ void Probe(Client& c) {
 void Ended(int i) {
     Client& c = Srv->Clients[i];
     c.Ended = true;
+    if (!c.In.empty()) return Probe(c);
     // Its answer is still to come: it goes out, then the connection closes.
-    if (IsCurrent(i) || c.AnswerDue) return;
-    if (c.In.empty()) return Drop(c, nullptr);
-    Probe(c);
+    if (!IsCurrent(i) && !c.AnswerDue) Drop(c, nullptr);
 }
 
 // Takes everything the client sent, to the last byte the socket has, so that
@@ -292,7 +290,6 @@ void HearPrinter() {
             if (n.Answered) {
                 c.Answer = n.Answer;
                 c.AnswerDue = true;
-                c.AnswerAt = c.LastNotice != 0 ? c.LastNotice + NoticeGapMs : 0;
             } else {
                 // No answer to give: the bench learns it from the closed connection.
                 Drop(c, "sin respuesta del impresor");
@@ -303,17 +300,18 @@ void HearPrinter() {
     if (n.Idle) Srv->Idle = true;
 }
 
+// An answer keeps its distance from the last notice its client was sent.
+long long AnswerAt(const Client& c) { return c.LastNotice != 0 ? c.LastNotice + NoticeGapMs : 0; }
+
 void SendDueAnswers(long long Now) {
     for (Client& c : Srv->Clients) {
-        if (c.Fd < 0 || !c.AnswerDue || Now < c.AnswerAt) continue;
+        if (c.Fd < 0 || !c.AnswerDue || Now < AnswerAt(c)) continue;
         c.AnswerDue = false;
         if (LogTraffic) Log("respuesta [%s]", Printable(c.Answer).c_str());
-        if (!SendTo(c, c.Answer.data(), c.Answer.size()) || !c.Ended) continue;
-        // It can send nothing more: once answered it is done.
-        if (c.In.empty())
-            Drop(c, nullptr);
-        else
-            Probe(c);
+        if (!SendTo(c, c.Answer.data(), c.Answer.size())) continue;
+        // It can send nothing more: once answered, and with nothing else in
+        // line, it is done.
+        if (c.Ended && c.In.empty()) Drop(c, nullptr);
     }
 }
 
@@ -372,7 +370,7 @@ int PollTimeout() {
     for (int i = 0; i < MaxClients; i++) {
         const Client& c = Srv->Clients[i];
         if (c.Fd < 0) continue;
-        if (c.AnswerDue) Sooner(c.AnswerAt);
+        if (c.AnswerDue) Sooner(AnswerAt(c));
         else if (InLine(c) || IsCurrent(i)) Sooner(c.NextWaitNotice);
     }
     int First = FirstInLine();
@@ -417,11 +415,10 @@ bool StillThere(int i) {
     ReadFrom(i);
     if (c.Fd < 0 || NowMs() < ReadyAt(c)) return false;
     if (!c.Ended) return true;
-    unsigned char Byte;
-    int n = platform::SocketReceiveNow(c.Fd, &Byte, 1);
-    if (n == platform::SOCKET_ENDED) return true;
-    Drop(c, "se fue sin esperar la respuesta");
-    return false;
+    // A client that closed has answered the first notice with a reset, and
+    // a second one fails; one that shut only its sending side takes it.
+    Notify(c, WaitNotice);
+    return c.Fd >= 0;
 }
 
 // Hands the first request in line to the printer's thread.

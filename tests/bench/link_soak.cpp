@@ -13,8 +13,13 @@
 // Run on purpose, never by ctest:
 //   build/bench_link_soak [--commands N] [--drop PCT] [--corrupt PCT]
 //                         [--disconnect-every N] [--seed N] [--new-frame]
+//                         [--server]
 // --new-frame resends a command as a new frame after an unknown outcome, as
 // a careless integrator would: the soak must then count duplicates.
+// --server sends every command through korva-server (its clients' exchange,
+// on a raw socket) to the same korva-sim: the server itself must resolve
+// the unknown outcomes, and a closed connection without an answer counts
+// as never answered.
 // It ends with status 0 only when nothing was duplicated, falsely reported
 // done, refused or left unanswered.
 #include <unistd.h>
@@ -23,12 +28,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "korvalink.h"
+#include "platform/socket.h"
 #include "pty_harness.h"
 
 namespace {
@@ -45,6 +53,7 @@ struct Options {
     long DisconnectEvery = 400;  // commands between two cuts of the connection
     unsigned Seed = 1;
     bool NewFrame = false;       // resend as a new frame: the fault the soak must catch
+    bool Server = false;         // through korva-server
 };
 
 struct Counts {
@@ -74,6 +83,9 @@ struct Soak {
     PtyProcess* Sim = nullptr;
     int Port = 0;
     int Handle = -1;
+    PtyProcess* Server = nullptr;  // with --server
+    int ServerPort = 0;
+    int Client = -1;               // the connection to korva-server
     std::mt19937 Rng;
     Counts N;
     Expected Want;
@@ -177,12 +189,67 @@ Reply Take(Soak& S, unsigned char Opcode) {
     return r;
 }
 
+// The answer's status words and fields, as the server passes them on.
+Reply Parse(Soak& S, const std::string& Text, unsigned char Opcode) {
+    Reply r;
+    std::vector<std::string> all = Split(Text.c_str());
+    r.Fiscal = all.size() > 1 ? static_cast<unsigned short>(std::strtoul(all[1].c_str(), nullptr, 16)) : 0;
+    if (all.size() > 2) r.Fields.assign(all.begin() + 2, all.end());
+    if (r.Fiscal & 0x0038) {
+        S.N.Refused++;
+        std::fprintf(stderr, "soak: %02X refused, fiscal status %04X\n", Opcode, r.Fiscal);
+    }
+    return r;
+}
+
+bool Connect(Soak& S) {
+    for (int i = 0; i < 100 && S.Client < 0; i++) {
+        S.Client = platform::SocketConnect("127.0.0.1", S.ServerPort, 2000);
+        if (S.Client < 0) usleep(20 * 1000);
+    }
+    return S.Client >= 0;
+}
+
+// One command through korva-server: notices until the answer. A busy
+// printer's notice is the moment to cut the line amid the command.
+Reply ServerCommand(Soak& S, const std::string& Text) {
+    Reply r;
+    unsigned char Opcode = static_cast<unsigned char>(Text[0]);
+    const unsigned char* Bytes = reinterpret_cast<const unsigned char*>(Text.data());
+    // The server's log is read as it comes, so that its terminal never fills.
+    S.Server->WaitFor("\x01", 0);
+    if (!Connect(S) || platform::SocketWrite(S.Client, Bytes, Text.size()) != 0) {
+        r.Rc = KL_ERR_GONE;
+    } else {
+        for (;;) {
+            unsigned char Buffer[1024];
+            int n = platform::SocketRead(S.Client, Buffer, sizeof Buffer - 1, 60000);
+            if (n <= 0) {
+                r.Rc = KL_ERR_GONE;
+                break;
+            }
+            std::string m(reinterpret_cast<char*>(Buffer), static_cast<size_t>(n));
+            while (m.compare(0, 3, "DC2") == 0 || m.compare(0, 3, "DC4") == 0) {
+                OnKeepAlive(0, 0);
+                m.erase(0, 3);
+            }
+            if (!m.empty()) return Parse(S, m, Opcode);
+        }
+    }
+    platform::SocketClose(S.Client);
+    S.Client = -1;
+    S.N.NeverAnswered++;
+    std::fprintf(stderr, "soak: no answer from korva-server to %02X\n", Opcode);
+    return r;
+}
+
 // One command through to its answer, as an integrator should send it.
 Reply Command(Soak& S, std::string Text) {
     for (char& c : Text)
         if (c == '|') c = '\x1c';
     if (S.Opt.DisconnectEvery > 0 && ++S.N.Commands % S.Opt.DisconnectEvery == 0)
         ScheduleCut(S);
+    if (S.Opt.Server) return ServerCommand(S, Text);
     int rc = MandaPaqueteFiscal(S.Handle, Text.c_str());
     if (Unknown(rc)) S.N.Unknown[-rc]++;
     for (int i = 0; Unknown(rc) && i < MaxRepeats; i++) {
@@ -309,13 +376,14 @@ Options Parse(int argc, char** argv) {
         if (Arg(argc, argv, i, "--commands", 1, 100000000, &o.Commands)) continue;
         if (Arg(argc, argv, i, "--disconnect-every", 0, 100000000, &o.DisconnectEvery)) continue;
         if (std::strcmp(argv[i], "--new-frame") == 0) o.NewFrame = true;
+        else if (std::strcmp(argv[i], "--server") == 0) o.Server = true;
         else if (Arg(argc, argv, i, "--drop", 0, 50, &v)) o.Drop = static_cast<int>(v);
         else if (Arg(argc, argv, i, "--corrupt", 0, 50, &v)) o.Corrupt = static_cast<int>(v);
         else if (Arg(argc, argv, i, "--seed", 0, 2147483647, &v)) o.Seed = static_cast<unsigned>(v);
         else {
             std::fprintf(stderr,
                          "usage: %s [--commands N] [--drop PCT] [--corrupt PCT] "
-                         "[--disconnect-every N] [--seed N] [--new-frame]\n",
+                         "[--disconnect-every N] [--seed N] [--new-frame] [--server]\n",
                          argv[0]);
             std::exit(2);
         }
@@ -325,16 +393,30 @@ Options Parse(int argc, char** argv) {
 
 void Report(const Soak& S, double Seconds) {
     const Counts& n = S.N;
-    std::printf("korvalink soak against korva-sim (TCP), seed %u\n", S.Opt.Seed);
+    std::printf("korvalink soak against korva-sim (TCP)%s, seed %u\n",
+                S.Opt.Server ? " through korva-server" : "", S.Opt.Seed);
     std::printf("  commands                 %ld in %ld tickets, %.0f s (%.0f commands/s)\n",
                 n.Commands, n.Tickets, Seconds, n.Commands / (Seconds > 0 ? Seconds : 1));
     std::printf("  faults                   %d %% answers dropped, %d %% damaged, %ld cuts "
                 "(%ld amid a command)\n",
                 S.Opt.Drop, S.Opt.Corrupt, n.Cuts, n.CutsAmid);
-    std::printf("  unknown outcomes         %ld (-4: %ld, -5: %ld, -6: %ld, -7: %ld)\n",
+    std::printf("  unknown outcomes (host)  %ld (-4: %ld, -5: %ld, -6: %ld, -7: %ld)\n",
                 n.Unknown[4] + n.Unknown[5] + n.Unknown[6] + n.Unknown[7], n.Unknown[4],
                 n.Unknown[5], n.Unknown[6], n.Unknown[7]);
     std::printf("  repetitions, reopens     %ld, %ld\n", n.Repeats, n.Reopens);
+    if (S.Server != nullptr) {
+        S.Server->WaitFor("\x01", 500);
+        std::string Log = S.Server->Output();
+        auto Count = [&Log](const std::string& What) {
+            long k = 0;
+            for (size_t p = Log.find(What); p != std::string::npos; p = Log.find(What, p + 1)) k++;
+            return k;
+        };
+        std::printf("  server: unknown outcomes %ld, resolved %ld, left unknown %ld, reopens %ld\n",
+                    Count("resultado desconocido del comando"),
+                    Count("el impresor respondio a la trama repetida"),
+                    Count("pudo ejecutarse o no"), Count("impresor abierto de nuevo"));
+    }
     std::printf("  documents, sales         %ld, %s\n", S.Want.Closed, Money(S.Want.Sales).c_str());
     std::printf("  never answered           %ld\n", n.NeverAnswered);
     std::printf("  refused by the printer   %ld\n", n.Refused);
@@ -364,8 +446,19 @@ int main(int argc, char** argv) {
     korvalink::SetTimeouts({200, 100, 1000});
     SetCommandRetries(3);
     SetKeepAliveHandler(OnKeepAlive);
-    S.Handle = OpenTcpFiscal("127.0.0.1", S.Port, 2000, 0);
-    if (S.Handle < 0) return 2;
+    std::unique_ptr<PtyProcess> server;
+    if (S.Opt.Server) {
+        server.reset(new PtyProcess({std::string(KORVA_BIN_DIR) + "/korva-server", "-p",
+                                     "127.0.0.1", "-r", std::to_string(S.Port), "-l",
+                                     "127.0.0.1:0"}));
+        if (!server->WaitFor("\n", 5000)) return 2;
+        std::string line = server->Output().substr(0, server->Output().find('\n'));
+        S.ServerPort = std::atoi(line.c_str() + line.rfind(':') + 1);
+        S.Server = server.get();
+    } else {
+        S.Handle = OpenTcpFiscal("127.0.0.1", S.Port, 2000, 0);
+        if (S.Handle < 0) return 2;
+    }
 
     long long start = NowMs();
     XReport(S, true);
@@ -380,7 +473,12 @@ int main(int argc, char** argv) {
     }
     XReport(S, true);
     Report(S, (NowMs() - start) / 1000.0);
-    CloseComFiscal(S.Handle);
+    if (S.Handle >= 0) CloseComFiscal(S.Handle);
+    if (S.Client >= 0) platform::SocketClose(S.Client);
+    if (server) {
+        server->Signal(SIGTERM);
+        server->Wait(5000);
+    }
     sim.Send("fin\n");
     sim.Wait(5000);
     bool clean = Faults(S) == 0;

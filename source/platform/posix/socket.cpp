@@ -211,7 +211,7 @@ int SocketReceiveNow(Handle Fd, unsigned char* Buffer, size_t Max) {
     for (;;) {
         ssize_t n = recv(Fd, Buffer, Max, MSG_DONTWAIT);
         if (n > 0) return static_cast<int>(n);
-        if (n == 0) return ResetAfterEnd(Fd) ? PLATFORM_GONE : SOCKET_ENDED;
+        if (n == 0) return ResetAfterEnd(Fd) ? int(PLATFORM_GONE) : int(SOCKET_ENDED);
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
         return Gone(errno) ? PLATFORM_GONE : PLATFORM_ERROR;

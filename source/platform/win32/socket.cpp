@@ -277,7 +277,7 @@ int SocketReceiveNow(Handle Fd, unsigned char* Buffer, size_t Max) {
     int err = 0;
     int n = RecvSome(S(Fd), Buffer, Max, &err);
     if (n > 0) return n;
-    if (n == 0) return ResetAfterEnd(S(Fd)) ? PLATFORM_GONE : SOCKET_ENDED;
+    if (n == 0) return ResetAfterEnd(S(Fd)) ? int(PLATFORM_GONE) : int(SOCKET_ENDED);
     if (err == WSAEWOULDBLOCK) return 0;
     return Gone(err) ? PLATFORM_GONE : PLATFORM_ERROR;
 }
