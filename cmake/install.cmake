@@ -1,7 +1,8 @@
 # What `cmake --install` lays out for integrators and packagers, in three
 # components that are the three Debian packages (cpack in the build folder):
 #   lib       libkorvalink1     LIBDIR/libkorvalink.so.1
-#   dev       libkorvalink-dev  include/korvalink.h, LIBDIR/libkorvalink.so and
+#   dev       libkorvalink-dev  include/korvalink.h and the korvalink_version.h
+#                               it includes, LIBDIR/libkorvalink.so and
 #                               libkorvalink.a, LIBDIR/pkgconfig/korvalink.pc,
 #                               LIBDIR/cmake/korvalink/, man3 pages, the
 #                               protocol and the examples in its doc folder
@@ -47,20 +48,40 @@ target_link_options(korvalink_shared PRIVATE
   -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/korvalink.map)
 # clang leaves the sanitizers' runtime to the program, so their builds keep
 # undefined names in the library.
-if(NOT KORVA_SANITIZE AND NOT KORVA_FUZZ)
+if(NOT KORVA_SANITIZE AND NOT KORVA_FUZZ AND NOT KORVA_TSAN)
   target_link_options(korvalink_shared PRIVATE -Wl,--no-undefined)
 endif()
 target_include_directories(korvalink_shared INTERFACE
-  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include> $<INSTALL_INTERFACE:include>)
+  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include>
+  $<BUILD_INTERFACE:${CMAKE_BINARY_DIR}/generated/link> $<INSTALL_INTERFACE:include>)
 
-add_library(korvalink_static STATIC ${korvalink_objects})
+# The static library is one object, linked together from the parts, in
+# which only the header's names stay global (the C names of the map, and
+# the library's own namespaces): a program that has a global of its own
+# called Modelos or curfs links with it. Windows gets its archive from the
+# packaging, with the parts as they are.
+if(CMAKE_OBJCOPY AND NOT WIN32)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/package/korvalink_all.o
+    COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/korvalink-static.sh ${CMAKE_CXX_COMPILER} ${CMAKE_OBJCOPY}
+            ${CMAKE_SOURCE_DIR}/cmake/korvalink.map ${CMAKE_BINARY_DIR}/package/korvalink_all.o
+            ${korvalink_objects}
+    DEPENDS ${korvalink_parts} ${CMAKE_SOURCE_DIR}/cmake/korvalink.map
+            ${CMAKE_SOURCE_DIR}/cmake/korvalink-static.sh
+    COMMAND_EXPAND_LISTS VERBATIM)
+  add_library(korvalink_static STATIC ${CMAKE_BINARY_DIR}/package/korvalink_all.o)
+else()
+  add_library(korvalink_static STATIC ${korvalink_objects})
+endif()
 set_target_properties(korvalink_static PROPERTIES
   OUTPUT_NAME korvalink
   LINKER_LANGUAGE CXX
   ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
   EXPORT_NAME korvalink_static)
 target_include_directories(korvalink_static INTERFACE
-  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include> $<INSTALL_INTERFACE:include>)
+  $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source/link/include>
+  $<BUILD_INTERFACE:${CMAKE_BINARY_DIR}/generated/link> $<INSTALL_INTERFACE:include>)
+# On Windows the header then declares the names without dllimport.
+target_compile_definitions(korvalink_static INTERFACE KORVALINK_STATIC)
 # A C program linking the archive needs the C++ runtime the objects use.
 target_link_libraries(korvalink_static INTERFACE stdc++ m pthread)
 
@@ -69,7 +90,8 @@ install(TARGETS korvalink_shared korvalink_static EXPORT korvalinkTargets
   LIBRARY DESTINATION ${korva_libdir} COMPONENT lib NAMELINK_COMPONENT dev
   ARCHIVE DESTINATION ${korva_libdir} COMPONENT dev
   INCLUDES DESTINATION include)
-install(FILES source/link/include/korvalink.h DESTINATION include COMPONENT dev)
+install(FILES source/link/include/korvalink.h ${CMAKE_BINARY_DIR}/generated/link/korvalink_version.h
+        DESTINATION include COMPONENT dev)
 install(EXPORT korvalinkTargets NAMESPACE korvalink:: DESTINATION ${korva_libdir}/cmake/korvalink
         COMPONENT dev)
 configure_package_config_file(cmake/package/korvalinkConfig.cmake.in

@@ -51,7 +51,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 multiarch=$(cc -print-multiarch 2>/dev/null || true)
 libdir=lib${multiarch:+/$multiarch}
 for f in bin/korva bin/korva-sim bin/korva-server $libdir/libkorvalink.so.1 $libdir/libkorvalink.so \
-         $libdir/libkorvalink.a include/korvalink.h $libdir/pkgconfig/korvalink.pc \
+         $libdir/libkorvalink.a include/korvalink.h include/korvalink_version.h \
+         $libdir/pkgconfig/korvalink.pc \
          $libdir/cmake/korvalink/korvalinkConfig.cmake share/man/man1/korva.1.gz \
          share/man/man1/korva-sim.1.gz share/man/man1/korva-server.1.gz share/doc/korva/korva.md \
          share/doc/libkorvalink-dev/link-protocol.md share/bash-completion/completions/korva \
@@ -65,7 +66,7 @@ soname=$(readelf -d "$prefix/$libdir/libkorvalink.so.1" | sed -n 's/.*SONAME.*\[
 # The shared library gives out exactly the operations of its header: the C
 # ones by name, the C++ extras of namespace korvalink.
 header=$prefix/include/korvalink.h
-sed -n '1,/^}  \/\/ extern "C"/ s/^[a-zA-Z][a-zA-Z *]*[ *]\([A-Z][A-Za-z]*\)(.*/\1/p' "$header" |
+sed -n '1,/^}  \/\* extern "C"/ s/^KORVALINK_API [^(]* KORVALINK_CALL \([A-Z][A-Za-z]*\)(.*/\1/p' "$header" |
   sort >"$work/declared"
 nm -D --defined-only "$prefix/$libdir/libkorvalink.so.1" | awk '{print $3}' | grep -v '^_Z' | sort >"$work/exported_c"
 if diff "$work/declared" "$work/exported_c" >"$work/diff"; then
@@ -174,7 +175,7 @@ contents() {
 }
 ma=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 contents "$lib_deb" $ma/libkorvalink.so.1 share/doc/libkorvalink1/copyright share/doc/libkorvalink1/changelog.gz
-contents "$dev_deb" include/korvalink.h $ma/libkorvalink.so $ma/libkorvalink.a $ma/pkgconfig/korvalink.pc \
+contents "$dev_deb" include/korvalink.h include/korvalink_version.h $ma/libkorvalink.so $ma/libkorvalink.a $ma/pkgconfig/korvalink.pc \
   $ma/cmake/korvalink/korvalinkConfig.cmake share/doc/libkorvalink-dev/examples/c/korva_status.c
 contents "$korva_deb" bin/korva bin/korva-sim bin/korva-server share/man/man1/korva.1.gz \
   share/bash-completion/completions/korva-sim share/doc/korva/copyright

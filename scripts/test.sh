@@ -28,6 +28,19 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVA_SANITIZE=ON -DKORVA_BENCH=OFF
 
+# ThreadSanitizer over the link's tests alone: links used from several
+# threads at once, opened and closed from several threads.
+if command -v clang++ >/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_TSAN=ON \
+    -DKORVA_BENCH=OFF >/dev/null
+  cmake --build build-tsan -j "$jobs" --target link_exchange_test link_transport_test c_link_api_test \
+    c_link_c_test
+  TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
+    -R '^(link_exchange_test|link_transport_test|c_link_api_test|c_link_c_test)$'
+else
+  echo "test.sh: clang missing: ThreadSanitizer build skipped" >&2
+fi
+
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null \
    && [ -d /usr/src/googletest ]; then
   bash scripts/build-windows.sh

@@ -363,7 +363,7 @@ void FISdebug(const char* format, ...) {
     }
 }
 
-void KeepAlive(int Caracter, int Port) {
+void KORVALINK_CALL KeepAlive(int Caracter, int Port) {
     (void)Port;
     if (!KeepAliveEnabled) return;
     if (ESCPressed()) {

@@ -19,8 +19,13 @@ namespace {
 const size_t MaxBody = (MaxFrameBytes - 16) / 2;
 const int MaxDrainReads = 64;
 
-// Set by AbandonExchange from inside the keep-alive handler.
-bool AbandonAsked = false;
+// The link whose exchange runs on this thread, for the C++
+// AbandonExchange() called from its handler.
+thread_local LinkState* Exchanging = nullptr;
+
+// A read wait is cut in slices of this length, so that an abandon or a
+// close from another thread is seen soon.
+const int SliceMs = 100;
 
 enum Outcome {
     GOT_ABANDONED,     // the keep-alive handler gave up the wait
@@ -30,7 +35,8 @@ enum Outcome {
     GOT_BAD,           // a corrupted, cut or malformed answer
     GOT_NOTHING,       // time-out
     GOT_GARBAGE,       // time-out after bytes that formed no frame
-    GOT_GONE           // the link vanished
+    GOT_GONE,          // the link vanished
+    GOT_CLOSED         // CloseComFiscal was called while it waited
 };
 
 long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
@@ -80,19 +86,24 @@ bool ParseAnswer(const Frame& F, std::string* Text, unsigned short* Printer,
 }
 
 // Answers how many bytes were skipped outside frames since the last call.
-size_t TraceGarbage(int Handle, LinkState& L) {
+size_t TraceGarbage(LinkState& L) {
     std::string sample;
     size_t n = L.Reader.TakeGarbage(&sample);
-    if (n == 0 || !TraceOn()) return n;
+    if (n == 0 || L.Trace == nullptr) return n;
     char text[64];
     std::snprintf(text, sizeof text, "skipped %zu bytes: ", n);
-    TraceEvent(Handle, text + NameBytes(sample));
+    TraceEvent(L.Trace.get(), L.Handle, text + NameBytes(sample));
     return n;
+}
+
+void Event(const LinkState& L, const std::string& Text) { TraceEvent(L.Trace.get(), L.Handle, Text); }
+void Bytes(const LinkState& L, const char* Direction, const std::string& B) {
+    TraceBytes(L.Trace.get(), L.Handle, Direction, B);
 }
 
 // Drops whatever arrived before this command: late answers to earlier
 // commands, noise from a speed change.
-void DrainStale(int Handle, LinkState& L) {
+void DrainStale(LinkState& L) {
     unsigned char buffer[512];
     size_t dropped = 0;
     for (int i = 0; i < MaxDrainReads; ++i) {
@@ -101,28 +112,28 @@ void DrainStale(int Handle, LinkState& L) {
         dropped += static_cast<size_t>(n);
     }
     L.Reader.Reset();
-    if (dropped > 0 && TraceOn()) {
+    if (dropped > 0 && L.Trace != nullptr) {
         char text[64];
         std::snprintf(text, sizeof text, "dropped %zu stale bytes", dropped);
-        TraceEvent(Handle, text);
+        Event(L, text);
     }
 }
 
 // Takes a complete good frame: our answer, the other variant's, or a stale
 // one to ignore (GOT_NOTHING then means "keep waiting").
-Outcome TakeFrame(int Handle, LinkState& L, unsigned char Seq, int* Class) {
+Outcome TakeFrame(LinkState& L, unsigned char Seq, int* Class) {
     const Frame& f = L.Reader.Last();
-    TraceBytes(Handle, "<", f.Raw);
+    Bytes(L, "<", f.Raw);
     if (f.Seq == (Seq ^ SeqVariantBit)) return GOT_OTHER_VARIANT;
     if (f.Seq != Seq) {
-        TraceEvent(Handle, "answer to an earlier frame ignored");
+        Event(L, "answer to an earlier frame ignored");
         return GOT_NOTHING;
     }
     std::string text;
     unsigned short printer = 0, fiscal = 0;
     char cls = 'R';
     if (!ParseAnswer(f, &text, &printer, &fiscal, &cls)) {
-        TraceEvent(Handle, "answer malformed");
+        Event(L, "answer malformed");
         return GOT_BAD;
     }
     L.Answer.swap(text);
@@ -135,80 +146,95 @@ Outcome TakeFrame(int Handle, LinkState& L, unsigned char Seq, int* Class) {
     return GOT_ANSWER;
 }
 
+// Calls the link's keep-alive handler for Byte. The handler may close the
+// link or ask to abandon the wait; so may another thread.
+void CallHandler(LinkState& L, int Byte) {
+    Handler h = EffectiveHandler(L);
+    if (h.Own != nullptr)
+        h.Own(L.Handle, Byte, h.User);
+    else if (h.Ex != nullptr)
+        h.Ex(Byte, L.Port, h.User);
+    else if (h.Plain != nullptr)
+        h.Plain(Byte, L.Port);
+}
+
 // Waits for the answer to the frame just sent (Sent bytes long). Two clocks:
 // Waiting, for the start of an answer (first byte, then each keep-alive), and
 // while a frame is arriving, the gap allowed between its bytes.
-Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
-    LinkState* L = FindLink(Handle);
-    const Timeouts& t = CurrentSettings().Wait;
-    long long waiting = NowMs() + t.FirstByte + WireMs(*L, Sent);
+Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, int* Class) {
+    long long waiting = NowMs() + t.FirstByte + WireMs(L, Sent);
     long long lastByte = 0;
     bool abandoned = false;  // a frame was cut short by another: noise
     bool noisy = false;      // noise was seen (and already traced)
     bool stretched = false;  // a late answer already earned a fresh wait
     unsigned char buffer[1024];
     for (;;) {
-        long long deadline = L->Reader.InFrame() ? lastByte + t.InterByte : waiting;
+        if (!L.Open) return GOT_CLOSED;
+        if (L.AbandonAsked) {
+            L.Reader.Reset();
+            Event(L, "wait abandoned");
+            return GOT_ABANDONED;
+        }
+        long long deadline = L.Reader.InFrame() ? lastByte + t.InterByte : waiting;
         long long left = deadline - NowMs();
         if (left <= 0) {
-            bool noise = TraceGarbage(Handle, *L) > 0 || abandoned || noisy;
-            bool cut = L->Reader.InFrame();
-            L->Reader.Reset();
-            TraceEvent(Handle, cut ? "answer cut short" : noise ? "time-out after noise" : "time-out");
+            bool noise = TraceGarbage(L) > 0 || abandoned || noisy;
+            bool cut = L.Reader.InFrame();
+            L.Reader.Reset();
+            Event(L, cut ? "answer cut short" : noise ? "time-out after noise" : "time-out");
             return cut ? GOT_BAD : noise ? GOT_GARBAGE : GOT_NOTHING;
         }
-        int n = L->Ops->Read(L->End, buffer, sizeof buffer, static_cast<int>(left));
+        int slice = left < SliceMs ? static_cast<int>(left) : SliceMs;
+        int n = L.Ops->Read(L.End, buffer, sizeof buffer, slice);
         if (n < 0) {
-            TraceEvent(Handle, "link gone");
+            NoteSystemError(L);
+            Event(L, "link gone");
             return GOT_GONE;
         }
         if (n > 0) lastByte = NowMs();
         for (int i = 0; i < n; ++i) {
-            switch (L->Reader.Feed(buffer[i])) {
+            switch (L.Reader.Feed(buffer[i])) {
             case FRAME_KEEPALIVE: {
                 // Among noise a DC2/DC4 is noise too (a line at the wrong
                 // speed shows them by chance): only a clean line's keep-alive
                 // says the printer works, or garbage could hold the wait open
                 // for ever.
-                if (TraceGarbage(Handle, *L) > 0) {
+                if (TraceGarbage(L) > 0) {
                     noisy = true;
                     break;
                 }
-                TraceBytes(Handle, "<", std::string(1, static_cast<char>(L->Reader.Byte())));
-                KeepAliveHandlerFn handler = CurrentSettings().KeepAlive;
-                if (handler != nullptr) handler(L->Reader.Byte(), L->Port);
+                Bytes(L, "<", std::string(1, static_cast<char>(L.Reader.Byte())));
+                CallHandler(L, L.Reader.Byte());
                 // The handler may have closed the link (exit on ESC).
-                L = FindLink(Handle);
-                if (L == nullptr) return GOT_GONE;
-                if (AbandonAsked) {
-                    AbandonAsked = false;
-                    L->Reader.Reset();
-                    TraceEvent(Handle, "wait abandoned");
+                if (!L.Open) return GOT_CLOSED;
+                if (L.AbandonAsked) {
+                    L.Reader.Reset();
+                    Event(L, "wait abandoned");
                     return GOT_ABANDONED;
                 }
                 waiting = NowMs() + t.KeepAlive;
                 break;
             }
             case FRAME_NAK:
-                TraceGarbage(Handle, *L);
-                TraceBytes(Handle, "<", std::string(1, static_cast<char>(NAK)));
+                TraceGarbage(L);
+                Bytes(L, "<", std::string(1, static_cast<char>(NAK)));
                 return GOT_NAK;
             case FRAME_ACK:
                 break;
             case FRAME_BAD:
-                TraceGarbage(Handle, *L);
-                if (L->Reader.Receiving()) {
+                TraceGarbage(L);
+                if (L.Reader.Receiving()) {
                     // A start byte in noise, then the real frame: read on.
-                    TraceEvent(Handle, "frame cut short by a new one");
+                    Event(L, "frame cut short by a new one");
                     abandoned = true;
                     break;
                 }
-                TraceBytes(Handle, "< bad", L->Reader.Last().Raw);
-                L->Reader.Reset();
+                Bytes(L, "< bad", L.Reader.Last().Raw);
+                L.Reader.Reset();
                 return GOT_BAD;
             case FRAME_GOOD: {
-                TraceGarbage(Handle, *L);
-                Outcome o = TakeFrame(Handle, *L, Seq, Class);
+                TraceGarbage(L);
+                Outcome o = TakeFrame(L, Seq, Class);
                 if (o != GOT_NOTHING) return o;
                 // A late answer to an earlier frame: ours may still be on its
                 // way, so it gets a whole first-byte wait from here, once: a
@@ -225,37 +251,36 @@ Outcome Await(int Handle, unsigned char Seq, size_t Sent, int* Class) {
     }
 }
 
-int Send(int Handle, LinkState& L, const std::string& Bytes) {
-    TraceBytes(Handle, ">", Bytes);
-    int w = L.Ops->Write(L.End, reinterpret_cast<const unsigned char*>(Bytes.data()), Bytes.size());
+int Send(LinkState& L, const std::string& Out) {
+    Bytes(L, ">", Out);
+    int w = L.Ops->Write(L.End, reinterpret_cast<const unsigned char*>(Out.data()), Out.size());
     if (w == 0) return KL_OK;
-    TraceEvent(Handle, w == TRANSPORT_GONE ? "link gone" : "write failed");
+    NoteSystemError(L);
+    Event(L, w == TRANSPORT_GONE ? "link gone" : "write failed");
     return w == TRANSPORT_GONE ? KL_ERR_GONE : KL_ERR_WRITE;
 }
 
-int Finish(int Handle, int Result) {
-    if (TraceOn()) {
+int Finish(LinkState& L, int Result) {
+    if (L.Trace != nullptr) {
         char text[32];
         std::snprintf(text, sizeof text, "result %d", Result);
-        TraceEvent(Handle, text);
+        Event(L, text);
     }
     return Result;
 }
 
 // The exchange proper: each pass sends the frame again, or a NAK when the
 // last answer arrived damaged; every pass spends one of the retries.
-int Exchange(int Handle, const std::string& Frame, unsigned char Seq) {
-    int tries = CurrentSettings().Retries;
+int Exchange(LinkState& L, const Settings& S, const std::string& Frame, unsigned char Seq) {
     bool nak = false, damaged = false;
     const std::string nakByte(1, static_cast<char>(NAK));
-    for (int pass = 0; pass < tries; ++pass) {
-        LinkState* L = FindLink(Handle);
-        if (L == nullptr) return KL_ERR_GONE;
+    for (int pass = 0; pass < S.Retries; ++pass) {
+        if (!L.Open) return KL_ERR_CLOSED;
         const std::string& out = nak ? nakByte : Frame;
-        int w = Send(Handle, *L, out);
+        int w = Send(L, out);
         if (w != KL_OK) return w;
         int cls = 'R';
-        switch (Await(Handle, Seq, out.size(), &cls)) {
+        switch (Await(L, S.Wait, Seq, out.size(), &cls)) {
         case GOT_ABANDONED:
             return KL_ABANDONED;
         case GOT_ANSWER:
@@ -264,6 +289,8 @@ int Exchange(int Handle, const std::string& Frame, unsigned char Seq) {
             return KL_OTHER_VARIANT;
         case GOT_GONE:
             return KL_ERR_GONE;
+        case GOT_CLOSED:
+            return KL_ERR_CLOSED;
         case GOT_NAK:
             damaged = true;
             nak = false;
@@ -284,71 +311,112 @@ int Exchange(int Handle, const std::string& Frame, unsigned char Seq) {
     return damaged ? KL_ERR_FRAME : KL_ERR_TIMEOUT;
 }
 
+// Whether the printer may have run the frame without the host knowing:
+// then, and only then, the frame may be repeated.
+bool OutcomeUnknown(int Result) {
+    switch (Result) {
+    case KL_ERR_WRITE:
+    case KL_ERR_TIMEOUT:
+    case KL_ERR_FRAME:
+    case KL_ERR_GONE:
+    case KL_ABANDONED:
+    case KL_ERR_CLOSED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Sends Frame (its sequence byte is Frame[1]) and takes its answer.
-int SendFrame(int Handle, LinkState& L, const std::string& Frame) {
+int SendFrame(LinkState& L, const Settings& S, const std::string& Frame) {
     unsigned char seq = static_cast<unsigned char>(Frame[1]);
     L.Sent = seq;
+    L.Trace = S.Trace;
+    L.LastFrame = Frame;
+    L.Unknown = true;  // until an answer says otherwise
+    RememberFrame(L);
     // Only a handler called during this exchange may abandon it.
-    AbandonAsked = false;
-    DrainStale(Handle, L);
-    return Finish(Handle, Exchange(Handle, Frame, seq));
+    L.AbandonAsked = false;
+    LinkState* outer = Exchanging;  // a handler may run an exchange of its own
+    Exchanging = &L;
+    DrainStale(L);
+    int result = Exchange(L, S, Frame, seq);
+    Exchanging = outer;
+    L.Unknown = OutcomeUnknown(result);
+    RememberFrame(L);
+    return Finish(L, result);
 }
 
 }  // namespace
 
-void AbandonExchange() { AbandonAsked = true; }
+void AbandonExchange() {
+    if (Exchanging != nullptr) Exchanging->AbandonAsked = true;
+}
 
 }  // namespace korvalink
 
 using namespace korvalink;
 
-int MandaPaqueteFiscal(int Handle, const char* Command) {
-    LinkState* L = FindLink(Handle);
+int KORVALINK_CALL MandaPaqueteFiscal(int Handle, const char* Command) {
+    LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
     if (Command == nullptr || *Command == 0) return KL_ERR_ARGUMENT;
     size_t len = std::strlen(Command);
     if (len > MaxBody) return KL_ERR_TOO_LONG;
-    const Settings& s = CurrentSettings();
+    Settings s = EffectiveSettings(*L);
     L->Seq = NextSeq(L->Seq);
     unsigned char seq = s.Epson ? (L->Seq | SeqVariantBit) : L->Seq;
     std::string frame = BuildFrame(s.Protocol ? SOH : STX, seq, std::string(Command, len));
-    L->LastFrame = frame;
-    RememberFrame(*L);
-    return SendFrame(Handle, *L, frame);
+    return SendFrame(*L, s, frame);
 }
 
-int RepetirPaqueteFiscal(int Handle) {
-    LinkState* L = FindLink(Handle);
+int KORVALINK_CALL RepetirPaqueteFiscal(int Handle) {
+    LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
-    if (L->LastFrame.empty()) return KL_ERR_NOTHING_SENT;
-    TraceEvent(Handle, "repeat of the last frame");
-    // A copy: a keep-alive handler may close the link and open another.
+    // A frame that was answered, or that anything was sent after, may have
+    // run: sent again it could run twice.
+    if (L->LastFrame.empty() || !L->Unknown || !PlaceStillAt(*L)) return KL_ERR_NOTHING_SENT;
+    Settings s = EffectiveSettings(*L);
+    L->Trace = s.Trace;
+    Event(*L, "repeat of the last frame");
+    // A copy: SendFrame stores it again.
     std::string frame = L->LastFrame;
-    return SendFrame(Handle, *L, frame);
+    return SendFrame(*L, s, frame);
 }
 
-int EnviarByte(int Handle, int Byte) {
-    LinkState* L = FindLink(Handle);
+int KORVALINK_CALL EnviarByte(int Handle, int Byte) {
+    LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
     if (Byte < 0 || Byte > 255) return KL_ERR_ARGUMENT;
-    return Send(Handle, *L, std::string(1, static_cast<char>(Byte)));
+    L->Trace = EffectiveSettings(*L).Trace;
+    // A byte reached the printer after the last frame: that frame is no
+    // longer the printer's last word, and repeating it could run it again.
+    if (L->Unknown) {
+        L->Unknown = false;
+        RememberFrame(*L);
+    }
+    return Send(*L, std::string(1, static_cast<char>(Byte)));
 }
 
-int CambiarVelocidad(int Handle, long Baud) {
-    LinkState* L = FindLink(Handle);
+int KORVALINK_CALL CambiarVelocidad(int Handle, long Baud) {
+    LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
     if (!platform::SerialKnownSpeed(Baud)) return KL_ERR_ARGUMENT;
+    L->Trace = EffectiveSettings(*L).Trace;
     char text[48];
     std::snprintf(text, sizeof text, "speed %ld", Baud);
-    TraceEvent(Handle, text);
-    if (L->Ops->SetSpeed(L->End, Baud) != 0) return KL_ERR_ARGUMENT;
+    Event(*L, text);
+    if (L->Ops->SetSpeed(L->End, Baud) != 0) {
+        NoteSystemError(*L);
+        return KL_ERR_ARGUMENT;
+    }
     L->Baud = Baud;
     L->Reader.Reset();
     return KL_OK;
 }
 
-int UltimaRespuesta(int Handle, char* Buffer, int Size) {
-    LinkState* L = FindLink(Handle);
+int KORVALINK_CALL UltimaRespuesta(int Handle, char* Buffer, int Size) {
+    LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
     if (Buffer == nullptr || Size <= 0) return KL_ERR_ARGUMENT;
     Buffer[0] = 0;
@@ -360,8 +428,8 @@ int UltimaRespuesta(int Handle, char* Buffer, int Size) {
     return KL_OK;
 }
 
-int UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* PrinterStatus) {
-    LinkState* L = FindLink(Handle);
+int KORVALINK_CALL UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* PrinterStatus) {
+    LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
     if (!L->HasAnswer) return KL_ERR_NO_ANSWER;
     if (FiscalStatus != nullptr) *FiscalStatus = L->FiscalStatus;
@@ -369,11 +437,18 @@ int UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* Print
     return KL_OK;
 }
 
-int ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido, int* Comando) {
-    LinkState* L = FindLink(Handle);
+int KORVALINK_CALL ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido, int* Comando) {
+    LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
     if (Enviado != nullptr) *Enviado = L->Sent;
     if (Recibido != nullptr) *Recibido = L->Received;
     if (Comando != nullptr) *Comando = L->Command;
+    return KL_OK;
+}
+
+int KORVALINK_CALL KorvaLinkAbandonExchange(int Handle) {
+    LinkRef L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    L->AbandonAsked = true;
     return KL_OK;
 }

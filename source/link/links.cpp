@@ -1,18 +1,21 @@
-// The table of open links and the calls that open and close them.
+// The table of open links and the calls that open and close them. Handles
+// count up and are never given out again while the process lives (short of
+// two thousand million opens), so a stale handle finds nothing.
+#include <climits>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "linkstate.h"
-#include "trace.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/serial.h"
 #include "platform/socket.h"
+#include "platform/syserror.h"
 
 namespace korvalink {
 
 namespace {
-
-LinkState Links[MaxLinks];
 
 const int DefaultConnectMs = 15000;
 
@@ -22,9 +25,31 @@ const int DefaultConnectMs = 15000;
 // next new command must not reuse that byte.
 struct SentThere {
     std::string Frame;
+    bool Unknown;           // its outcome is unknown: it may be repeated
     unsigned char Counter;  // the link's sequence counter, classic range
 };
-std::map<std::string, SentThere> LastSent;
+
+struct Table {
+    std::mutex Guard;
+    std::map<int, LinkRef> Links;
+    int Next = 0;
+    std::map<std::string, SentThere> LastSent;
+};
+
+// Never destroyed: links still open at exit stay open for the system to
+// close, and a handler running on another thread at exit finds the table.
+Table& Links() {
+    static Table* t = new Table;
+    return *t;
+}
+
+// The failed open of the calling thread, for KorvaLinkOpenError.
+thread_local int OpenSysCode = 0;
+thread_local char OpenSysText[160];
+
+void NoteOpenError() {
+    OpenSysCode = platform::LastSystemError(OpenSysText, sizeof OpenSysText);
+}
 
 // A sequence start that differs from run to run: a printer that still
 // remembers the last byte of a previous run must not take our first command
@@ -32,102 +57,182 @@ std::map<std::string, SentThere> LastSent;
 unsigned char FirstSeq(int Handle) {
     unsigned long long t = platform::MonotonicMicrosecs();
     unsigned span = SeqLast - SeqFirst + 1;
-    return static_cast<unsigned char>(SeqFirst + (t + Handle * 37u) % span);
+    return static_cast<unsigned char>(SeqFirst + (t + static_cast<unsigned>(Handle) * 37u) % span);
+}
+
+// The next handle not in use, counting on from the last one given.
+int TakeHandle(Table& T) {
+    for (;;) {
+        int h = T.Next;
+        T.Next = T.Next == INT_MAX ? 0 : T.Next + 1;
+        if (T.Links.find(h) == T.Links.end()) return h;
+    }
 }
 
 }  // namespace
 
-LinkState* FindLink(int Handle) {
-    if (Handle < 0 || Handle >= MaxLinks || !Links[Handle].Open) return nullptr;
-    return &Links[Handle];
+LinkState::LinkState()
+    : Handle(-1), Open(false), AbandonAsked(false), Ops(nullptr), End{platform::Handle(-1), nullptr},
+      Port(0), Baud(9600), Seq(SeqFirst), HasAnswer(false), FiscalStatus(0), PrinterStatus(0),
+      Sent(0), Received(0), Command(0), Unknown(false),
+      Own{-1, -1, -1, {0, 0, 0}, false, nullptr, nullptr, nullptr}, SysCode(0) {}
+
+LinkState::~LinkState() {
+    if (Ops != nullptr) Ops->Close(End);
 }
 
-int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& What) {
-    for (int h = 0; h < MaxLinks; ++h) {
-        LinkState& L = Links[h];
-        if (L.Open) continue;
-        L = LinkState();
-        L.Open = true;
-        L.Ops = Ops;
-        L.End = End;
-        L.Port = Port;
-        L.Baud = 9600;
-        L.Seq = FirstSeq(h);
-        L.HasAnswer = false;
-        L.FiscalStatus = L.PrinterStatus = 0;
-        L.Sent = L.Received = L.Command = 0;
-        // An in-process printer is a new printer with every link.
-        if (Ops != &PeerTransport) L.Place = std::string(Ops->Name) + " " + What;
-        auto known = LastSent.find(L.Place);
-        if (known != LastSent.end()) {
-            L.LastFrame = known->second.Frame;
-            L.Seq = known->second.Counter;
+LinkRef FindLink(int Handle) {
+    Table& t = Links();
+    std::lock_guard<std::mutex> hold(t.Guard);
+    auto found = t.Links.find(Handle);
+    return found == t.Links.end() ? nullptr : found->second;
+}
+
+int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& What,
+            const std::string& Place) {
+    LinkRef L = std::make_shared<LinkState>();
+    L->Ops = Ops;
+    L->End = End;
+    L->Port = Port;
+    L->Place = Place;
+    L->Open = true;
+    Table& t = Links();
+    {
+        std::lock_guard<std::mutex> hold(t.Guard);
+        if (t.Links.size() >= static_cast<size_t>(MaxLinks)) {
+            L.reset();  // closes the endpoint
+            TraceEvent(DefaultTrace().get(), -1, "open " + What + " refused: too many links");
+            return KL_ERR_TOO_MANY;
         }
-        TraceEvent(h, std::string("open ") + Ops->Name + " " + What);
-        return h;
+        L->Handle = TakeHandle(t);
+        L->Seq = FirstSeq(L->Handle);
+        auto known = Place.empty() ? t.LastSent.end() : t.LastSent.find(Place);
+        if (known != t.LastSent.end()) {
+            L->LastFrame = known->second.Frame;
+            L->Unknown = known->second.Unknown;
+            L->Seq = known->second.Counter;
+        }
+        t.Links[L->Handle] = L;
     }
-    Ops->Close(End);
-    TraceEvent(-1, "open " + What + " refused: too many links");
-    return KL_ERR_OPEN;
+    L->Trace = EffectiveSettings(*L).Trace;
+    TraceEvent(L->Trace.get(), L->Handle, std::string("open ") + Ops->Name + " " + What);
+    return L->Handle;
 }
 
 void RememberFrame(const LinkState& L) {
-    if (!L.Place.empty()) LastSent[L.Place] = SentThere{L.LastFrame, L.Seq};
+    if (L.Place.empty()) return;
+    Table& t = Links();
+    std::lock_guard<std::mutex> hold(t.Guard);
+    t.LastSent[L.Place] = SentThere{L.LastFrame, L.Unknown, L.Seq};
+}
+
+bool PlaceStillAt(const LinkState& L) {
+    if (L.Place.empty()) return true;
+    Table& t = Links();
+    std::lock_guard<std::mutex> hold(t.Guard);
+    auto known = t.LastSent.find(L.Place);
+    return known != t.LastSent.end() && known->second.Unknown && known->second.Frame == L.LastFrame;
+}
+
+void NoteSystemError(LinkState& L) {
+    char text[160];
+    L.SysCode = platform::LastSystemError(text, sizeof text);
+    L.SysText = text;
 }
 
 }  // namespace korvalink
 
 using namespace korvalink;
 
-int OpenDeviceFiscal(const char* Path, int Mode) {
-    (void)Mode;
+namespace {
+
+int OpenDevice(const char* Path, int Port) {
     if (Path == nullptr || *Path == 0) return KL_ERR_ARGUMENT;
+    platform::ClearSystemError();
     platform::Handle fd = platform::SerialOpen(Path);
     if (fd < 0) {
-        TraceEvent(-1, std::string("open ") + Path + " failed");
+        NoteOpenError();
+        TraceEvent(DefaultTrace().get(), -1, std::string("open ") + Path + " failed");
         return KL_ERR_OPEN;
     }
     Endpoint e = {fd, nullptr};
-    return AddLink(&SerialTransport, e, 0, Path);
+    // Two spellings of one device are one place.
+    std::string place = std::string(SerialTransport.Name) + " " + platform::CanonicalPath(Path);
+    return AddLink(&SerialTransport, e, Port, Path, place);
 }
 
-int OpenComFiscal(int Port, int Mode) {
+}  // namespace
+
+int KORVALINK_CALL OpenDeviceFiscal(const char* Path, int Mode) {
+    (void)Mode;
+    return OpenDevice(Path, 0);
+}
+
+int KORVALINK_CALL OpenComFiscal(int Port, int Mode) {
+    (void)Mode;
     if (Port < 1 || Port > 256) return KL_ERR_ARGUMENT;
     char path[32];
     if (platform::SerialPortName(Port, path, sizeof path) < 0) return KL_ERR_ARGUMENT;
-    int h = OpenDeviceFiscal(path, Mode);
-    if (h >= 0) Links[h].Port = Port;
-    return h;
+    return OpenDevice(path, Port);
 }
 
-int OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode) {
+int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode) {
     (void)Mode;
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return KL_ERR_ARGUMENT;
+    platform::ClearSystemError();
     platform::Handle fd = platform::SocketConnect(Host, Port, TimeoutMs > 0 ? TimeoutMs : DefaultConnectMs);
     char what[300];
     std::snprintf(what, sizeof what, "%.255s:%d", Host, Port);
     if (fd < 0) {
-        TraceEvent(-1, std::string("connect ") + what + " failed");
+        NoteOpenError();
+        TraceEvent(DefaultTrace().get(), -1, std::string("connect ") + what + " failed");
         return KL_ERR_CONNECT;
     }
+    // The place is the address connected to, however the host was spelled.
+    char peer[96];
+    platform::SocketPeerName(fd, peer, sizeof peer);
+    std::string place = std::string(TcpTransport.Name) + " " + (peer[0] != '?' ? peer : what);
     Endpoint e = {fd, nullptr};
-    return AddLink(&TcpTransport, e, Port, what);
+    return AddLink(&TcpTransport, e, Port, what, place);
 }
 
 int korvalink::OpenPeerFiscal(LinkPeer* Peer) {
     if (Peer == nullptr) return KL_ERR_ARGUMENT;
     Endpoint e = {-1, Peer};
-    return AddLink(&PeerTransport, e, 0, "printer");
+    // An in-process printer is a new printer with every link: no place.
+    return AddLink(&PeerTransport, e, 0, "printer", std::string());
 }
 
-int CloseComFiscal(int Handle) {
-    LinkState* L = FindLink(Handle);
-    if (L == nullptr) return KL_ERR_HANDLE;
-    // Marked closed first: a keep-alive handler that closes the link from
-    // inside an exchange must find it gone when the exchange resumes.
+int KORVALINK_CALL CloseComFiscal(int Handle) {
+    LinkRef L;
+    {
+        Table& t = Links();
+        std::lock_guard<std::mutex> hold(t.Guard);
+        auto found = t.Links.find(Handle);
+        if (found == t.Links.end()) return KL_ERR_HANDLE;
+        L = found->second;
+        t.Links.erase(found);
+    }
+    // An exchange waiting on the link (this thread's handler, or another
+    // thread) sees it closed when it wakes; the endpoint closes with the
+    // last reference.
     L->Open = false;
-    L->Ops->Close(L->End);
-    L->Answer.clear();
-    TraceEvent(Handle, "close");
+    TraceEvent(L->Trace.get(), Handle, "close");
+    return KL_OK;
+}
+
+int KORVALINK_CALL KorvaLinkOpenError(int* Code, char* Buffer, int Size) {
+    if (Size < 0 || (Buffer == nullptr && Size > 0)) return KL_ERR_ARGUMENT;
+    if (Code != nullptr) *Code = OpenSysCode;
+    if (Buffer != nullptr && Size > 0) std::snprintf(Buffer, static_cast<size_t>(Size), "%s", OpenSysCode ? OpenSysText : "");
+    return KL_OK;
+}
+
+int KORVALINK_CALL KorvaLinkSystemError(int Handle, int* Code, char* Buffer, int Size) {
+    LinkRef L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    if (Size < 0 || (Buffer == nullptr && Size > 0)) return KL_ERR_ARGUMENT;
+    if (Code != nullptr) *Code = L->SysCode;
+    if (Buffer != nullptr && Size > 0) std::snprintf(Buffer, static_cast<size_t>(Size), "%s", L->SysText.c_str());
     return KL_OK;
 }

@@ -1,17 +1,58 @@
 // What the library keeps per open link and for the whole process.
 #pragma once
+#include <atomic>
+#include <memory>
 #include <string>
 
 #include "link/frame.h"
 #include "korvalink.h"
+#include "trace.h"
 #include "transport.h"
 
 namespace korvalink {
 
-const int MaxLinks = 8;
+// Links open at once; a handle itself is never given out twice.
+const int MaxLinks = 1024;
+
+// The keep-alive handler an exchange calls: a link's own, or the process'
+// plain or Ex handler.
+struct Handler {
+    KorvaLinkKeepAliveFn Own;
+    KeepAliveHandlerFn Plain;
+    KeepAliveHandlerExFn Ex;
+    void* User;
+};
+
+// The settings one exchange runs with.
+struct Settings {
+    int Retries;
+    int Epson;     // 1: alternative variant
+    int Protocol;  // 255: new protocol
+    Timeouts Wait;
+    std::shared_ptr<TraceFile> Trace;
+};
+
+// A link's own settings; a value of -1 (a null trace not owned) follows the
+// process-wide one, so that the bench's process-wide calls reach the link
+// it already has open.
+struct OwnSettings {
+    int Retries;
+    int Epson;
+    int Protocol;
+    Timeouts Wait;
+    bool OwnTrace;
+    std::shared_ptr<TraceFile> Trace;
+    KorvaLinkKeepAliveFn Handler;
+    void* HandlerUser;
+};
 
 struct LinkState {
-    bool Open;
+    int Handle;
+    // Cleared by CloseComFiscal; the endpoint itself closes when the last
+    // call using the link returns, so that a close from inside the handler
+    // (or from another thread) never pulls the line from under a wait.
+    std::atomic<bool> Open;
+    std::atomic<bool> AbandonAsked;
     const TransportOps* Ops;
     Endpoint End;
     int Port;          // handed to the keep-alive handler: COM number or TCP port
@@ -25,32 +66,49 @@ struct LinkState {
     int Sent;      // sequence byte of the last frame sent
     int Received;  // sequence byte of the last answer taken
     int Command;   // opcode the last answer echoed
-    // Where the printer is reached ("tcp host:port", "serial /dev/ttyS0"),
-    // empty for an in-process printer: a new link to the same place goes on
-    // from the last frame sent there.
+    // Where the printer is reached ("tcp 127.0.0.1:9100" as connected,
+    // "serial /dev/ttyS0" as the system names the device), empty for an
+    // in-process printer: a new link to the same place takes over a frame
+    // whose outcome is still unknown.
     std::string Place;
-    std::string LastFrame;  // wire bytes of the last frame sent, for a repetition
+    std::string LastFrame;  // wire bytes of the last frame sent
+    bool Unknown;           // LastFrame's outcome is unknown: it may be repeated
+    OwnSettings Own;
+    // The trace of the exchange in course (or of the last one).
+    std::shared_ptr<TraceFile> Trace;
+    int SysCode;          // the system's error of the link's last failure
+    std::string SysText;
+
+    LinkState();
+    ~LinkState();
 };
 
-struct Settings {
-    int Retries;
-    int Epson;     // 1: alternative variant
-    int Protocol;  // 255: new protocol
-    KeepAliveHandlerFn KeepAlive;
-    Timeouts Wait;
-};
+typedef std::shared_ptr<LinkState> LinkRef;
 
-Settings& CurrentSettings();
+// The settings an exchange on L runs with, and the handler for its
+// keep-alive bytes.
+Settings EffectiveSettings(const LinkState& L);
+Handler EffectiveHandler(const LinkState& L);
+// The process-wide trace, for what happens before a link exists.
+std::shared_ptr<TraceFile> DefaultTrace();
 
 // The open link of a handle, or null.
-LinkState* FindLink(int Handle);
+LinkRef FindLink(int Handle);
 
-// Registers an opened endpoint: the handle, or KL_ERR_OPEN when the table is
-// full (the endpoint is closed then).
-int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& What);
+// Registers an opened endpoint: the handle, or KL_ERR_TOO_MANY when as many
+// links as allowed are open (the endpoint is closed then).
+int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& What,
+            const std::string& Place);
 
-// Notes L's last frame and sequence counter under its place, where the next
-// link opened to that place takes them over.
+// Notes L's last frame, its outcome and sequence counter under its place,
+// where the next link opened to that place takes them over.
 void RememberFrame(const LinkState& L);
+
+// True while L's last frame is still the last one sent to its place with
+// its outcome unknown (always, for an in-process printer's link).
+bool PlaceStillAt(const LinkState& L);
+
+// Notes the system's error of a failure on L.
+void NoteSystemError(LinkState& L);
 
 }  // namespace korvalink

@@ -5,14 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 
 #include "korvalink.h"
 
 namespace korvalink {
 
 namespace {
-
-std::FILE* TraceFile = nullptr;
 
 struct ByteName {
     unsigned char Byte;
@@ -35,16 +34,23 @@ std::string Stamp() {
     system_clock::time_point now = system_clock::now();
     std::time_t secs = system_clock::to_time_t(now);
     long ms = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm tm = *std::localtime(&secs);
+    std::tm tm;
+    {
+        // localtime shares one buffer between threads.
+        static std::mutex Guard;
+        std::lock_guard<std::mutex> hold(Guard);
+        tm = *std::localtime(&secs);
+    }
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d%02d-%02d%02d%02d.%03ld", tm.tm_mday, tm.tm_mon + 1,
                   tm.tm_year % 100, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
     return text;
 }
 
-void Append(const std::string& Line) {
-    if (TraceFile == nullptr) return;
-    std::fwrite(Line.data(), 1, Line.size(), TraceFile);
+// One fwrite a line: stdio locks the stream for it, so lines of links on
+// other threads never interleave with it.
+void Append(const TraceFile* T, const std::string& Line) {
+    std::fwrite(Line.data(), 1, Line.size(), T->File);
 }
 
 std::string Prefix(int Handle) {
@@ -55,17 +61,21 @@ std::string Prefix(int Handle) {
 
 }  // namespace
 
-int TraceOpen(const char* Path) {
-    if (TraceFile != nullptr) std::fclose(TraceFile);
-    TraceFile = nullptr;
-    if (Path == nullptr || *Path == 0) return KL_OK;
-    TraceFile = std::fopen(Path, "ab");
-    if (TraceFile == nullptr) return KL_ERR_OPEN;
-    std::setvbuf(TraceFile, nullptr, _IONBF, 0);
-    return KL_OK;
+TraceFile::~TraceFile() {
+    if (File != nullptr) std::fclose(File);
 }
 
-bool TraceOn() { return TraceFile != nullptr; }
+std::shared_ptr<TraceFile> TraceOpen(const char* Path, int* Result) {
+    *Result = KL_OK;
+    if (Path == nullptr || *Path == 0) return nullptr;
+    std::FILE* f = std::fopen(Path, "ab");
+    if (f == nullptr) {
+        *Result = KL_ERR_OPEN;
+        return nullptr;
+    }
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    return std::make_shared<TraceFile>(f);
+}
 
 std::string NameBytes(const std::string& Bytes) {
     std::string out;
@@ -85,14 +95,14 @@ std::string NameBytes(const std::string& Bytes) {
     return out;
 }
 
-void TraceBytes(int Handle, const char* Direction, const std::string& Bytes) {
-    if (TraceFile == nullptr) return;
-    Append(Prefix(Handle) + Direction + " " + NameBytes(Bytes) + "\n");
+void TraceBytes(const TraceFile* T, int Handle, const char* Direction, const std::string& Bytes) {
+    if (T == nullptr) return;
+    Append(T, Prefix(Handle) + Direction + " " + NameBytes(Bytes) + "\n");
 }
 
-void TraceEvent(int Handle, const std::string& Text) {
-    if (TraceFile == nullptr) return;
-    Append(Prefix(Handle) + Text + "\n");
+void TraceEvent(const TraceFile* T, int Handle, const std::string& Text) {
+    if (T == nullptr) return;
+    Append(T, Prefix(Handle) + Text + "\n");
 }
 
 }  // namespace korvalink

@@ -1,20 +1,31 @@
-// The link trace (SetFileLog): one line per frame or event, appended whole,
-// so that it can share its file with the bench's own debug lines.
+// The link trace (SetFileLog, KorvaLinkSetFileLog): one line per frame or
+// event, appended whole, so that it can share its file with the bench's own
+// debug lines and with other links' lines.
 #pragma once
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace korvalink {
 
-// Starts appending to Path (null or empty stops): 0 or KL_ERR_OPEN.
-int TraceOpen(const char* Path);
-bool TraceOn();
+// One open trace file, shared by every link that writes to it; closed when
+// the last of them lets it go.
+struct TraceFile {
+    std::FILE* File;
+    explicit TraceFile(std::FILE* F) : File(F) {}
+    ~TraceFile();
+};
+
+// Opens Path for appending: the file, or null with *Result KL_ERR_OPEN
+// (null or empty Path: null with KL_OK).
+std::shared_ptr<TraceFile> TraceOpen(const char* Path, int* Result);
 
 // "<STX>", "<FS>"... for control bytes, "<hh>" for other non-printable
 // bytes and for '<' itself, printable ASCII as it is.
 std::string NameBytes(const std::string& Bytes);
 
-// Direction ">" for bytes sent, "<" for bytes received.
-void TraceBytes(int Handle, const char* Direction, const std::string& Bytes);
-void TraceEvent(int Handle, const std::string& Text);
+// Direction ">" for bytes sent, "<" for bytes received. T may be null.
+void TraceBytes(const TraceFile* T, int Handle, const char* Direction, const std::string& Bytes);
+void TraceEvent(const TraceFile* T, int Handle, const std::string& Text);
 
 }  // namespace korvalink

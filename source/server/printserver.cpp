@@ -286,7 +286,7 @@ int NextInLine() {
 
 // Each busy byte of the printer becomes one notice in its own send, to the
 // client whose request it is working on. Meanwhile the others are heard.
-void ForwardKeepAlive(int Caracter, int) {
+void KORVALINK_CALL ForwardKeepAlive(int Caracter, int) {
     const char* Notice = Caracter == 0x12 ? "DC2" : Caracter == 0x14 ? "DC4" : nullptr;
     if (Notice != nullptr && IsCurrent(Srv->Current)) {
         Client& c = Srv->Clients[Srv->Current];

@@ -209,11 +209,12 @@ TEST_F(LinkExchange, RepetitionNeedsAFrameSentBefore) {
     EXPECT_EQ(0u, Printer->Frames().size());
     EXPECT_EQ(KL_ERR_HANDLE, RepetirPaqueteFiscal(-1));
     EXPECT_EQ(KL_ERR_HANDLE, RepetirPaqueteFiscal(7));
-    // An answered frame may be repeated too: the printer answers from memory.
+    // An answered frame is not repeated: once anything else reached the
+    // printer, or its memory lapsed, it would run a second time.
     ASSERT_EQ(KL_OK, MandaPaqueteFiscal(Handle, "*"));
-    EXPECT_EQ(KL_OK, RepetirPaqueteFiscal(Handle));
+    EXPECT_EQ(KL_ERR_NOTHING_SENT, RepetirPaqueteFiscal(Handle));
     EXPECT_EQ(1, Printer->Executed());
-    EXPECT_EQ(2u, Printer->Frames().size());
+    EXPECT_EQ(1u, Printer->Frames().size());
     // An in-process printer opened anew is another printer: nothing to repeat.
     CloseComFiscal(Handle);
     Handle = -1;
@@ -444,13 +445,13 @@ TEST_F(LinkExchange, SeveralLinksAtOnceAndTheLinkOwnsItsPeer) {
     for (;;) {
         int h = korvalink::OpenPeerFiscal(new CountedPeer);
         if (h < 0) {
-            EXPECT_EQ(KL_ERR_OPEN, h);
+            EXPECT_EQ(KL_ERR_TOO_MANY, h);
             break;
         }
         handles.push_back(h);
-        ASSERT_LT(handles.size(), 100u);
+        ASSERT_LT(handles.size(), 5000u);
     }
-    EXPECT_GE(handles.size(), 4u);
+    EXPECT_GE(handles.size(), 1000u);
     EXPECT_EQ(1, PeersDeleted);  // the refused one
     for (int h : handles) EXPECT_EQ(KL_OK, MandaPaqueteFiscal(h, "*"));
     for (int h : handles) CloseComFiscal(h);
@@ -470,7 +471,8 @@ TEST_F(LinkExchange, HandlerThatClosesTheLinkEndsTheExchange) {
     Open(s);
     CloserHandle = Handle;
     SetKeepAliveHandler(CloseFromHandler);
-    EXPECT_EQ(KL_ERR_GONE, MandaPaqueteFiscal(Handle, "*"));
+    // Told apart from a lost link and from an abandoned wait.
+    EXPECT_EQ(KL_ERR_CLOSED, MandaPaqueteFiscal(Handle, "*"));
     EXPECT_EQ(KL_ERR_HANDLE, CloseComFiscal(Handle));
     Handle = -1;
 }

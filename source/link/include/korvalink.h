@@ -1,126 +1,249 @@
-// korvalink: our fiscal link library. One integer handle per open link; the
-// wire protocol is described in docs/link-protocol.md. The operations are
-// plain C, callable from C and through any foreign-function interface; the
-// C++ extras at the end are for C++ callers only.
+/* korvalink: our fiscal link library. One integer handle per open link; the
+   wire protocol is described in docs/link-protocol.md, every call in the
+   manual page korvalink(3). The operations are plain C, callable from C and
+   through any foreign-function interface; the C++ extras at the end are for
+   C++ callers only.
+
+   The header compiles as C89 and later and as C++98 and later.
+
+   Calling convention: every C function and every handler type is
+   KORVALINK_CALL, which is __stdcall on 32-bit Windows (what VB6 and .NET's
+   default P/Invoke expect; the DLL exports the names undecorated) and the
+   platform's one convention everywhere else (x64 Windows, Linux).
+
+   Linking on Windows: a program that uses the DLL includes this header as it
+   is; one that links the static library defines KORVALINK_STATIC before
+   including it. */
 #ifndef KORVALINK_H
 #define KORVALINK_H
 #include <stddef.h>
+
+#include "korvalink_version.h"
+
+#if defined(_WIN32) || defined(__CYGWIN__)
+#  if defined(KORVALINK_BUILDING_DLL)
+#    define KORVALINK_API __declspec(dllexport)
+#  elif defined(KORVALINK_STATIC)
+#    define KORVALINK_API
+#  else
+#    define KORVALINK_API __declspec(dllimport)
+#  endif
+#  if defined(_M_IX86) || defined(__i386__)
+#    define KORVALINK_CALL __stdcall
+#  else
+#    define KORVALINK_CALL
+#  endif
+#else
+#  if defined(__GNUC__) && __GNUC__ >= 4
+#    define KORVALINK_API __attribute__((visibility("default")))
+#  else
+#    define KORVALINK_API
+#  endif
+#  define KORVALINK_CALL
+#endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// Result codes. 0 is success; -9 and -14 are the two codes the bench reads
-// specially; the others are failures of the link.
+/* Result codes. 0 is success; -9 and -14 are the two codes the bench reads
+   specially; the others are failures of the link. The values are stable:
+   they never change meaning from one version to the next. */
 enum {
     KL_OK = 0,
-    KL_ERR_HANDLE = -1,      // no such open link
-    KL_ERR_OPEN = -2,        // the port or device could not be opened
-    KL_ERR_CONNECT = -3,     // TCP connect failed or timed out
-    KL_ERR_WRITE = -4,       // bytes could not be written
-    KL_ERR_TIMEOUT = -5,     // no answer within the time-out, retries spent
-    KL_ERR_FRAME = -6,       // only garbage or bad checks, retries spent
-    KL_ERR_GONE = -7,        // the peer closed the link
-    KL_ERR_ARGUMENT = -8,    // a bad argument (empty frame, unknown speed...)
-    KL_STATPRN = -9,         // answered, printer busy or in error: poll with STATPRN
-    KL_ERR_TOO_LONG = -10,   // the frame does not fit the protocol
-    KL_ERR_NO_ANSWER = -11,  // nothing has been answered yet on this link
-    KL_ABANDONED = -12,      // the keep-alive handler gave up the wait (AbandonExchange)
-    KL_ERR_NOTHING_SENT = -13,  // no frame to repeat on this link or its place
-    KL_OTHER_VARIANT = -14   // the printer answered in the other protocol variant
+    KL_ERR_HANDLE = -1,      /* no such open link */
+    KL_ERR_OPEN = -2,        /* the port or device could not be opened */
+    KL_ERR_CONNECT = -3,     /* TCP connect failed or timed out */
+    KL_ERR_WRITE = -4,       /* bytes could not be written */
+    KL_ERR_TIMEOUT = -5,     /* no answer within the time-out, retries spent */
+    KL_ERR_FRAME = -6,       /* only garbage or bad checks, retries spent */
+    KL_ERR_GONE = -7,        /* the peer closed the link */
+    KL_ERR_ARGUMENT = -8,    /* a bad argument (empty frame, unknown speed...) */
+    KL_STATPRN = -9,         /* answered, printer busy or in error: poll with STATPRN */
+    KL_ERR_TOO_LONG = -10,   /* the frame does not fit the protocol */
+    KL_ERR_NO_ANSWER = -11,  /* nothing has been answered yet on this link */
+    KL_ABANDONED = -12,      /* the wait was given up (AbandonExchange) */
+    KL_ERR_NOTHING_SENT = -13,  /* no frame of unknown outcome to repeat */
+    KL_OTHER_VARIANT = -14,  /* the printer answered in the other protocol variant */
+    KL_ERR_TOO_MANY = -15,   /* as many links as the library allows are open */
+    KL_ERR_CLOSED = -16      /* the link was closed while the exchange waited */
 };
 
-// Called from inside MandaPaqueteFiscal, on the caller's thread, for each
-// DC2/DC4 the busy printer sends: the byte, and the COM number
-// (OpenComFiscal), the TCP port (OpenTcpFiscal) or 0. It may close the link,
-// or give up the wait with korvalink::AbandonExchange.
-typedef void (*KeepAliveHandlerFn)(int Caracter, int Port);
+/* Threads. Different links may be used from different threads at once, and
+   links may be opened and closed from any thread at any time. One link is
+   used by one thread at a time (its exchanges and settings), with two
+   exceptions: KorvaLinkAbandonExchange and CloseComFiscal may be called for
+   it from any thread while it waits for an answer, and end that wait
+   (KL_ABANDONED, KL_ERR_CLOSED) at its next byte or within 100 ms. The
+   process-wide settings may be changed from any thread; an exchange reads
+   them when it starts. A handle that was closed is never given to another
+   link: it answers KL_ERR_HANDLE from then on. */
 
-// The same, with the pointer given to SetKeepAliveHandlerEx handed back: a
-// caller in another language reaches its own state without a global.
-typedef void (*KeepAliveHandlerExFn)(int Caracter, int Port, void* User);
+/* Called from inside MandaPaqueteFiscal, on the caller's thread, for each
+   DC2/DC4 the busy printer sends: the byte, and the COM number
+   (OpenComFiscal), the TCP port (OpenTcpFiscal) or 0. It may close the link,
+   or give up the wait with korvalink::AbandonExchange. */
+typedef void (KORVALINK_CALL *KeepAliveHandlerFn)(int Caracter, int Port);
 
-// The library's version, as "1.0.0"; the text is the library's own.
-const char* KorvaLinkVersion(void);
+/* The same, with the pointer given to SetKeepAliveHandlerEx handed back: a
+   caller in another language reaches its own state without a global. */
+typedef void (KORVALINK_CALL *KeepAliveHandlerExFn)(int Caracter, int Port, void* User);
 
-// Opening and closing
-int OpenComFiscal(int Port, int Mode);  // COMn on Windows, /dev/ttyS(n-1) on POSIX
-int OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode);
-int OpenDeviceFiscal(const char* Path, int Mode);  // any serial device path (POSIX)
-int CloseComFiscal(int Handle);
+/* The library's version, as "1.0.0"; the text is the library's own. */
+KORVALINK_API const char* KORVALINK_CALL KorvaLinkVersion(void);
 
-// Settings (process-wide, as the bench uses one link at a time)
-int SetFileLog(const char* Path);  // NULL or "" stops the trace
-// One handler at a time: each of these two replaces the other's. NULL
-// removes it.
-void SetKeepAliveHandler(KeepAliveHandlerFn Handler);
-void SetKeepAliveHandlerEx(KeepAliveHandlerExFn Handler, void* User);
-int SetModoEpson(int On);
-int SetCommandRetries(int Count);  // answers the previous count
-int ProtocolMode(int Mode);        // 255 new protocol on, 0 off
+/* Opening and closing */
+/* COMn on Windows, /dev/ttyS(n-1) on POSIX */
+KORVALINK_API int KORVALINK_CALL OpenComFiscal(int Port, int Mode);
+KORVALINK_API int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode);
+/* any serial device path (POSIX) */
+KORVALINK_API int KORVALINK_CALL OpenDeviceFiscal(const char* Path, int Mode);
+KORVALINK_API int KORVALINK_CALL CloseComFiscal(int Handle);
 
-// Exchanges
-int CambiarVelocidad(int Handle, long Baud);
-int MandaPaqueteFiscal(int Handle, const char* Command);
-int UltimaRespuesta(int Handle, char* Buffer, int Size);
-int UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* PrinterStatus);
-int ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido, int* Comando);
-int EnviarByte(int Handle, int Byte);
+/* Process-wide settings: the value every link uses until it is given its
+   own. */
+/* NULL or "" stops the trace */
+KORVALINK_API int KORVALINK_CALL SetFileLog(const char* Path);
+/* One handler at a time: each of these two replaces the other's. NULL
+   removes it. */
+KORVALINK_API void KORVALINK_CALL SetKeepAliveHandler(KeepAliveHandlerFn Handler);
+KORVALINK_API void KORVALINK_CALL SetKeepAliveHandlerEx(KeepAliveHandlerExFn Handler, void* User);
+KORVALINK_API int KORVALINK_CALL SetModoEpson(int On);
+/* answers the previous count */
+KORVALINK_API int KORVALINK_CALL SetCommandRetries(int Count);
+/* 255 new protocol on, 0 off */
+KORVALINK_API int KORVALINK_CALL ProtocolMode(int Mode);
 
-// Sends the link's last frame again, byte for byte: the same sequence byte,
-// so a printer that already ran the command answers from memory and one that
-// never got it runs it now; either way it runs once. The way out of an
-// unknown outcome: after -4, -5, -6 or -7 on a fiscal command call this
-// (after -7 on a link opened again to the same place), never send the
-// command as a new frame. Answers as MandaPaqueteFiscal, or
-// KL_ERR_NOTHING_SENT.
-int RepetirPaqueteFiscal(int Handle);
+/* Exchanges */
+KORVALINK_API int KORVALINK_CALL CambiarVelocidad(int Handle, long Baud);
+KORVALINK_API int KORVALINK_CALL MandaPaqueteFiscal(int Handle, const char* Command);
+KORVALINK_API int KORVALINK_CALL UltimaRespuesta(int Handle, char* Buffer, int Size);
+KORVALINK_API int KORVALINK_CALL UltimoStatus(int Handle, unsigned short* FiscalStatus,
+                                              unsigned short* PrinterStatus);
+KORVALINK_API int KORVALINK_CALL ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido,
+                                                         int* Comando);
+KORVALINK_API int KORVALINK_CALL EnviarByte(int Handle, int Byte);
 
-// Opens a link to a simulated printer of the registry model ModelKey ("kal"
-// when NULL or empty) that lives in this process, so that a program's own
-// tests need no printer and no second process. Answers the handle, or
-// KL_ERR_ARGUMENT when the key names no model.
-int OpenSimFiscal(const char* ModelKey);
+/* Sends the link's last frame again, byte for byte: the same sequence byte,
+   so a printer that already ran the command answers from memory and one that
+   never got it runs it now; either way it runs once. The way out of an
+   unknown outcome: after -4, -5, -6 or -7 on a fiscal command call this
+   (after -7 on a link opened again to the same place), never send the
+   command as a new frame. Answers as MandaPaqueteFiscal, or
+   KL_ERR_NOTHING_SENT. */
+KORVALINK_API int KORVALINK_CALL RepetirPaqueteFiscal(int Handle);
+
+/* Opens a link to a simulated printer of the registry model ModelKey ("kal"
+   when NULL or empty) that lives in this process, so that a program's own
+   tests need no printer and no second process. Answers the handle, or
+   KL_ERR_ARGUMENT when the key names no model. */
+KORVALINK_API int KORVALINK_CALL OpenSimFiscal(const char* ModelKey);
+
+/* ---- Per link: settings, handler, errors (KorvaLink...) ---------------- */
+/* Each link follows a process-wide setting until it is given its own with
+   these calls; the setting calls answer the link's value before the call,
+   KL_ERR_HANDLE for a handle that is not open and KL_ERR_ARGUMENT for a
+   value outside the ones listed. */
+
+/* The keep-alive handler of one link: its handle, the byte (DC2 or DC4) and
+   the pointer given with it. Called as the process-wide handlers are; a
+   link with its own handler calls only that one. */
+typedef void (KORVALINK_CALL *KorvaLinkKeepAliveFn)(int Handle, int Caracter, void* User);
+
+/* Handler NULL gives the link back to the process-wide handler. KL_OK. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetKeepAliveHandler(int Handle, KorvaLinkKeepAliveFn Handler,
+                                                              void* User);
+/* On: 1 the alternative variant, 0 the classic one. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetEpsonMode(int Handle, int On);
+/* Mode: 255 the new protocol, 0 the classic one. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetProtocolMode(int Handle, int Mode);
+/* Count: 1 to 100 tries of each exchange. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetRetries(int Handle, int Count);
+
+/* Time-outs in milliseconds, each 1 to 3600000; 0 leaves that one as it is.
+   FirstByteMs: from the end of a request to the first answer byte;
+   InterByteMs: between bytes of one answer; KeepAliveMs: after each DC2/DC4.
+   Defaults 1000, 300, 5000. KL_OK or KL_ERR_ARGUMENT. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetTimeouts(int Handle, int FirstByteMs, int InterByteMs,
+                                                      int KeepAliveMs);
+/* The link's three time-outs; a NULL pointer skips that one. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkGetTimeouts(int Handle, int* FirstByteMs, int* InterByteMs,
+                                                      int* KeepAliveMs);
+/* The same for the process-wide values (korvalink::SetTimeouts in C++). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetDefaultTimeouts(int FirstByteMs, int InterByteMs,
+                                                             int KeepAliveMs);
+KORVALINK_API int KORVALINK_CALL KorvaLinkGetDefaultTimeouts(int* FirstByteMs, int* InterByteMs,
+                                                             int* KeepAliveMs);
+
+/* The link's own trace file (NULL or "": back to the process-wide trace).
+   KL_OK, or KL_ERR_OPEN when the file cannot be opened (the link keeps its
+   trace then). */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetFileLog(int Handle, const char* Path);
+
+/* Gives up the wait of the link's exchange in course: it answers
+   KL_ABANDONED (the printer may still run the command: an unknown outcome).
+   From the link's handler it takes effect when the handler returns; from
+   another thread, at the next byte or within 100 ms. KL_OK. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkAbandonExchange(int Handle);
+
+/* A Spanish text for any result code of this library ("codigo desconocido"
+   for others); never NULL, never to be freed. */
+KORVALINK_API const char* KORVALINK_CALL KorvaLinkErrorText(int Code);
+
+/* The operating system's error behind the link's last failure (errno on
+   POSIX, GetLastError or WSAGetLastError on Windows; 0 when there was none)
+   in *Code, and its text, in the system's words, in Buffer (cut to Size
+   bytes with its 0). Code and Buffer may be NULL (Size 0). KL_OK,
+   KL_ERR_HANDLE, or KL_ERR_ARGUMENT for a NULL Buffer with Size > 0 or a
+   negative Size. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSystemError(int Handle, int* Code, char* Buffer, int Size);
+/* The same for the calling thread's last failed open (no handle exists):
+   a refused connect gives ECONNREFUSED; a host name that does not resolve,
+   the resolver's code and text. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkOpenError(int* Code, char* Buffer, int Size);
+
+/* ---- The simulated printer in process (KorvaLinkSim...) ---------------- */
+/* ---- end of the simulated printer's calls ------------------------------ */
 
 #ifdef __cplusplus
-}  // extern "C"
+}  /* extern "C" */
 
 namespace korvalink {
 
-// The far end of an in-process link: a printer that lives in this process.
-// The link owns the peer once it is opened and deletes it when closed.
+/* The far end of an in-process link: a printer that lives in this process.
+   The link owns the peer once it is opened and deletes it when closed. */
 class LinkPeer {
 public:
     virtual ~LinkPeer() {}
-    // Bytes from the host to the printer.
+    /* Bytes from the host to the printer. */
     virtual void Write(const unsigned char* Data, size_t Len) = 0;
-    // Bytes from the printer: the count read, 0 when TimeoutMs passed with
-    // nothing to give, -1 when the printer is gone.
+    /* Bytes from the printer: the count read, 0 when TimeoutMs passed with
+       nothing to give, -1 when the printer is gone. */
     virtual int Read(unsigned char* Buffer, size_t Max, int TimeoutMs) = 0;
-    // The host changed its line speed.
+    /* The host changed its line speed. */
     virtual void SetSpeed(long Baud) { (void)Baud; }
 };
 
-// The peer is deleted when the link closes, or at once when it cannot open.
-int OpenPeerFiscal(LinkPeer* Peer);
+/* The peer is deleted when the link closes, or at once when it cannot open. */
+KORVALINK_API int OpenPeerFiscal(LinkPeer* Peer);
 
-// Called from the keep-alive handler: the exchange in progress stops waiting
-// as soon as the handler returns and answers KL_ABANDONED. The printer may
-// still complete the command; its late answer carries that exchange's
-// sequence byte, so the next exchange never takes it for its own.
-void AbandonExchange();
+/* Called from the keep-alive handler: the exchange in progress stops waiting
+   as soon as the handler returns and answers KL_ABANDONED. The printer may
+   still complete the command; its late answer carries that exchange's
+   sequence byte, so the next exchange never takes it for its own. */
+KORVALINK_API void AbandonExchange();
 
-// Time-outs in milliseconds (settings, with defaults fit for a real printer:
-// 1000, 300, 5000). Values of 0 or less leave that setting as it was.
+/* Time-outs in milliseconds (settings, with defaults fit for a real printer:
+   1000, 300, 5000). Values of 0 or less leave that setting as it was. */
 struct Timeouts {
-    int FirstByte;  // from the end of a request to the first answer byte
-    int InterByte;  // between bytes of one answer
-    int KeepAlive;  // after each DC2/DC4, restarted by every one
+    int FirstByte;  /* from the end of a request to the first answer byte */
+    int InterByte;  /* between bytes of one answer */
+    int KeepAlive;  /* after each DC2/DC4, restarted by every one */
 };
-Timeouts GetTimeouts();
-void SetTimeouts(const Timeouts& T);
+KORVALINK_API Timeouts GetTimeouts();
+KORVALINK_API void SetTimeouts(const Timeouts& T);
 
-}  // namespace korvalink
-#endif  // __cplusplus
+}  /* namespace korvalink */
+#endif  /* __cplusplus */
 
-#endif  // KORVALINK_H
+#endif  /* KORVALINK_H */

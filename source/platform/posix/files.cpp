@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
+
 #include <string>
 
 namespace platform {
@@ -105,6 +108,13 @@ char PathSeparator() { return '/'; }
 
 bool IsAbsolutePath(const char* Path) {
     return Path != nullptr && (Path[0] == '/' || Path[0] == '\\');
+}
+
+std::string CanonicalPath(const char* Path) {
+    char resolved[PATH_MAX];
+    if (Path == nullptr) return std::string();
+    if (realpath(Path, resolved) == nullptr) return Path;
+    return resolved;
 }
 
 }  // namespace platform

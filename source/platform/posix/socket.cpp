@@ -1,6 +1,7 @@
 // TCP sockets. Descriptors are non-blocking and every wait is a poll with a
 // time-out; send() uses MSG_NOSIGNAL so a reset peer cannot kill the process.
 #include "platform/socket.h"
+#include "syserror_note.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -60,7 +61,12 @@ struct addrinfo* Resolve(const char* Host, int Port, int Flags) {
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = Flags;
     struct addrinfo* found = nullptr;
-    if (getaddrinfo(Host, service, &hints, &found) != 0) return nullptr;
+    int rc = getaddrinfo(Host, service, &hints, &found);
+    if (rc != 0) {
+        // EAI_SYSTEM left its reason in errno.
+        NoteNameFailure(rc == EAI_SYSTEM ? 0 : rc);
+        return nullptr;
+    }
     return found;
 }
 
@@ -77,12 +83,15 @@ int ConnectOne(const struct addrinfo* A, long long Deadline) {
         int w = WaitFor(fd, POLLOUT, Deadline);
         if (w == 0) {
             close(fd);
+            errno = ETIMEDOUT;
             return SOCKET_CONNECT_TIMEOUT;
         }
         int err = 0;
         socklen_t len = sizeof err;
         if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
             close(fd);
+            // The connect's own reason, not the EINPROGRESS it began with.
+            if (err != 0) errno = err;
             return SOCKET_REFUSED;
         }
     }

@@ -111,4 +111,14 @@ bool IsAbsolutePath(const char* Path) {
     return Letter && Path[1] == ':' && (Path[2] == '/' || Path[2] == '\\');
 }
 
+std::string CanonicalPath(const char* Path) {
+    if (Path == nullptr) return std::string();
+    // Devices (\\.\COM3) are their own one name.
+    if (Path[0] == '\\' && Path[1] == '\\') return Path;
+    char full[MAX_PATH];
+    DWORD n = GetFullPathNameA(Path, sizeof full, full, nullptr);
+    if (n == 0 || n >= sizeof full) return Path;
+    return full;
+}
+
 }  // namespace platform

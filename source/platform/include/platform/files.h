@@ -49,4 +49,9 @@ char PathSeparator();
 // drive letter too ("C:\...", "c:/...").
 bool IsAbsolutePath(const char* Path);
 
+// The one name of the file Path names, links followed and "." and ".."
+// resolved, so that two spellings of one device compare equal; Path itself
+// when it cannot be resolved.
+std::string CanonicalPath(const char* Path);
+
 }  // namespace platform

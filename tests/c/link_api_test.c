@@ -1,0 +1,309 @@
+/* The calls a point-of-sale program in C adds to the classic ones: settings,
+   handlers and errors per link, handles that are never reused, and two
+   threads each with its own link and protocol variant at once. Bad input
+   to every new call answers its documented code. */
+#include <arpa/inet.h>
+#include <limits.h>
+#include <netinet/in.h>
+#include <pthread.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "korvalink.h"
+
+static int passed, failed;
+static pthread_mutex_t count_lock = PTHREAD_MUTEX_INITIALIZER;
+
+static void note(int ok, const char* file, int line, const char* what) {
+    pthread_mutex_lock(&count_lock);
+    if (ok) {
+        passed++;
+    } else {
+        failed++;
+        fprintf(stderr, "%s:%d: falla: %s\n", file, line, what);
+    }
+    pthread_mutex_unlock(&count_lock);
+}
+
+#define CHECK(cond) note((cond) != 0, __FILE__, __LINE__, #cond)
+#define CHECK_RC(call, want)                                                    \
+    do {                                                                        \
+        int got_ = (call);                                                      \
+        if (got_ != (want)) fprintf(stderr, "  %s -> %d\n", #call, got_);       \
+        note(got_ == (want), __FILE__, __LINE__, #call " == " #want);          \
+    } while (0)
+
+/* The daily X report keeps the simulated printer busy for a while, sending
+   DC2/DC4 meanwhile. */
+static const char XReport[] = {0x39, 0x1C, 'X', 0};
+
+/* Every new call that takes a handle, on a handle that is not open. */
+static void new_calls_refuse(int h) {
+    int a = -99, code = -99;
+    char text[32] = "x";
+    CHECK_RC(KorvaLinkSetKeepAliveHandler(h, NULL, NULL), KL_ERR_HANDLE);
+    CHECK_RC(KorvaLinkSetEpsonMode(h, 1), KL_ERR_HANDLE);
+    CHECK_RC(KorvaLinkSetProtocolMode(h, 0), KL_ERR_HANDLE);
+    CHECK_RC(KorvaLinkSetRetries(h, 3), KL_ERR_HANDLE);
+    CHECK_RC(KorvaLinkSetTimeouts(h, 100, 100, 100), KL_ERR_HANDLE);
+    CHECK_RC(KorvaLinkGetTimeouts(h, &a, &a, &a), KL_ERR_HANDLE);
+    CHECK_RC(KorvaLinkSetFileLog(h, NULL), KL_ERR_HANDLE);
+    CHECK_RC(KorvaLinkAbandonExchange(h), KL_ERR_HANDLE);
+    CHECK_RC(KorvaLinkSystemError(h, &code, text, (int)sizeof text), KL_ERR_HANDLE);
+    CHECK_RC(MandaPaqueteFiscal(h, "*"), KL_ERR_HANDLE);
+    CHECK_RC(CloseComFiscal(h), KL_ERR_HANDLE);
+    CHECK(a == -99 && code == -99 && strcmp(text, "x") == 0);
+}
+
+static void test_bad_handles_and_values(void) {
+    static const int foreign[] = {-1, -2, 1 << 30, INT_MAX, INT_MIN};
+    size_t i;
+    int first, second, f = 0, g = 0, k = 0, code = -1;
+    char text[64];
+    for (i = 0; i < sizeof foreign / sizeof foreign[0]; i++) new_calls_refuse(foreign[i]);
+
+    /* A closed handle stays dead: the next link gets another one, and the
+       old one never reaches it. */
+    first = OpenSimFiscal("kal");
+    CHECK(first >= 0);
+    CHECK_RC(CloseComFiscal(first), KL_OK);
+    second = OpenSimFiscal("kal");
+    CHECK(second >= 0 && second != first);
+    new_calls_refuse(first);
+    CHECK_RC(MandaPaqueteFiscal(second, "*"), KL_OK);
+
+    /* Values outside the documented ones, and null or short buffers. */
+    CHECK_RC(KorvaLinkSetEpsonMode(second, 2), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetEpsonMode(second, -1), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetProtocolMode(second, 1), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetRetries(second, 0), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetRetries(second, 101), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetTimeouts(second, -1, 0, 0), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetTimeouts(second, 0, INT_MAX, 0), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetDefaultTimeouts(0, 0, -5), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSystemError(second, NULL, NULL, 10), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSystemError(second, &code, text, -1), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSystemError(second, NULL, NULL, 0), KL_OK);
+    CHECK_RC(KorvaLinkOpenError(NULL, NULL, 1), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetFileLog(second, "/no/existe/la/carpeta/traza.log"), KL_ERR_OPEN);
+    /* What was refused changed nothing. */
+    CHECK_RC(KorvaLinkGetTimeouts(second, &f, &g, &k), KL_OK);
+    CHECK(f == 1000 && g == 300 && k == 5000);
+    CHECK_RC(KorvaLinkGetTimeouts(second, NULL, NULL, NULL), KL_OK);
+    CHECK_RC(KorvaLinkSetRetries(second, 5), 3);
+    CHECK_RC(KorvaLinkSetRetries(second, 2), 5);
+    CHECK_RC(KorvaLinkSetTimeouts(second, 700, 0, 9000), KL_OK);
+    CHECK_RC(KorvaLinkGetTimeouts(second, &f, &g, &k), KL_OK);
+    CHECK(f == 700 && g == 300 && k == 9000);
+    /* The process-wide values stay as they were. */
+    CHECK_RC(KorvaLinkGetDefaultTimeouts(&f, &g, &k), KL_OK);
+    CHECK(f == 1000 && g == 300 && k == 5000);
+    CHECK_RC(KorvaLinkSystemError(second, &code, text, (int)sizeof text), KL_OK);
+    CHECK(code == 0 && text[0] == 0);
+    CHECK_RC(CloseComFiscal(second), KL_OK);
+}
+
+static void test_error_texts(void) {
+    static const int codes[] = {KL_OK, KL_ERR_HANDLE, KL_ERR_OPEN, KL_ERR_CONNECT, KL_ERR_WRITE,
+                                KL_ERR_TIMEOUT, KL_ERR_FRAME, KL_ERR_GONE, KL_ERR_ARGUMENT,
+                                KL_STATPRN, KL_ERR_TOO_LONG, KL_ERR_NO_ANSWER, KL_ABANDONED,
+                                KL_ERR_NOTHING_SENT, KL_OTHER_VARIANT, KL_ERR_TOO_MANY,
+                                KL_ERR_CLOSED};
+    const char* unknown = KorvaLinkErrorText(12345);
+    size_t i, j;
+    CHECK(unknown != NULL && strcmp(unknown, "codigo desconocido") == 0);
+    CHECK(strcmp(KorvaLinkErrorText(INT_MIN), unknown) == 0);
+    for (i = 0; i < sizeof codes / sizeof codes[0]; i++) {
+        const char* t = KorvaLinkErrorText(codes[i]);
+        CHECK(t != NULL && *t != 0 && strcmp(t, unknown) != 0);
+        for (j = 0; j < i; j++) CHECK(strcmp(t, KorvaLinkErrorText(codes[j])) != 0);
+    }
+}
+
+/* A port on loopback that nobody listens on: bound, never listening. */
+static int silent_port(int* fd) {
+    struct sockaddr_in a;
+    socklen_t len = sizeof a;
+    memset(&a, 0, sizeof a);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    *fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (*fd < 0 || bind(*fd, (struct sockaddr*)&a, sizeof a) != 0) return -1;
+    getsockname(*fd, (struct sockaddr*)&a, &len);
+    return ntohs(a.sin_port);
+}
+
+static void test_system_errors_of_opens(void) {
+    int fd = -1, code = 0;
+    char text[160];
+    int port = silent_port(&fd);
+    CHECK(port > 0);
+    CHECK_RC(OpenTcpFiscal("127.0.0.1", port, 2000, 0), KL_ERR_CONNECT);
+    CHECK_RC(KorvaLinkOpenError(&code, text, (int)sizeof text), KL_OK);
+    CHECK(code == 111); /* ECONNREFUSED, not the EINPROGRESS the connect began with */
+    CHECK(text[0] != 0);
+    close(fd);
+    CHECK_RC(OpenTcpFiscal("no-existe.invalid", 9100, 2000, 0), KL_ERR_CONNECT);
+    CHECK_RC(KorvaLinkOpenError(&code, text, (int)sizeof text), KL_OK);
+    CHECK(code != 0 && text[0] != 0);
+    CHECK_RC(OpenDeviceFiscal("/dev/no-existe-este-puerto", 0), KL_ERR_OPEN);
+    CHECK_RC(KorvaLinkOpenError(&code, text, 4), KL_OK);
+    CHECK(code == 2 && strlen(text) == 3); /* ENOENT, its text cut to the buffer */
+}
+
+/* Each link's handler hears its own handle and pointer. */
+struct heard {
+    int handle;
+    int calls;
+    int wrong;
+    int action; /* 0 count, 1 abandon, 2 close */
+};
+
+static void KORVALINK_CALL on_keepalive(int Handle, int Caracter, void* User) {
+    struct heard* h = (struct heard*)User;
+    h->calls++;
+    if (Handle != h->handle || (Caracter != 0x12 && Caracter != 0x14)) h->wrong++;
+    if (h->action == 1) KorvaLinkAbandonExchange(Handle);
+    if (h->action == 2) CloseComFiscal(Handle);
+}
+
+static void test_handlers_abandon_and_close(void) {
+    struct heard a = {0, 0, 0, 1}, c = {0, 0, 0, 2};
+    int ha = OpenSimFiscal("kal"), hc = OpenSimFiscal("kal");
+    a.handle = ha;
+    c.handle = hc;
+    CHECK_RC(KorvaLinkSetKeepAliveHandler(ha, on_keepalive, &a), KL_OK);
+    CHECK_RC(KorvaLinkSetKeepAliveHandler(hc, on_keepalive, &c), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(ha, XReport), KL_ABANDONED);
+    CHECK_RC(MandaPaqueteFiscal(hc, XReport), KL_ERR_CLOSED);
+    CHECK(a.calls == 1 && c.calls == 1 && a.wrong == 0 && c.wrong == 0);
+    CHECK_RC(CloseComFiscal(hc), KL_ERR_HANDLE);
+    /* Abandoned, its outcome is unknown: the same frame may be repeated. */
+    a.action = 0;
+    CHECK_RC(RepetirPaqueteFiscal(ha), KL_OK);
+    CHECK_RC(RepetirPaqueteFiscal(ha), KL_ERR_NOTHING_SENT);
+    /* NULL gives the link back to the process-wide handler. */
+    CHECK_RC(KorvaLinkSetKeepAliveHandler(ha, NULL, &a), KL_OK);
+    a.calls = 0;
+    CHECK_RC(MandaPaqueteFiscal(ha, XReport), KL_OK);
+    CHECK(a.calls == 0);
+    CHECK_RC(CloseComFiscal(ha), KL_OK);
+}
+
+/* Two threads, two links, two protocol variants at once: the classic kal
+   and the alternative calv100, with the process-wide variant set to
+   neither's taste. */
+struct worker {
+    const char* model;
+    int epson;
+    int rounds;
+    int handle;
+    struct heard heard;
+    int bad;
+};
+
+static void* run_worker(void* arg) {
+    struct worker* w = (struct worker*)arg;
+    int i, h = OpenSimFiscal(w->model);
+    w->handle = h;
+    w->heard.handle = h;
+    if (h < 0) {
+        w->bad++;
+        return NULL;
+    }
+    KorvaLinkSetEpsonMode(h, w->epson);
+    KorvaLinkSetTimeouts(h, 2000, 0, 0);
+    KorvaLinkSetKeepAliveHandler(h, on_keepalive, &w->heard);
+    for (i = 0; i < w->rounds; i++) {
+        int rc = MandaPaqueteFiscal(h, i == 0 ? XReport : "*");
+        if (rc != KL_OK) {
+            w->bad++;
+            fprintf(stderr, "%s: vuelta %d: %d %s\n", w->model, i, rc, KorvaLinkErrorText(rc));
+        }
+    }
+    CloseComFiscal(h);
+    return NULL;
+}
+
+static void test_two_threads_two_variants(void) {
+    struct worker w[2] = {{"kal", 0, 300, -1, {0, 0, 0, 0}, 0},
+                          {"calv100", 1, 300, -1, {0, 0, 0, 0}, 0}};
+    pthread_t t[2];
+    int i;
+    /* Each variant alone, against the other's process-wide value. */
+    SetModoEpson(1);
+    for (i = 0; i < 2; i++) pthread_create(&t[i], NULL, run_worker, &w[i]);
+    for (i = 0; i < 2; i++) pthread_join(t[i], NULL);
+    SetModoEpson(0);
+    for (i = 0; i < 2; i++) {
+        CHECK(w[i].bad == 0);
+        CHECK(w[i].heard.wrong == 0);
+    }
+    CHECK(w[0].heard.calls >= 1);
+    CHECK(w[0].handle != w[1].handle);
+}
+
+/* Opens and closes from several threads: every handle given once. */
+#define CHURN_THREADS 2
+#define CHURN_ROUNDS 1500
+static int churn_handles[CHURN_THREADS][CHURN_ROUNDS];
+
+static void* churn(void* arg) {
+    int* mine = (int*)arg;
+    int i;
+    for (i = 0; i < CHURN_ROUNDS; i++) {
+        int h = OpenSimFiscal(NULL);
+        mine[i] = h;
+        if (h >= 0 && i % 50 == 0) MandaPaqueteFiscal(h, "*");
+        if (h >= 0) CloseComFiscal(h);
+    }
+    return NULL;
+}
+
+static void test_opens_and_closes_from_threads(void) {
+    pthread_t t[CHURN_THREADS];
+    int i, j, k, l, dup = 0, bad = 0;
+    for (i = 0; i < CHURN_THREADS; i++) pthread_create(&t[i], NULL, churn, churn_handles[i]);
+    for (i = 0; i < CHURN_THREADS; i++) pthread_join(t[i], NULL);
+    for (i = 0; i < CHURN_THREADS; i++)
+        for (j = 0; j < CHURN_ROUNDS; j++) {
+            if (churn_handles[i][j] < 0) bad++;
+            for (k = i; k < CHURN_THREADS; k++)
+                for (l = k == i ? j + 1 : 0; l < CHURN_ROUNDS; l++)
+                    if (churn_handles[i][j] == churn_handles[k][l]) dup++;
+        }
+    CHECK(bad == 0);
+    CHECK(dup == 0);
+}
+
+static void test_too_many_links(void) {
+    static int open_handles[2000];
+    int n = 0, rc = 0, i;
+    while (n < 2000) {
+        rc = OpenSimFiscal(NULL);
+        if (rc < 0) break;
+        open_handles[n++] = rc;
+    }
+    CHECK_RC(rc, KL_ERR_TOO_MANY);
+    CHECK(n >= 256);
+    for (i = 0; i < n; i++) CloseComFiscal(open_handles[i]);
+    rc = OpenSimFiscal(NULL);
+    CHECK(rc >= 0);
+    CloseComFiscal(rc);
+}
+
+int main(void) {
+    CHECK(KORVALINK_VERSION_MAJOR >= 1);
+    CHECK(strcmp(KorvaLinkVersion(), KORVALINK_VERSION_STRING) == 0);
+    test_bad_handles_and_values();
+    test_error_texts();
+    test_system_errors_of_opens();
+    test_handlers_abandon_and_close();
+    test_two_threads_two_variants();
+    test_opens_and_closes_from_threads();
+    test_too_many_links();
+    printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
