@@ -54,7 +54,8 @@ for f in bin/korva bin/korva-sim bin/korva-server $libdir/libkorvalink.so.1 $lib
          $libdir/libkorvalink.a include/korvalink.h include/korvalink_version.h \
          $libdir/pkgconfig/korvalink.pc \
          $libdir/cmake/korvalink/korvalinkConfig.cmake share/man/man1/korva.1.gz \
-         share/man/man1/korva-sim.1.gz share/man/man1/korva-server.1.gz share/doc/korva/korva.md \
+         share/man/man1/korva-sim.1.gz share/man/man1/korva-server.1.gz share/man/man3/korvalink.3.gz \
+         share/doc/korva/korva.md \
          share/doc/libkorvalink-dev/link-protocol.md share/bash-completion/completions/korva \
          share/bash-completion/completions/korva-sim share/bash-completion/completions/korva-server \
          share/doc/korva/copyright share/doc/libkorvalink1/changelog.gz; do
@@ -145,6 +146,35 @@ run_example "ejemplo Python (ctypes) contra korva-sim --tcp" \
   env KORVALINK="$prefix/$libdir/libkorvalink.so.1" python3 "$examples/python/korva_status.py" "$addr"
 run_example "ejemplo Python (ctypes), impresor en proceso" \
   env KORVALINK="$prefix/$libdir/libkorvalink.so.1" python3 "$examples/python/korva_status.py" --sim
+# The ticket examples: a whole ticket, the same in C, Python and C#.
+run_ticket() {
+  local what=$1; shift
+  if "$@" >"$work/ticket" 2>&1 && grep -q '^subtotal: 00000002 items, 13.00$' "$work/ticket" &&
+     grep -q '^ticket [0-9]\{8\} impreso$' "$work/ticket"; then
+    ok "$what"
+  else
+    bad "$what"; cat "$work/ticket" >&2
+  fi
+}
+check "ejemplo C del ticket con pkg-config" cc -std=c89 -Wall -Wextra -pedantic -Werror \
+  "$examples/c/korva_ticket.c" $(pkg-config --cflags --libs korvalink) -Wl,-rpath,"$prefix/$libdir" \
+  -o "$work/ticket_c"
+run_ticket "ticket en C contra korva-sim --tcp" "$work/ticket_c" "$addr"
+run_ticket "ticket en C, impresor en proceso" "$work/ticket_c" --sim kal
+run_ticket "ticket en Python contra korva-sim --tcp" \
+  env KORVALINK="$prefix/$libdir/libkorvalink.so.1" python3 "$examples/python/korva_ticket.py" "$addr"
+run_ticket "ticket en Python, impresor en proceso" \
+  env KORVALINK="$prefix/$libdir/libkorvalink.so.1" python3 "$examples/python/korva_ticket.py" --sim kal
+if command -v mcs >/dev/null && command -v mono >/dev/null; then
+  check "ejemplo C# compilado con mcs" mcs -nologo "$examples/csharp/KorvaTicket.cs" \
+    -out:"$work/KorvaTicket.exe"
+  run_ticket "ticket en C# (P/Invoke) contra korva-sim --tcp" \
+    env LD_LIBRARY_PATH="$prefix/$libdir" mono "$work/KorvaTicket.exe" "$addr"
+  run_ticket "ticket en C# (P/Invoke), impresor en proceso" \
+    env LD_LIBRARY_PATH="$prefix/$libdir" mono "$work/KorvaTicket.exe" --sim kal
+else
+  bad "mono-mcs y mono-runtime hacen falta para el ejemplo C#"
+fi
 stop_sim
 
 # The installed completion offers the model keys after -m, asking the
@@ -176,7 +206,8 @@ contents() {
 ma=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 contents "$lib_deb" $ma/libkorvalink.so.1 share/doc/libkorvalink1/copyright share/doc/libkorvalink1/changelog.gz
 contents "$dev_deb" include/korvalink.h include/korvalink_version.h $ma/libkorvalink.so $ma/libkorvalink.a $ma/pkgconfig/korvalink.pc \
-  $ma/cmake/korvalink/korvalinkConfig.cmake share/doc/libkorvalink-dev/examples/c/korva_status.c
+  $ma/cmake/korvalink/korvalinkConfig.cmake share/doc/libkorvalink-dev/examples/c/korva_status.c \
+  share/man/man3/korvalink.3.gz
 contents "$korva_deb" bin/korva bin/korva-sim bin/korva-server share/man/man1/korva.1.gz \
   share/bash-completion/completions/korva-sim share/doc/korva/copyright
 dpkg-deb --ctrl-tarfile "$lib_deb" | tar -xO ./shlibs >"$work/shlibs"

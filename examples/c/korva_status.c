@@ -23,14 +23,14 @@ static const char* const FiscalBits[16] = {
     "Memoria fiscal llena", "Memoria fiscal casi llena",
     "Memoria Fiscal inicializada", NULL, "Error en reloj",
     "Documento fiscal abierto", "Documento abierto",
-    "Comando extra sobre STATPRN", "Hay algún error fiscal"};
+    "Comando extra sobre STATPRN", NULL /* bit 15: the printer never sets it */};
 
 static const char* const PrinterBits[16] = {
     "Impresor Ocupado", NULL, "Error Mecánico de Impresor", "Impresor Off-Line",
     "Falta Papel Journal", "Falta Papel Receipt", "Buffer de impresión lleno",
     "Buffer de impresión vacío", "Cobertura de Slip abierta",
     "Papel presente en Slip", "Cobertura de validación abierta",
-    "Papel presente en validación", NULL, NULL, NULL, "Hay algún error del impresor"};
+    "Papel presente en validación", NULL, NULL, NULL, NULL};
 
 static void print_word(const char* name, unsigned short word, const char* const bits[16]) {
     int i;

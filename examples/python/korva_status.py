@@ -25,14 +25,14 @@ FISCAL_BITS = [
     "Memoria fiscal llena", "Memoria fiscal casi llena",
     "Memoria Fiscal inicializada", None, "Error en reloj",
     "Documento fiscal abierto", "Documento abierto",
-    "Comando extra sobre STATPRN", "Hay algún error fiscal"]
+    "Comando extra sobre STATPRN", None]  # bit 15: the printer never sets it
 PRINTER_BITS = [
     "Impresor Ocupado", None, "Error Mecánico de Impresor", "Impresor Off-Line",
     "Falta Papel Journal", "Falta Papel Receipt", "Buffer de impresión lleno",
     "Buffer de impresión vacío", "Cobertura de Slip abierta",
     "Papel presente en Slip", "Cobertura de validación abierta",
     "Papel presente en validación", None, None, None,
-    "Hay algún error del impresor"]
+    None]
 
 
 def load():

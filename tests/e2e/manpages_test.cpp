@@ -133,6 +133,28 @@ TEST(ManPages, TheReadingOfHelpAndPageFindsWhatIsMissing) {
     EXPECT_EQ(Documented, (std::set<std::string>{"-p", "-m", "--model"}));
 }
 
+// The library's page against its header: every function and every result
+// code the header declares has its entry in korvalink(3).
+TEST(ManPages, EveryNameOfTheLinkHeaderHasItsEntryInTheLibraryPage) {
+    std::string Header = ReadFile(Src + "/source/link/include/korvalink.h");
+    std::string Roff = ReadFile(Src + "/docs/man/korvalink.3");
+    ASSERT_FALSE(Header.empty());
+    ASSERT_FALSE(Roff.empty());
+    std::string Text;
+    std::istringstream In(Roff);
+    std::string Line;
+    while (std::getline(In, Line)) Text += Plain(Line) + "\n";
+    static const std::regex Declared(R"(KORVALINK_CALL\s+\*?(\w+)\(|\b(KL_\w+)\s*=|\b([A-Z]\w+)\s*\((?:korvalink::|const Timeouts|LinkPeer|\)))");
+    std::set<std::string> Names;
+    for (std::sregex_iterator i(Header.begin(), Header.end(), Declared), e; i != e; ++i)
+        for (int g = 1; g <= 3; ++g)
+            if ((*i)[g].matched) Names.insert((*i)[g]);
+    // A header read wrongly would find nothing and prove nothing.
+    EXPECT_GE(Names.size(), 45u);
+    for (const std::string& n : Names)
+        EXPECT_NE(Text.find(n), std::string::npos) << "docs/man/korvalink.3 has no entry for " << n;
+}
+
 TEST(ManPages, EachPageRendersWithoutWarnings) {
     PtyProcess probe({"groff", "-v"});
     if (probe.Wait(20000) == 127) GTEST_SKIP() << "groff is not installed";
@@ -142,6 +164,9 @@ TEST(ManPages, EachPageRendersWithoutWarnings) {
         EXPECT_EQ(p.Wait(20000), 0) << P->Path;
         EXPECT_EQ(p.Output(), "") << P->Path;
     }
+    PtyProcess lib({"groff", "-k", "-man", "-Tutf8", "-ww", "-z", Src + "/docs/man/korvalink.3"});
+    EXPECT_EQ(lib.Wait(20000), 0);
+    EXPECT_EQ(lib.Output(), "");
 }
 
 }  // namespace
