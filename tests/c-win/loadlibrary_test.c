@@ -43,8 +43,12 @@ static void check_rc(int got, int want, const char* what) {
 
 static HMODULE dll;
 
-static FARPROC need(const char* name) {
-    FARPROC f = GetProcAddress(dll, name);
+/* The plain function type through which GetProcAddress's answer is cast to
+   each call's own type. */
+typedef void (*AnyFn)(void);
+
+static AnyFn need(const char* name) {
+    AnyFn f = (AnyFn)GetProcAddress(dll, name);
     if (f == NULL) {
         fprintf(stderr, "GetProcAddress(%s) fallo\n", name);
         exit(1);
