@@ -64,3 +64,40 @@ if(KORVA_TESTS)
     set_tests_properties(${t} PROPERTIES TIMEOUT 300)
   endforeach()
 endif()
+
+# In the zip (and the installer), the folder desarrollo\ for point-of-sale
+# developers: the DLL, its header, both import libraries, the .def and the
+# examples, text files in CRLF as Windows editors expect; LEEME.txt is made
+# of the parts in docs/windows/leeme*.txt.
+function(korva_install_crlf destination)
+  foreach(file ${ARGN})
+    get_filename_component(name ${file} NAME)
+    install(CODE "
+      file(READ \"${file}\" text)
+      string(REPLACE \"\\r\\n\" \"\\n\" text \"\${text}\")
+      string(REPLACE \"\\n\" \"\\r\\n\" text \"\${text}\")
+      file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/${name}\" \"\${text}\")")
+  endforeach()
+endfunction()
+
+install(TARGETS korvalink_dll RUNTIME DESTINATION desarrollo ARCHIVE DESTINATION desarrollo/lib)
+install(FILES ${CMAKE_BINARY_DIR}/korvalink.lib DESTINATION desarrollo/lib)
+korva_install_crlf(desarrollo/lib ${korvalink_def})
+korva_install_crlf(desarrollo/include ${CMAKE_SOURCE_DIR}/source/link/include/korvalink.h
+                   ${CMAKE_BINARY_DIR}/generated/link/korvalink_version.h)
+file(GLOB korva_examples_c ${CMAKE_SOURCE_DIR}/examples/c/*.c)
+file(GLOB korva_examples_cs ${CMAKE_SOURCE_DIR}/examples/csharp/*.cs)
+file(GLOB korva_examples_py ${CMAKE_SOURCE_DIR}/examples/python/*.py)
+korva_install_crlf(desarrollo/ejemplos/c ${korva_examples_c})
+korva_install_crlf(desarrollo/ejemplos/csharp ${korva_examples_cs})
+korva_install_crlf(desarrollo/ejemplos/python ${korva_examples_py})
+file(GLOB korva_leeme_parts ${CMAKE_SOURCE_DIR}/docs/windows/leeme*.txt)
+install(CODE "
+  set(text \"\")
+  foreach(part ${korva_leeme_parts})
+    file(READ \${part} one)
+    string(APPEND text \"\${one}\\n\")
+  endforeach()
+  string(REPLACE \"\\r\\n\" \"\\n\" text \"\${text}\")
+  string(REPLACE \"\\n\" \"\\r\\n\" text \"\${text}\")
+  file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/LEEME.txt\" \"\${text}\")")
