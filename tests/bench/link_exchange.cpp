@@ -128,6 +128,27 @@ void BM_InProcessSimulator(benchmark::State& State) {
 }
 BENCHMARK(BM_InProcessSimulator);
 
+// One link per thread, each thread its own printer: with one thread, the
+// rate of one link; with two, what two links on two threads add to it
+// (items per second are summed over the threads, on the wall clock).
+void BM_LinkPerThreadEcho(benchmark::State& State) {
+    int h = korvalink::OpenPeerFiscal(new EchoPeer);
+    Exchange(State, h);
+    CloseComFiscal(h);
+}
+BENCHMARK(BM_LinkPerThreadEcho)->Threads(1)->Threads(2)->UseRealTime();
+
+void BM_LinkPerThreadSimulator(benchmark::State& State) {
+    int h = OpenSimFiscal("kal");
+    if (h < 0) {
+        State.SkipWithError("no simulated printer");
+        return;
+    }
+    Exchange(State, h);
+    CloseComFiscal(h);
+}
+BENCHMARK(BM_LinkPerThreadSimulator)->Threads(1)->Threads(2)->UseRealTime();
+
 void BM_Pty(benchmark::State& State) {
     long baud = State.range(0);
     int master = platform::PtyOpen(false);

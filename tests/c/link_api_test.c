@@ -2,13 +2,16 @@
    handlers and errors per link, handles that are never reused, and two
    threads each with its own link and protocol variant at once. Bad input
    to every new call answers its documented code. */
+#define _POSIX_C_SOURCE 200809L
 #include <arpa/inet.h>
 #include <limits.h>
 #include <netinet/in.h>
 #include <pthread.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "korvalink.h"
@@ -58,7 +61,8 @@ static void new_calls_refuse(int h) {
 }
 
 static void test_bad_handles_and_values(void) {
-    static const int foreign[] = {-1, -2, 1 << 30, INT_MAX, INT_MIN};
+    /* Nothing is open yet: 0 and 7 were never given. */
+    static const int foreign[] = {0, 7, -1, -2, 1 << 30, INT_MAX, INT_MIN};
     size_t i;
     int first, second, f = 0, g = 0, k = 0, code = -1;
     char text[64];
@@ -192,6 +196,85 @@ static void test_handlers_abandon_and_close(void) {
     CHECK_RC(CloseComFiscal(ha), KL_OK);
 }
 
+/* Keeps abandoning the link's wait from another thread until told to stop. */
+struct abandoner {
+    int handle;
+    volatile int stop;
+    pthread_mutex_t lock;
+};
+
+static void* keep_abandoning(void* arg) {
+    struct abandoner* a = (struct abandoner*)arg;
+    struct timespec pause = {0, 10 * 1000 * 1000};
+    for (;;) {
+        int stop;
+        pthread_mutex_lock(&a->lock);
+        stop = a->stop;
+        pthread_mutex_unlock(&a->lock);
+        if (stop) break;
+        KorvaLinkAbandonExchange(a->handle);
+        nanosleep(&pause, NULL);
+    }
+    return NULL;
+}
+
+static void test_abandon_from_another_thread(void) {
+    struct abandoner a;
+    pthread_t t;
+    int rc;
+    a.handle = OpenSimFiscal("kal");
+    a.stop = 0;
+    pthread_mutex_init(&a.lock, NULL);
+    pthread_create(&t, NULL, keep_abandoning, &a);
+    rc = MandaPaqueteFiscal(a.handle, XReport);
+    pthread_mutex_lock(&a.lock);
+    a.stop = 1;
+    pthread_mutex_unlock(&a.lock);
+    pthread_join(t, NULL);
+    CHECK_RC(rc, KL_ABANDONED);
+    pthread_mutex_destroy(&a.lock);
+    CloseComFiscal(a.handle);
+}
+
+/* How many lines of the file name the handle with that text after it. */
+static int lines_of(const char* path, int handle, const char* what) {
+    char line[512], tag[64];
+    int n = 0;
+    FILE* f = fopen(path, "r");
+    if (f == NULL) return -1;
+    sprintf(tag, ": korvalink %d %s", handle, what);
+    while (fgets(line, sizeof line, f) != NULL)
+        if (strstr(line, tag) != NULL) n++;
+    fclose(f);
+    return n;
+}
+
+static void test_trace_per_link(void) {
+    char common[256], own[256];
+    int a, b;
+    const char* tmp = getenv("TMPDIR");
+    sprintf(common, "%.200s/korvalink_api_%d_common.log", tmp ? tmp : "/tmp", (int)getpid());
+    sprintf(own, "%.200s/korvalink_api_%d_own.log", tmp ? tmp : "/tmp", (int)getpid());
+    remove(common);
+    remove(own);
+    CHECK_RC(SetFileLog(common), KL_OK);
+    a = OpenSimFiscal("kal");
+    b = OpenSimFiscal("kal");
+    CHECK_RC(KorvaLinkSetFileLog(a, own), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(a, "*"), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(b, "*"), KL_OK);
+    /* Back to the common trace. */
+    CHECK_RC(KorvaLinkSetFileLog(a, NULL), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(a, "*"), KL_OK);
+    CHECK_RC(SetFileLog(NULL), KL_OK);
+    CHECK(lines_of(own, a, "> <STX>") == 1 && lines_of(own, b, "") == 0);
+    CHECK(lines_of(common, a, "> <STX>") == 1 && lines_of(common, b, "> <STX>") == 1);
+    CloseComFiscal(a);
+    CloseComFiscal(b);
+    remove(common);
+    remove(own);
+}
+
 /* Two threads, two links, two protocol variants at once: the classic kal
    and the alternative calv100, with the process-wide variant set to
    neither's taste. */
@@ -301,6 +384,8 @@ int main(void) {
     test_error_texts();
     test_system_errors_of_opens();
     test_handlers_abandon_and_close();
+    test_abandon_from_another_thread();
+    test_trace_per_link();
     test_two_threads_two_variants();
     test_opens_and_closes_from_threads();
     test_too_many_links();
