@@ -14,7 +14,7 @@ defined=$out.defined
 {
   echo "LIBRARY korvalink.dll"
   echo "EXPORTS"
-  for name in $(sed -n 's/^KORVALINK_API [^(]* KORVALINK_CALL \([A-Za-z][A-Za-z0-9]*\)(.*/\1/p' "$header"); do
+  for name in $(sh "$(dirname "$0")/korvalink-names.sh" "$header"); do
     decorated=$(grep -E -m1 "^_?$name(@[0-9]+)?\$" "$defined" | sed 's/^_//') || true
     if [ -z "$decorated" ]; then
       echo "korvalink-def.sh: $name is declared in korvalink.h and defined by no object" >&2

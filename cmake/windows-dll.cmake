@@ -17,7 +17,7 @@ add_custom_command(OUTPUT ${korvalink_def}
   COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/korvalink-def.sh ${CMAKE_SOURCE_DIR}/source/link/include/korvalink.h
           ${CMAKE_NM} ${korvalink_def} ${korvalink_objects}
   DEPENDS ${korvalink_parts} ${CMAKE_SOURCE_DIR}/source/link/include/korvalink.h
-          ${CMAKE_SOURCE_DIR}/cmake/korvalink-def.sh
+          ${CMAKE_SOURCE_DIR}/cmake/korvalink-def.sh ${CMAKE_SOURCE_DIR}/cmake/korvalink-names.sh
   COMMAND_EXPAND_LISTS VERBATIM)
 
 add_library(korvalink_dll SHARED ${korvalink_objects} ${korvalink_def})

@@ -33,8 +33,7 @@ if objdump -f "$dll" | grep -q 'pei-i386'; then arch=x86 prefix=i686-w64-mingw32
 echo "korvalink.dll $arch: $(stat -c %s "$dll") bytes"
 
 # The exports: the header's C names, no other, none decorated.
-sed -n 's/^KORVALINK_API [^(]* KORVALINK_CALL \([A-Za-z][A-Za-z0-9]*\)(.*/\1/p' \
-  source/link/include/korvalink.h | sort >"$work/declared"
+sh cmake/korvalink-names.sh source/link/include/korvalink.h | sort >"$work/declared"
 objdump -p "$dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/ s/^\s*\[ *[0-9]*\] //p' | sort >"$work/exported"
 if [ -s "$work/declared" ] && diff "$work/declared" "$work/exported" >"$work/diff"; then
   ok "exporta las $(wc -l <"$work/declared") funciones de C de korvalink.h, sin decorar, ninguna otra"

@@ -67,8 +67,7 @@ soname=$(readelf -d "$prefix/$libdir/libkorvalink.so.1" | sed -n 's/.*SONAME.*\[
 # The shared library gives out exactly the operations of its header: the C
 # ones by name, the C++ extras of namespace korvalink.
 header=$prefix/include/korvalink.h
-sed -n '1,/^}  \/\* extern "C"/ s/^KORVALINK_API [^(]* KORVALINK_CALL \([A-Z][A-Za-z]*\)(.*/\1/p' "$header" |
-  sort >"$work/declared"
+sh cmake/korvalink-names.sh "$header" | sort >"$work/declared"
 nm -D --defined-only "$prefix/$libdir/libkorvalink.so.1" | awk '{print $3}' | grep -v '^_Z' | sort >"$work/exported_c"
 if diff "$work/declared" "$work/exported_c" >"$work/diff"; then
   ok "nm -D: $(wc -l <"$work/declared") operaciones de C, ninguna otra"
