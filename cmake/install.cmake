@@ -152,7 +152,8 @@ foreach(component lib dev programs)
 endforeach()
 install(FILES README.md DESTINATION share/doc/korva COMPONENT programs)
 install(DIRECTORY docs/ DESTINATION share/doc/korva COMPONENT programs
-        FILES_MATCHING PATTERN "*.md" PATTERN "link-protocol.md" EXCLUDE PATTERN "man" EXCLUDE)
+        FILES_MATCHING PATTERN "*.md" PATTERN "link-protocol.md" EXCLUDE PATTERN "man" EXCLUDE
+        PATTERN "windows" EXCLUDE)
 install(FILES docs/link-protocol.md DESTINATION share/doc/libkorvalink-dev COMPONENT dev)
 install(DIRECTORY examples DESTINATION share/doc/libkorvalink-dev COMPONENT dev
         PATTERN "__pycache__" EXCLUDE PATTERN "build" EXCLUDE)
@@ -189,7 +190,7 @@ set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${korva_package_lib} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "biblioteca de enlace con impresores fiscales (desarrollo)
 Cabecera, biblioteca estática, archivo de pkg-config, paquete de CMake,
-páginas de manual, descripción del protocolo y ejemplos en C y Python de
+páginas de manual, descripción del protocolo y ejemplos en C, Python y C# de
 korvalink, la biblioteca de enlace con impresores fiscales.")
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
