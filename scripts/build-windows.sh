@@ -51,7 +51,11 @@ if [ ! -x build/korva-sim ]; then
   cmake --build build -j "$jobs" --target korva-sim
 fi
 bash scripts/test-dll.sh "$dir" || status=$?
-if [ -n "$dir32" ]; then
+# 32-bit programs need Debian's wine32 (the i386 architecture).
+if [ -n "$dir32" ] && ! dpkg -s wine32:i386 >/dev/null 2>&1; then
+  echo "build-windows.sh: wine32:i386 missing: the x86 DLL is not tried" >&2
+  status=1
+elif [ -n "$dir32" ]; then
   start=$SECONDS
   bash scripts/test-dll.sh "$dir32" || status=$?
   echo "build-windows.sh: korvalink.dll x86 under 32-bit wine: $((SECONDS - start)) s"
