@@ -256,6 +256,7 @@ if [ "$(id -u)" = 0 ] && { [ "${CI:-}" = true ] || [ "${KORVA_INSTALL_DEB:-0}" =
   check_usage "korva -u" /usr/bin/korva
   check "korva-sim --help" /usr/bin/korva-sim --help
   check "man -w korva" man -w korva
+  check "man -w 3 korvalink" man -w 3 korvalink
   check "apt-get remove" apt-get remove -y korva libkorvalink-dev libkorvalink1
   [ ! -e /usr/bin/korva ] && [ ! -e "/usr/$ma/libkorvalink.so.1" ] && [ ! -e /usr/include/korvalink.h ] &&
     ok "quitados sin restos" || bad "quedan archivos tras quitar los paquetes"
