@@ -4,7 +4,8 @@
 #   lib/                         libkorvalink.so.1 (+ links) and libkorvalink.a
 #   lib/pkgconfig/korvalink.pc   lib/cmake/korvalink/  (find_package)
 #   include/korvalink.h
-#   share/doc/korva/             the manuals      share/man/man1/  the pages
+#   share/doc/korva/             the manuals (html/: as HTML pages)
+#   share/man/man1/              the pages
 #   share/bash-completion/completions/  korva, korva-sim, korva-server
 #
 # Both installed libraries carry the simulated printer (OpenSimFiscal), so
@@ -69,6 +70,11 @@ install(FILES ${CMAKE_BINARY_DIR}/package/korvalink.pc DESTINATION lib/pkgconfig
 
 install(FILES README.md DESTINATION share/doc/korva)
 install(DIRECTORY docs/ DESTINATION share/doc/korva FILES_MATCHING PATTERN "*.md")
+# The same guides as HTML pages, made at build time (cmake/guides.cmake).
+include(${CMAKE_SOURCE_DIR}/cmake/guides.cmake)
+if(korva_guides_html)
+  install(FILES ${korva_guides_html} DESTINATION share/doc/korva/html)
+endif()
 install(DIRECTORY examples DESTINATION share/doc/korva
         PATTERN "__pycache__" EXCLUDE PATTERN "build" EXCLUDE)
 install(FILES docs/man/korva.1 docs/man/korva-sim.1 docs/man/korva-server.1

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs (korva.exe, korva-sim.exe,
 # korva-server.exe and korvalink) with mingw-w64 into build-win/, packs the
-# programs and manuals in a zip, then runs the unit tests under wine and the
-# end-to-end tests of the programs under wine. Needs
-# g++-mingw-w64-x86-64-posix, wine, tmux and the googletest sources
-# (/usr/src/googletest); .ci/run installs them.
+# programs and guides in a zip and an installer, then runs the unit tests
+# under wine and the end-to-end tests of the programs under wine. Needs
+# g++-mingw-w64-x86-64-posix, wine, tmux, cmark, nsis and the googletest
+# sources (/usr/src/googletest); .ci/run installs them.
 # BUILD_ONLY=1 skips the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +14,9 @@ dir=build-win
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"
-# The zip for Windows users: build-win/korva-<version>-windows-x64.zip.
-(cd "$dir" && cpack -G ZIP >/dev/null)
+# The zip and the installer for Windows users (cmake/windows-package.cmake):
+# build-win/korva-<version>-windows-x64.zip, korva-<version>-setup-x64.exe.
+(cd "$dir" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
 [ "${BUILD_ONLY:-0}" = 1 ] && exit 0
 
 # A wine prefix of the build's own, so that no user settings leak in; the
