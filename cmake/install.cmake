@@ -7,6 +7,7 @@
 #                               LIBDIR/cmake/korvalink/, man3 pages, the
 #                               protocol and the examples in its doc folder
 #   programs  korva             bin/, man1 pages, the completion, the manuals
+#                               (html/: as HTML pages)
 # LIBDIR is lib/ and, where the compiler names a multiarch folder (Debian),
 # lib/<multiarch>/, for any prefix: one layout for the prefix and the package.
 #
@@ -152,8 +153,12 @@ foreach(component lib dev programs)
 endforeach()
 install(FILES README.md DESTINATION share/doc/korva COMPONENT programs)
 install(DIRECTORY docs/ DESTINATION share/doc/korva COMPONENT programs
-        FILES_MATCHING PATTERN "*.md" PATTERN "link-protocol.md" EXCLUDE PATTERN "man" EXCLUDE
-        PATTERN "windows" EXCLUDE)
+        FILES_MATCHING PATTERN "*.md" PATTERN "link-protocol.md" EXCLUDE PATTERN "man" EXCLUDE)
+# The same guides as HTML pages, made at build time (cmake/guides.cmake).
+include(${CMAKE_SOURCE_DIR}/cmake/guides.cmake)
+if(korva_guides_html)
+  install(FILES ${korva_guides_html} DESTINATION share/doc/korva/html COMPONENT programs)
+endif()
 install(FILES docs/link-protocol.md DESTINATION share/doc/libkorvalink-dev COMPONENT dev)
 install(DIRECTORY examples DESTINATION share/doc/libkorvalink-dev COMPONENT dev
         PATTERN "__pycache__" EXCLUDE PATTERN "build" EXCLUDE)

@@ -67,8 +67,8 @@ endif()
 
 # In the zip (and the installer), the folder desarrollo\ for point-of-sale
 # developers: the DLL, its header, both import libraries, the .def and the
-# examples, text files in CRLF as Windows editors expect; LEEME.txt is made
-# of the parts in docs/windows/leeme*.txt.
+# examples, text files in CRLF as Windows editors expect. LEEME.txt's part
+# for them is docs/LEEME-korvalink.txt (cmake/windows-package.cmake).
 function(korva_install_crlf destination)
   foreach(file ${ARGN})
     get_filename_component(name ${file} NAME)
@@ -91,13 +91,3 @@ file(GLOB korva_examples_py ${CMAKE_SOURCE_DIR}/examples/python/*.py)
 korva_install_crlf(desarrollo/ejemplos/c ${korva_examples_c})
 korva_install_crlf(desarrollo/ejemplos/csharp ${korva_examples_cs})
 korva_install_crlf(desarrollo/ejemplos/python ${korva_examples_py})
-file(GLOB korva_leeme_parts ${CMAKE_SOURCE_DIR}/docs/windows/leeme*.txt)
-install(CODE "
-  set(text \"\")
-  foreach(part ${korva_leeme_parts})
-    file(READ \${part} one)
-    string(APPEND text \"\${one}\\n\")
-  endforeach()
-  string(REPLACE \"\\r\\n\" \"\\n\" text \"\${text}\")
-  string(REPLACE \"\\n\" \"\\r\\n\" text \"\${text}\")
-  file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/LEEME.txt\" \"\${text}\")")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs (korva.exe, korva-sim.exe,
 # korva-server.exe) and korvalink.dll with mingw-w64 into build-win/ (x64)
-# and build-win32/ (x86), packs each in its zip, then runs the unit tests
-# under wine, korvalink.dll's tests (scripts/test-dll.sh; x86 under 32-bit
-# wine) and the end-to-end tests of the programs under wine. Needs
-# g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix, wine, wine32, tmux
-# and the googletest sources (/usr/src/googletest); .ci/run installs them.
+# and build-win32/ (x86), packs each in its zip and installer, then runs the
+# unit tests under wine, korvalink.dll's tests (scripts/test-dll.sh; x86
+# under 32-bit wine) and the end-to-end tests of the programs under wine.
+# Needs g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix, wine, wine32,
+# tmux, cmark, nsis and the googletest sources (/usr/src/googletest);
+# .ci/run installs them.
 # BUILD_ONLY=1 skips the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,18 +16,20 @@ dir=build-win
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"
-# The zip for Windows users: build-win/korva-<version>-windows-x64.zip.
-(cd "$dir" && cpack -G ZIP >/dev/null)
-# The x86 build (build-win32): the programs, korvalink.dll and its tests, and
-# korva-<version>-windows-x86.zip; the unit tests are the x64 build's, so
-# the zip's install builds only what it holds.
+# The zip and the installer for Windows users (cmake/windows-package.cmake):
+# build-win/korva-<version>-windows-x64.zip, korva-<version>-setup-x64.exe.
+(cd "$dir" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+# The x86 build (build-win32): the programs, korvalink.dll and its tests,
+# korva-<version>-windows-x86.zip and korva-<version>-setup-x86.exe; the unit
+# tests are the x64 build's, so the packages' install builds only what they
+# hold.
 dir32=build-win32
 if command -v i686-w64-mingw32-g++-posix >/dev/null; then
   cmake -S . -B "$dir32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
   cmake --build "$dir32" -j "$jobs" --target korva korva-sim korva-server korvalink_dll c_link_c_test \
-    korva_status c_loadlibrary_test
-  (cd "$dir32" && cpack -G ZIP >/dev/null)
+    korva_status c_loadlibrary_test guides
+  (cd "$dir32" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
 else
   dir32=
   echo "build-windows.sh: g++-mingw-w64-i686-posix missing: no x86 build" >&2
@@ -62,12 +65,17 @@ elif [ -n "$dir32" ]; then
 fi
 # The Windows programs end to end (tests/e2e-win): test programs of the Linux
 # build that start these programs under wine in a tmux window, run now that
-# build-win is fresh. They need the Linux build (scripts/test.sh makes it
-# first) and tmux; without them they are left out.
-if ls build/e2e_win_* >/dev/null 2>&1 && command -v tmux >/dev/null; then
-  ctest --test-dir build -L wine --output-on-failure || status=$?
+# build-win is fresh. The Linux build's part is built here when it is not
+# there; without tmux the run fails rather than leave them out.
+if ! command -v tmux >/dev/null; then
+  echo "build-windows.sh: tmux is missing: the wine end-to-end tests cannot run" >&2
+  status=1
+elif ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+         cmake --build build -j "$jobs" --target e2e_win; }; then
+  echo "build-windows.sh: the Linux build of the wine end-to-end tests failed" >&2
+  status=1
 else
-  echo "build-windows.sh: the Linux build or tmux missing: the wine end-to-end tests skipped" >&2
+  ctest --test-dir build -L wine --no-tests=error --output-on-failure || status=$?
 fi
 # The wine server of this prefix would otherwise linger after the tests.
 wineserver -k 2>/dev/null || true

@@ -21,7 +21,9 @@ volatile std::sig_atomic_t Stop = 0;
 
 void OnSignal(int) { Stop = 1; }
 
-const char Usage[] =
+// The start of the help: where the system has no pseudo-terminals (Windows)
+// --pty is not offered at all.
+const char UsagePty[] =
     "Uso: korva-sim [-m MODELO] (--pty | --tcp [DIRECCION:]PUERTO) [opciones]\n"
     "\n"
     "Simula un impresor fiscal del modelo MODELO (clave del registro, por\n"
@@ -29,7 +31,16 @@ const char Usage[] =
     "\n"
     "  -m, --model CLAVE      modelo a simular (korva muestra las claves)\n"
     "  --pty                  crea una pseudo-terminal; la primera linea de la\n"
-    "                         salida es la ruta del dispositivo esclavo\n"
+    "                         salida es la ruta del dispositivo esclavo\n";
+const char UsageTcpOnly[] =
+    "Uso: korva-sim [-m MODELO] --tcp [DIRECCION:]PUERTO [opciones]\n"
+    "\n"
+    "Simula un impresor fiscal del modelo MODELO (clave del registro, por\n"
+    "defecto kal) en un puerto TCP, como un conversor Ethernet-serie\n"
+    "(korva -p 127.0.0.1:PUERTO).\n"
+    "\n"
+    "  -m, --model CLAVE      modelo a simular (korva muestra las claves)\n";
+const char Usage[] =
     "  --tcp [DIR:]PUERTO     escucha en DIR:PUERTO (DIR 127.0.0.1 si se omite;\n"
     "                         PUERTO 0 elige uno libre y lo informa)\n"
     "  --baud N               velocidad propia del impresor (9600)\n"
@@ -53,6 +64,11 @@ const char Usage[] =
     "  perder N               las proximas N respuestas no se envian\n"
     "  desconectar            el impresor se va de la linea\n"
     "  fin                    termina korva-sim\n";
+
+void PrintUsage(FILE* To) {
+    std::fputs(platform::PtyAvailable() ? UsagePty : UsageTcpOnly, To);
+    std::fputs(Usage, To);
+}
 
 struct Options {
     const char* Model = "kal";
@@ -95,7 +111,7 @@ int ParseOptions(int argc, char** argv, Options& O) {
             return true;
         };
         if (a == "-h" || a == "--help") {
-            std::fputs(Usage, stdout);
+            PrintUsage(stdout);
             return 2;
         } else if (a == "--version") {
             std::puts("korva-sim " KORVA_VERSION);
@@ -105,6 +121,11 @@ int ParseOptions(int argc, char** argv, Options& O) {
             O.Model = next;
             i++;
         } else if (a == "--pty") {
+            if (!platform::PtyAvailable()) {
+                std::fprintf(stderr, "korva-sim: este sistema no tiene pseudo-terminales; "
+                                     "use --tcp [DIRECCION:]PUERTO\n");
+                return 1;
+            }
             O.Pty = true;
         } else if (a == "--tcp") {
             if (next == nullptr) return 1;
@@ -163,7 +184,8 @@ int ParseOptions(int argc, char** argv, Options& O) {
         }
     }
     if (O.Pty == (O.TcpPort >= 0)) {
-        std::fprintf(stderr, "korva-sim: indique --pty o --tcp\n");
+        std::fprintf(stderr, platform::PtyAvailable() ? "korva-sim: indique --pty o --tcp\n"
+                                                      : "korva-sim: indique --tcp\n");
         return 1;
     }
     return 0;
@@ -301,7 +323,7 @@ int main(int argc, char** argv) {
     int p = ParseOptions(argc, argv, O);
     if (p == 2) return 0;
     if (p != 0) {
-        std::fputs(Usage, stderr);
+        PrintUsage(stderr);
         return 1;
     }
     static korvasim::Wire W;

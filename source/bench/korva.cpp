@@ -15,14 +15,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "bench/menus.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "console/utils.h"
 #include "korvalink.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/serial.h"
 #include "platform/signals.h"
+#include "platform/terminal.h"
 #include "sim/sim.h"
 
 // ---- state of a run ---------------------------------------------------------
@@ -196,6 +201,8 @@ int TakePortText(const char* Text) {
     }
     if (TakeText(PortName, sizeof PortName, 'p', Text) < 0) return -2;
     ComPort = std::atoi(PortName);
+    int Named = platform::SerialPortNumber(PortName);
+    if (Named > 0) ComPort = Named;
     SerialMode = 1;
     SimMode = 0;
     DeviceMode = 0;
@@ -213,8 +220,35 @@ int TakePortText(const char* Text) {
     return 0;
 }
 
+struct ResultWords {
+    int Result;
+    const char* Words;
+};
+
+// What the print-server client's start answers (bench/ipclient.cpp).
+const ResultWords ServerResults[] = {
+    {-12, "no se pudo crear el socket"},
+    {-13, "servidor no encontrado"},
+    {-14, "no se pudo conectar con el servidor"},
+    {0, nullptr},
+};
+
+// What korvalink's opening of a converter link answers.
+const ResultWords LinkResults[] = {
+    {KL_ERR_OPEN, "no se pudo abrir el enlace"},
+    {KL_ERR_CONNECT, "no se pudo conectar con el conversor"},
+    {KL_ERR_ARGUMENT, "dirección o puerto inválidos"},
+    {0, nullptr},
+};
+
+const char* WordsOf(const ResultWords* Table, int Result) {
+    for (; Table->Words != nullptr; Table++)
+        if (Table->Result == Result) return Table->Words;
+    return "error desconocido";
+}
+
 [[noreturn]] void ConnectFailure(int Result) {
-    ShowLine("ERROR %d.\n", Result);
+    ShowLine("ERROR %d (%s).\n", Result, WordsOf(NetClientMode ? ServerResults : LinkResults, Result));
     ShowLine("No se pudo realizar la conexion con %s (port %d)\n", IPServer, PortServer);
     std::exit(1);
 }
@@ -259,7 +293,52 @@ void OpenLink() {
 
 void AtExit() {
     done();
+    Console::RestoreTitle();
     RestoreStdin();
+}
+
+// The link as the title names it: the port, the converter or the server.
+std::string LinkLabel() {
+    if (NetClientMode) return std::string("servidor ") + IPServer + ":" + std::to_string(PortServer);
+    if (NetworkMode) return std::string(IPServer) + ":" + std::to_string(PortServer);
+    if (SimMode || DeviceMode || AutoPortMode) return PortName;
+    return platform::SerialPortShownName(ComPort);
+}
+
+// The window says which printer it works on ("korva - COM5 - kal").
+void ShowTitle() {
+    const MODELO* M = GetModelo(Version);
+    Console::SetTitle("korva - " + LinkLabel() + " - " + (M != nullptr ? M->strModel : Modelo));
+}
+
+// Started from the Explorer, with no arguments and a console of its own:
+// what a run prints before the menu vanishes with the window, so the
+// program asks for the port instead of showing the usage, and a run that
+// ends before the menu waits for Enter.
+bool MenuReached = false;
+
+void WaitBeforeClosing() {
+    if (MenuReached) return;
+    Console::FlushOutput();
+    std::printf("\nPresione Entrar para cerrar la ventana...");
+    std::fflush(stdout);
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+    }
+}
+
+// Asks for the -p text; answers false when the input ended.
+bool AskPort(std::string& Port) {
+    std::printf("Puerto del impresor: un número de puerto COM (por ejemplo 5),\n"
+                "sim (impresor simulado) o auto (buscar el impresor) [sim]: ");
+    std::fflush(stdout);
+    char Line[128];
+    if (std::fgets(Line, sizeof Line, stdin) == nullptr) return false;
+    Port = Line;
+    while (!Port.empty() && (Port.back() == '\n' || Port.back() == '\r' || Port.back() == ' '))
+        Port.pop_back();
+    if (Port.empty()) Port = SimPrefix;
+    return true;
 }
 
 // Finds the model: named with -m, or asked to the controller.
@@ -346,15 +425,18 @@ void FISdebug(const char* format, ...) {
         if (!DebugLog) {
             DebugLog = std::fopen(LogFile, "ab");
             if (!DebugLog) {
-                std::printf("Error abriendo %s, errno %d\n", LogFile, errno);
+                int Err = errno;
+                std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, Err,
+                            platform::ErrnoWords(Err).c_str());
                 std::fflush(stdout);
                 std::exit(1);
             }
         }
         std::time_t Now = std::time(nullptr);
         std::tm* t = std::localtime(&Now);
-        std::fprintf(DebugLog, "%02d%02d%02d-%02d%02d%02d: %s\n", t->tm_mday, t->tm_mon + 1,
-                     t->tm_year % 100, t->tm_hour, t->tm_min, t->tm_sec, Message);
+        std::fprintf(DebugLog, "%02d%02d%02d-%02d%02d%02d: %s%s", t->tm_mday, t->tm_mon + 1,
+                     t->tm_year % 100, t->tm_hour, t->tm_min, t->tm_sec, Message,
+                     platform::LineEnd());
         std::fflush(DebugLog);
     }
     if (Verbose) {
@@ -397,6 +479,15 @@ void SetCommParams() {
 
 int KorvaMain(int argc, char* argv[]) {
     if (argc > 0 && argv[0]) ProgramPath = argv[0];
+    std::string AskedPort;
+    std::vector<char*> Asked;
+    if (argc <= 1 && platform::TerminalOwnedAlone()) {
+        std::atexit(WaitBeforeClosing);
+        if (!AskPort(AskedPort)) std::exit(1);
+        Asked = {argv[0], const_cast<char*>("-p"), &AskedPort[0], nullptr};
+        argc = 3;
+        argv = Asked.data();
+    }
     int Options = ReadOptions(argc, argv);
     if (Options == -2) {
         Console::FlushOutput();
@@ -408,7 +499,8 @@ int KorvaMain(int argc, char* argv[]) {
     // -m a log that cannot be opened would go missing without a word: it is
     // refused now, as it would be at its first line.
     if (LogFileEnabled && LogOpenError) {
-        std::printf("Error abriendo %s, errno %d\n", LogFile, LogOpenError);
+        std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, LogOpenError,
+                    platform::ErrnoWords(LogOpenError).c_str());
         std::fflush(stdout);
         std::exit(1);
     }
@@ -440,6 +532,8 @@ int KorvaMain(int argc, char* argv[]) {
         SetModoEpson(1);
     }
     SetCommParams();
+    ShowTitle();
+    MenuReached = true;
 
     PrintMenu(Version, Page, NPages, CommParams.c_str());
     CommandLoop();

@@ -301,18 +301,20 @@ int PlayNested(const char* Path) {
 
 bool KeepWaitingForAwk(void*) { return !StopRequested(); }
 
-// Runs the script through the awk on the search path, its output going to
-// "korva.awk". False when nothing may be played: awk could not run, failed,
-// or the user stopped it.
+// Runs the script through awk (or gawk) where the system looks for
+// programs, its output going to "korva.awk". False when nothing may be
+// played: awk could not run, failed, or the user stopped it.
 bool RunAwk(const std::string& Script) {
     // An outer level may still be reading the old output: it keeps it, and
     // this run writes a new file under the same name.
     if (AwkLevels > 0) std::remove(AwkOutput);
-    std::vector<std::string> Argv;
-    Argv.push_back("awk");
-    Argv.push_back("-f");
-    Argv.push_back(platform::LocalPath(Script.c_str()));
-    int Rc = platform::RunToFile(Argv, AwkOutput, KeepWaitingForAwk, nullptr);
+    // A Windows PC has no awk of its own; GNU awk often comes as gawk alone.
+    static const char* const AwkNames[] = {"awk", "gawk", nullptr};
+    int Rc = platform::RUN_NOT_STARTED;
+    for (const char* const* Name = AwkNames; *Name && Rc == platform::RUN_NOT_STARTED; Name++) {
+        std::vector<std::string> Argv = {*Name, "-f", platform::LocalPath(Script.c_str())};
+        Rc = platform::RunToFile(Argv, AwkOutput, KeepWaitingForAwk, nullptr);
+    }
     switch (Rc) {
     case 0:
         return true;
@@ -324,6 +326,7 @@ bool RunAwk(const std::string& Script) {
         break;
     case platform::RUN_NOT_STARTED:
         ShowLine("No se puede ejecutar awk\n");
+        ShowLine("Se buscaron awk y gawk %s: ponga allí uno de los dos.\n", platform::ProgramPlaces());
         break;
     case platform::RUN_KILLED:
         ShowLine("awk terminó con error\n");

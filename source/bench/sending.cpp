@@ -18,6 +18,8 @@
 #include "korvalink.h"
 #include "bench/ipclient.h"
 #include "bench/play.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 
 char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;
@@ -316,7 +318,8 @@ void SendLastCommand() {
 namespace {
 
 [[noreturn]] void OpenFailure(const char* Path) {
-    std::printf("Error abriendo %s, errno %d\n", Path, errno);
+    int Err = errno;
+    std::printf("Error abriendo %s, errno %d (%s)\n", Path, Err, platform::ErrnoWords(Err).c_str());
     std::fflush(stdout);
     std::exit(1);
 }
@@ -340,8 +343,8 @@ void SaveCmd(const char* Cmd) {
     if (!f) OpenFailure(CommandsFile);
     std::time_t Now = std::time(nullptr);
     std::tm* t = std::localtime(&Now);
-    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s\r\n", t->tm_mday, t->tm_mon + 1, t->tm_hour,
-                 t->tm_min, t->tm_sec, Cmd);
+    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s%s", t->tm_mday, t->tm_mon + 1, t->tm_hour,
+                 t->tm_min, t->tm_sec, Cmd, platform::LineEnd());
     std::fclose(f);
 }
 
@@ -351,7 +354,7 @@ void LogTime(unsigned long elapsed, const char* cmd) {
     if (!TimeLog && !TimeLogTried) TimeLog = std::fopen(TimeLogName, "wb");
     TimeLogTried = true;
     if (TimeLog) {
-        std::fprintf(TimeLog, "%-8ld msec [%s]\r\n", static_cast<long>(elapsed), cmd);
+        std::fprintf(TimeLog, "%-8ld msec [%s]%s", static_cast<long>(elapsed), cmd, platform::LineEnd());
         std::fflush(TimeLog);
     }
     ShowLine("Tiempo   : %ld ms\n", static_cast<long>(elapsed));

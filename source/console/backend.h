@@ -21,6 +21,8 @@ struct Backend {
     void (*GotoXY)(unsigned X, unsigned Y);
     bool (*Size)(unsigned& Width, unsigned& Height);
     bool (*TakeRefused)(std::string& Utf8);
+    void (*SetTitle)(const std::string& Utf8);
+    void (*RestoreTitle)();
 };
 
 // The backend of the platform's own terminal.

@@ -14,7 +14,8 @@ namespace Console {
 static const Backend TerminalOps = {
     platform::TerminalOpen,        platform::TerminalRestore, platform::TerminalKeyPressed, platform::TerminalGetKey,
     platform::TerminalWrite,       platform::TerminalFlush,   platform::TerminalClearScreen, platform::TerminalClearEOL,
-    platform::TerminalGotoCol,     platform::TerminalGotoXY,  platform::TerminalSize,       platform::TerminalTakeRefused};
+    platform::TerminalGotoCol,     platform::TerminalGotoXY,  platform::TerminalSize,       platform::TerminalTakeRefused,
+    platform::TerminalSetTitle,    platform::TerminalRestoreTitle};
 
 static const Backend* Current = &TerminalOps;
 
@@ -87,6 +88,10 @@ std::string GetEncodedString(const std::string& s) { return s; }
 void FlushOutput() { Current->Flush(); }
 
 bool GetConsoleSize(unsigned& Width, unsigned& Height) { return Current->Size(Width, Height); }
+
+void SetTitle(const std::string& Utf8) { Current->SetTitle(Utf8); }
+
+void RestoreTitle() { Current->RestoreTitle(); }
 
 }  // namespace Console
 

@@ -213,7 +213,7 @@ void RewriteFile() {
     for (LineList::iterator it = from; it != s.Lines.begin();) {
         --it;
         Text += *it;
-        Text += '\n';
+        Text += platform::LineEnd();
     }
     platform::WriteFileDurably(p.HistoryFilename.c_str(), Text);
 }
@@ -228,11 +228,11 @@ void Store(const std::string& Line) {
         RewriteFile();
         return;
     }
-    // Binary: the rewrite above writes bare line feeds, and a file must not
-    // mix two kinds of line end (Windows' text mode would add CRs).
+    // Binary, with the platform's line end written out, as the rewrite above
+    // does: a file must not mix two kinds.
     FILE* f = std::fopen(p.HistoryFilename.c_str(), "ab");
     if (!f) return;
-    std::fprintf(f, "%s\n", Line.c_str());
+    std::fprintf(f, "%s%s", Line.c_str(), platform::LineEnd());
     std::fclose(f);
 }
 

@@ -58,8 +58,11 @@ static bool Size(unsigned& Width, unsigned& Height) {
     return true;
 }
 
-static const Backend Ops = {Open,          Restore, HasKey, NextKey, Write,      Flush,
-                            ClearScreenOp, Nothing, NoCol,  NoXY,    Size,       TakeRefused};
+static void NoTitle(const std::string&) {}
+
+static const Backend Ops = {Open,          Restore, HasKey, NextKey, Write,       Flush,
+                            ClearScreenOp, Nothing, NoCol,  NoXY,    Size,        TakeRefused,
+                            NoTitle,       Nothing};
 
 void Begin(unsigned Width, unsigned Height) {
     Keys.clear();

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "korvalink.h"
+#include "platform/files.h"
 
 namespace korvalink {
 
@@ -97,12 +98,12 @@ std::string NameBytes(const std::string& Bytes) {
 
 void TraceBytes(const TraceFile* T, int Handle, const char* Direction, const std::string& Bytes) {
     if (T == nullptr) return;
-    Append(T, Prefix(Handle) + Direction + " " + NameBytes(Bytes) + "\n");
+    Append(T, Prefix(Handle) + Direction + " " + NameBytes(Bytes) + platform::LineEnd());
 }
 
 void TraceEvent(const TraceFile* T, int Handle, const std::string& Text) {
     if (T == nullptr) return;
-    Append(T, Prefix(Handle) + Text + "\n");
+    Append(T, Prefix(Handle) + Text + platform::LineEnd());
 }
 
 }  // namespace korvalink

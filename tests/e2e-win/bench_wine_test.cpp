@@ -12,6 +12,7 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
@@ -48,7 +49,7 @@ protected:
     // slow part, and a server that stays up makes the later ones quick.
     static void SetUpTestSuite() {
         Missing.clear();
-        for (const char* Program : {"korva.exe", "korva-server.exe", "awk.exe"})
+        for (const char* Program : {"korva.exe", "korva-server.exe", "korva-sim.exe", "awk.exe"})
             if (!Exists(WinDir + "/" + Program)) Missing = WinDir + "/" + Program;
         for (const char* Tool : {"wine", "wineserver", "wineboot", "tmux"})
             if (!OnPath(Tool)) Missing = Tool;
@@ -188,6 +189,58 @@ TEST_F(WineE2E, PortScanWithAModelFindsThePrinterOnItsComPort) {
     s->Key("Space");
     ASSERT_TRUE(s->WaitFor(Menu)) << s->Screen();
     Leave(*s);
+}
+
+// The port as a Windows technician writes it: COM5, in either case.
+TEST_F(WineE2E, PortNamedAsWindowsNamesIt) {
+    SimulatedPrinter Printer({"-m", "kal"});
+    ASSERT_FALSE(Printer.Device().empty());
+    LinkComPort(5, Printer.Device());
+    for (const char* Name : {"COM5", "com5"}) {
+        auto s = Wine("korva.exe", {"-p", Name, "-m", "kal"});
+        ASSERT_TRUE(s->WaitFor(Menu, Slow)) << Name << ": " << s->Screen();
+        Leave(*s);
+    }
+}
+
+// Text sent to a file or a pipe is in the console's code page, as the
+// console shows it (`korva.exe -u | more`): wine's console is on 437 here,
+// where "ó" is 0xA2, as in 850.
+TEST_F(WineE2E, RedirectedTextIsInTheConsoleCodePage) {
+    std::string Out = Dir + "/uso.txt";
+    std::string Command = "cd '" + Dir + "' && WINEPREFIX='" + Prefix + "' WINEDEBUG=-all wine '" +
+                          WinDir + "/korva.exe' -u > '" + Out + "' 2>&1 < /dev/null";
+    std::system(Command.c_str());
+    std::string Text = ReadFile(Out);
+    EXPECT_NE(Text.find("Versi\xa2n"), std::string::npos) << Text.substr(0, 400);
+    EXPECT_EQ(Text.find("Versi\xc3\xb3n"), std::string::npos) << Text.substr(0, 400);
+}
+
+// What a Windows program prints, standard error included, and its status.
+std::string WineOutput(const std::string& Prefix, const std::string& Program,
+                       const std::string& Args, int* Status) {
+    std::string Command = "WINEPREFIX='" + Prefix + "' WINEDEBUG=-all wine '" + WinDir + "/" +
+                          Program + "' " + Args + " 2>&1 < /dev/null";
+    FILE* p = popen(Command.c_str(), "r");
+    std::string Out;
+    char Buffer[4096];
+    size_t n;
+    while (p != nullptr && (n = fread(Buffer, 1, sizeof Buffer, p)) > 0) Out.append(Buffer, n);
+    int Raw = p != nullptr ? pclose(p) : -1;
+    *Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+    return Out;
+}
+
+// Windows has no pseudo-terminals: korva-sim.exe offers --tcp alone, and
+// --pty is refused with the way to go.
+TEST_F(WineE2E, SimulatorOffersTcpAloneOnWindows) {
+    int Status = 0;
+    std::string Help = WineOutput(Prefix, "korva-sim.exe", "--help", &Status);
+    EXPECT_NE(Help.find("--tcp [DIR:]PUERTO"), std::string::npos) << Help;
+    EXPECT_EQ(Help.find("--pty"), std::string::npos) << Help;
+    std::string Refused = WineOutput(Prefix, "korva-sim.exe", "--pty", &Status);
+    EXPECT_EQ(Status, 1);
+    EXPECT_NE(Refused.find("no tiene pseudo-terminales; use --tcp"), std::string::npos) << Refused;
 }
 
 // Starts korva-sim as an Ethernet-serial converter; answers its TCP port.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "pty_harness.h"
 #include "scratch.h"
 
@@ -29,7 +30,10 @@ TEST(BenchQaStartup, AnUnwritableDebugLogEndsTheRunWithOrWithoutAModel) {
         PtyProcess p(c.Args);
         EXPECT_EQ(p.Wait(20000), 1) << c.Name;
         std::string Shown = StripAnsi(p.Output());
-        EXPECT_NE(Shown.find("Error abriendo /nonexistent/dir/korva.log, errno 2"), std::string::npos)
+        // The number keeps the system's words beside it.
+        EXPECT_NE(Shown.find("Error abriendo /nonexistent/dir/korva.log, errno 2 (" +
+                             platform::ErrnoWords(2) + ")"),
+                  std::string::npos)
             << c.Name << ": " << Shown;
         EXPECT_EQ(Shown.find("Comando :"), std::string::npos) << c.Name;
         EXPECT_TRUE(p.TerminalIsCanonical()) << c.Name;

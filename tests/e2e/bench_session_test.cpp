@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "pty_harness.h"
 #include "scratch.h"
 
@@ -250,16 +251,20 @@ TEST(BenchSession, CommandFileAndTimingLog) {
     ASSERT_EQ(b->Wait(3000), 0);
 
     std::string Saved = ReadFile(Cmds);
-    // dd/mm-hh:mm:ss: frame, CRLF
-    ASSERT_EQ(Saved.size(), 16u + 3u + 2u) << Saved;
+    // dd/mm-hh:mm:ss: frame, the platform's one line end (as in every file
+    // the bench writes)
+    const std::string End = platform::LineEnd();
+    ASSERT_EQ(Saved.size(), 16u + 3u + End.size()) << Saved;
     EXPECT_EQ(Saved.substr(2, 1), "/");
     EXPECT_EQ(Saved.substr(14, 2), ": ");
-    EXPECT_EQ(Saved.substr(16), "9\x1c" "Z\r\n");
+    EXPECT_EQ(Saved.substr(16), "9\x1c" "Z" + End);
     std::string Times = ReadFile(Dir + "/cmdtime.log");
-    EXPECT_NE(Times.find(" msec [9\x1c" "Z]\r\n"), std::string::npos) << Times;
+    EXPECT_NE(Times.find(" msec [9\x1c" "Z]" + End), std::string::npos) << Times;
+    EXPECT_EQ(Times.find('\r'), std::string::npos) << Times;
     EXPECT_EQ(Times.find(" msec"), 8u);  // the time fills 8 columns
     // -l hands the path to the link library, whose trace lands there.
     EXPECT_FALSE(ReadFile(Log).empty());
+    EXPECT_EQ(ReadFile(Log).find('\r'), std::string::npos);
 }
 
 // Found at start-up, not in the middle of the session at the first command.

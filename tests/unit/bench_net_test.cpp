@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "korvalink.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"
+#include "platform/errors.h"
 #include "platform/serial.h"
 #include "platform/socket.h"
 
@@ -148,6 +150,10 @@ TEST(SocketLayer, RefusedConnectionPrintsThePendingError) {
     EXPECT_EQ(Rc, SOCK_ERR_CONNECT);
     if (!Printed.empty()) {
         EXPECT_EQ(Printed.rfind("Socket Error ", 0), 0u) << Printed;
+        // The number is followed by the system's words for it.
+        int Code = std::atoi(Printed.c_str() + std::strlen("Socket Error "));
+        EXPECT_NE(Printed.find("(" + platform::SystemErrorWords(Code) + ")"), std::string::npos)
+            << Printed;
     }
     SockClose(s);
 }

@@ -24,6 +24,7 @@
 #include "bench/dirutils.h"
 #include "bench/play.h"
 #include "sim/sim.h"
+#include "platform/process.h"
 #include "scratch.h"
 #include "test_files.h"
 
@@ -414,6 +415,10 @@ TEST_F(Sequences, AwkThatFailsOrIsMissingStopsThePlayback) {
         Shown = PlayText("..awk gen.awk\n7\n");
     }
     EXPECT_NE(Shown.find("No se puede ejecutar awk\n"), std::string::npos) << Shown;
+    // ... and where one would be looked for.
+    EXPECT_NE(Shown.find("Se buscaron awk y gawk " + std::string(platform::ProgramPlaces())),
+              std::string::npos)
+        << Shown;
     EXPECT_TRUE(Sent(Shown).empty());
 
     // Runaway generation: each output runs the same script again.

@@ -13,6 +13,7 @@
 
 #include "console/history.h"
 #include "console/scripted.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -333,10 +334,12 @@ TEST_F(History, TheHistoryFileKeepsTheNewestLines) {
     p.MaxHistoryLinesOnFile = 3;
     p.HistoryFilename = Dir + "/hist";
     Console::History::SetParameters(p);
+    // Appended and rewritten lines alike end as every file of the platform.
+    const std::string E = platform::LineEnd();
     Store({"one", "two"});
-    EXPECT_EQ(ReadFile(Dir + "/hist"), "one\ntwo\n");
+    EXPECT_EQ(ReadFile(Dir + "/hist"), "one" + E + "two" + E);
     Store({"three", "four", "five"});
-    EXPECT_EQ(ReadFile(Dir + "/hist"), "three\nfour\nfive\n");
+    EXPECT_EQ(ReadFile(Dir + "/hist"), "three" + E + "four" + E + "five" + E);
 
     // A new run loads the file: the last line is the newest entry.
     Console::History::Reset();
@@ -383,7 +386,7 @@ TEST_F(History, LoadingStopsAtALineTooLong) {
     std::string Line;
     EXPECT_EQ(KeyHandler(Console::ARROW_UP, Line), Console::Unchanged);
     Store({"uno"});
-    EXPECT_EQ(ReadFile("nueva"), "uno\n");
+    EXPECT_EQ(ReadFile("nueva"), std::string("uno") + platform::LineEnd());
 }
 
 TEST_F(History, AHugeHistoryFileLoadsOnlyTheNewestLines) {

@@ -2,11 +2,14 @@
 // process: results, recovery, sequence bytes, keep-alive and answer sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "korvalink.h"
+#include "platform/files.h"
+#include "test_files.h"
 #include "link_scripted_printer.h"
 
 using namespace linktest;
@@ -496,6 +499,12 @@ TEST_F(LinkExchange, TraceNamesEveryByteOneLinePerEvent) {
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ("141226-101010: Buscando controlador fiscal...", lines[0]);
+    // The trace's lines end as every file of the platform, the bench's line
+    // above (a text stream) too.
+    std::string raw = ReadFile(path);
+    size_t feeds = std::count(raw.begin(), raw.end(), '\n'), crlf = 0;
+    for (size_t at = raw.find("\r\n"); at != std::string::npos; at = raw.find("\r\n", at + 2)) crlf++;
+    EXPECT_EQ(std::string(platform::LineEnd()) == "\r\n" ? feeds : 0u, crlf) << raw;
     std::string all;
     for (size_t i = 1; i < lines.size(); ++i) {
         // DDMMYY-HHMMSS.mmm: korvalink <handle> ...

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/errors.h"
 #include "platform/streamsocket.h"
 
 int SocketInicializado = 0;
@@ -31,13 +32,16 @@ int SockStream(uPORT LocalPort) {
     if (InitWinSock() < 0 || !platform::StartSockets()) return SOCK_ERR_STARTUP;
     platform::Handle s = platform::StreamCreate(10);
     if (s < 0) {
-        std::printf("socket error = %d, errno %d\n", -1, platform::SocketLastError());
+        int err = platform::SocketLastError();
+        std::printf("socket error = %d, errno %d (%s)\n", -1, err,
+                    platform::SystemErrorWords(err).c_str());
         Shown();
         return -1;
     }
     int rc = platform::StreamBind(s, LocalPort);
     if (rc != 0) {
-        std::printf("bind error = %d, errno %d\n", rc, platform::SocketLastError());
+        int err = platform::SocketLastError();
+        std::printf("bind error = %d, errno %d (%s)\n", rc, err, platform::SystemErrorWords(err).c_str());
         Shown();
         platform::StreamClose(s);
         return -1;
@@ -66,7 +70,7 @@ int SockConnect(uSOCKET S, INADDR RemoteAddr, uPORT RemotePort, TCP_TIMEOUT Time
         int err = 0;
         if (platform::StreamPendingError(Sock(S), &err) != 0) return SOCK_ERR_CONNECT;
         if (err != 0) {
-            std::printf("Socket Error %d\n", err);
+            std::printf("Socket Error %d (%s)\n", err, platform::SystemErrorWords(err).c_str());
             Shown();
             return SOCK_ERR_CONNECT;
         }

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+const char* LineEnd() { return "\n"; }
+
 struct DirStream {
     DIR* Dir;
     std::string Name;

@@ -17,6 +17,9 @@ extern char** environ;
 
 namespace platform {
 
+// execvp looks on PATH alone.
+const char* ProgramPlaces() { return "en las carpetas del PATH"; }
+
 namespace {
 
 const int StillRunning = -100;

@@ -51,6 +51,8 @@ void Release(int Master) {
 
 }  // namespace
 
+bool PtyAvailable() { return true; }
+
 Handle PtyOpen(bool HoldSlave) {
     int fd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return PLATFORM_ERROR;

@@ -122,6 +122,13 @@ int SerialPortName(int Number, char* Buffer, size_t Size) {
     return n < 0 || (size_t)n >= Size ? PLATFORM_ERROR : 0;
 }
 
+int SerialPortNumber(const char*) { return 0; }
+
+std::string SerialPortShownName(int Number) {
+    char Name[32];
+    return SerialPortName(Number, Name, sizeof Name) == 0 ? Name : "";
+}
+
 // Any absolute path: a device under /dev, a pty the simulator made, a link.
 bool IsDevicePath(const char* Path) { return Path != nullptr && Path[0] == '/'; }
 

@@ -204,4 +204,46 @@ bool TerminalSize(unsigned& Width, unsigned& Height) {
     return false;
 }
 
+// Terminals of the xterm family take a title and keep a stack of them, so
+// the one found is pushed before ours and popped at the end; the Linux
+// console and plain serial terminals would print the sequence as text.
+static const char* const TitledTerminals[] = {"xterm", "rxvt", "screen", "tmux", "vte", "gnome",
+                                              "konsole", "alacritty", "foot", "kitty", nullptr};
+static bool TitlePushed = false;
+
+static bool TakesTitle() {
+    const char* Term = getenv("TERM");
+    if (Term == nullptr || !isatty(STDOUT_FILENO)) return false;
+    for (const char* const* t = TitledTerminals; *t; t++)
+        if (strstr(Term, *t) != nullptr) return true;
+    return false;
+}
+
+static void RestoreTitleAtExit() { TerminalRestoreTitle(); }
+
+void TerminalSetTitle(const std::string& Utf8) {
+    if (!TakesTitle()) return;
+    fflush(stdout);
+    if (!TitlePushed) {
+        WriteSequence("\x1b[22;0t");
+        TitlePushed = true;
+        static bool HookSet = false;
+        if (!HookSet) HookSet = atexit(RestoreTitleAtExit) == 0;
+    }
+    std::string s = "\x1b]0;";
+    for (char c : Utf8)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) s += c;  // no early end
+    s += "\a";
+    WriteSequence(s.c_str());
+}
+
+void TerminalRestoreTitle() {
+    if (!TitlePushed) return;
+    TitlePushed = false;
+    fflush(stdout);
+    WriteSequence("\x1b[23;0t");
+}
+
+bool TerminalOwnedAlone() { return false; }
+
 }  // namespace platform

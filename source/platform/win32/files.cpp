@@ -13,6 +13,8 @@
 
 namespace platform {
 
+const char* LineEnd() { return "\r\n"; }
+
 using platform::win32::Utf8;
 using platform::win32::Wide;
 

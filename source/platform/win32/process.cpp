@@ -14,6 +14,12 @@ namespace platform {
 
 using platform::win32::Wide;
 
+// SearchPath's order: the program's own folder, the current one, the
+// system's, then PATH.
+const char* ProgramPlaces() {
+    return "junto a korva.exe, en la carpeta de trabajo y en las carpetas del PATH";
+}
+
 namespace {
 
 // One argument quoted as CommandLineToArgvW and the C runtime read it back.

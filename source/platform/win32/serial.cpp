@@ -1,12 +1,14 @@
 // COM ports through the Win32 communications calls. The serial interface
 // hands out small integers, so open ports live in a table of handles. Reads
-// wait through COMMTIMEOUTS (the first byte within the time-out, then what
-// is there), writes give up after ten seconds of a line that takes nothing.
+// take what is queued, or wait through COMMTIMEOUTS for the first byte and
+// then take what came with it; writes give up after ten seconds of a line
+// that takes nothing.
 #include "platform/serial.h"
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -20,6 +22,7 @@ namespace {
 const long Speeds[] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 0};
 
 const DWORD WriteStallMs = 10000;  // a line that takes nothing this long is dead
+const ULONGLONG ReadSliceMs = 100;
 
 // Descriptors start above the small numbers so that a socket or a C file
 // descriptor passed by mistake is not taken for a port.
@@ -73,15 +76,38 @@ std::string DevicePath(const char* Path) {
     return P;
 }
 
+// Reads wait only for the first byte, through a total time-out with no
+// interval and no multiplier: the read of one byte ends as soon as it is
+// there, on Windows and under wine alike. (The documented "return at once
+// with what is there" setting, MAXDWORD interval and multiplier, is waited
+// out in full by wine, a second a command.) What follows it is read by its
+// count, which ends at once too.
 bool SetReadTimeout(Port* P, DWORD Ms) {
     if (P->ReadTimeout == Ms) return true;
-    // MAXDWORD interval and multiplier: answer at once with what is there,
-    // else wait up to the constant for the first byte.
-    COMMTIMEOUTS t = {MAXDWORD, MAXDWORD, Ms, 0, WriteStallMs};
-    if (Ms == 0) t = {MAXDWORD, 0, 0, 0, WriteStallMs};  // only look
+    COMMTIMEOUTS t = {0, 0, Ms, 0, WriteStallMs};
     if (!SetCommTimeouts(P->Handle, &t)) return false;
     P->ReadTimeout = Ms;
     return true;
+}
+
+// Bytes received and not yet read, or -1 when the line is gone.
+long Queued(HANDLE H) {
+    DWORD errors = 0;
+    COMSTAT status;
+    ZeroMemory(&status, sizeof status);
+    if (!ClearCommError(H, &errors, &status)) return -1;
+    return static_cast<long>(status.cbInQue);
+}
+
+// Reads exactly the bytes already queued (at most Max): 0 when none.
+int ReadQueued(HANDLE H, unsigned char* Buffer, size_t Max) {
+    long queued = Queued(H);
+    if (queued < 0) return Failure();
+    size_t want = static_cast<size_t>(queued) < Max ? static_cast<size_t>(queued) : Max;
+    if (want == 0) return 0;
+    DWORD n = 0;
+    if (!ReadFile(H, Buffer, static_cast<DWORD>(want), &n, nullptr)) return Failure();
+    return static_cast<int>(n);
 }
 
 }  // namespace
@@ -169,19 +195,29 @@ int SerialRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
     Port* P = nullptr;
     HANDLE h = HandleOf(Fd, &P);
     if (h == INVALID_HANDLE_VALUE) return PLATFORM_ERROR;
-    // MAXDWORD as a constant would mean no limit at all.
-    DWORD wait = TimeoutMs > 0 ? static_cast<DWORD>(TimeoutMs) : 0;
-    if (wait >= MAXDWORD) wait = MAXDWORD - 1;
-    if (!SetReadTimeout(P, wait)) return Failure();
-    DWORD n = 0;
-    if (!ReadFile(h, Buffer, static_cast<DWORD>(Max), &n, nullptr)) return Failure();
-    if (n > 0) return static_cast<int>(n);
-    // Silence and a vanished device both read nothing; the status call
-    // fails only for the second.
-    DWORD errors = 0;
-    COMSTAT status;
-    if (!ClearCommError(h, &errors, &status)) return Failure();
-    return PLATFORM_TIMEOUT;
+    if (TimeoutMs <= 0) {
+        int n = ReadQueued(h, Buffer, Max);
+        return n != 0 ? n : PLATFORM_TIMEOUT;
+    }
+    // The wait goes in slices of one length, so that the time-out is set
+    // again only for the last piece of a wait.
+    ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(TimeoutMs);
+    for (;;) {
+        ULONGLONG now = GetTickCount64();
+        if (now >= end) break;
+        ULONGLONG left = end - now;
+        if (!SetReadTimeout(P, static_cast<DWORD>(left < ReadSliceMs ? left : ReadSliceMs)))
+            return Failure();
+        DWORD got = 0;
+        if (!ReadFile(h, Buffer, 1, &got, nullptr)) return Failure();
+        if (got == 1) {
+            int rest = ReadQueued(h, Buffer + 1, Max - 1);
+            return rest < 0 ? rest : 1 + rest;
+        }
+    }
+    // Silence and a vanished device both read nothing; the status call fails
+    // only for the second.
+    return Queued(h) < 0 ? Failure() : PLATFORM_TIMEOUT;
 }
 
 void SerialFlush(Handle Fd) {
@@ -207,8 +243,20 @@ int SerialPortName(int Number, char* Buffer, size_t Size) {
     return n < 0 || (size_t)n >= Size ? PLATFORM_ERROR : 0;
 }
 
-// Only the device namespace: "COM3" alone stays the port number's spelling
-// that the command line refuses, as everywhere else.
+// "COM5" as every Windows user writes it, in any case, with no leading zero.
+int SerialPortNumber(const char* Text) {
+    if (Text == nullptr || _strnicmp(Text, "COM", 3) != 0) return 0;
+    const char* Digits = Text + 3;
+    if (*Digits < '1' || *Digits > '9' || std::strlen(Digits) > 3) return 0;
+    for (const char* d = Digits; *d; d++)
+        if (*d < '0' || *d > '9') return 0;
+    return std::atoi(Digits);
+}
+
+std::string SerialPortShownName(int Number) { return "COM" + std::to_string(Number); }
+
+// Only the device namespace: "COM3" alone is a port number's spelling
+// (SerialPortNumber), not a path.
 bool IsDevicePath(const char* Path) {
     return Path != nullptr && std::strncmp(Path, "\\\\.\\", 4) == 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/signals.h"
 #include "keyqueue.h"
 #include "signalwake.h"
+#include "wide.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -157,13 +158,44 @@ static HANDLE Output(bool toError) {
     return GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
 }
 
-// UTF-8 to the console as wide characters; to a file or pipe as UTF-8
-// bytes, as the bench writes them on every platform.
-static void WriteUtf8(HANDLE h, const std::string& text) {
-    if (h == INVALID_HANDLE_VALUE || h == nullptr || text.empty())
+// The code page a pipe or file gets: the console's own, as it shows text
+// (`korva -u | more` then reads right), or without a console the OEM page
+// of the system's language, the one a console starts with. (GetOEMCP would
+// answer UTF-8: the programs' manifest makes it so for the process.)
+static UINT RedirectedCodePage() {
+    UINT page = GetConsoleOutputCP();
+    if (page != 0) return page;
+    DWORD oem = 0;
+    if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTCODEPAGE | LOCALE_RETURN_NUMBER,
+                       reinterpret_cast<LPWSTR>(&oem), sizeof oem / sizeof(wchar_t)) > 0 &&
+        oem != 0)
+        return oem;
+    return GetOEMCP();
+}
+
+// UTF-8 text in another code page; unchanged when the page is UTF-8 or the
+// text cannot be converted.
+static std::string InCodePage(const std::string& text, UINT page) {
+    if (page == CP_UTF8) return text;
+    int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), nullptr, 0);
+    if (n <= 0) return text;
+    std::wstring wide((size_t)n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), &wide[0], n);
+    int m = WideCharToMultiByte(page, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
+    if (m <= 0) return text;
+    std::string out((size_t)m, '\0');
+    WideCharToMultiByte(page, 0, wide.data(), n, &out[0], m, nullptr, nullptr);
+    return out;
+}
+
+// UTF-8 to the console as wide characters; to a file or pipe in the
+// console's code page.
+static void WriteUtf8(HANDLE h, const std::string& utf8) {
+    if (h == INVALID_HANDLE_VALUE || h == nullptr || utf8.empty())
         return;
     DWORD mode;
     if (GetConsoleMode(h, &mode)) {
+        const std::string& text = utf8;
         int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), nullptr, 0);
         if (n <= 0)
             return;
@@ -177,6 +209,7 @@ static void WriteUtf8(HANDLE h, const std::string& text) {
         }
         return;
     }
+    std::string text = InCodePage(utf8, RedirectedCodePage());
     const char* p = text.data();
     DWORD left = (DWORD)text.size(), done = 0;
     while (left > 0 && WriteFile(h, p, left, &done, nullptr) && done > 0) {
@@ -263,6 +296,38 @@ bool TerminalSize(unsigned& Width, unsigned& Height) {
         }
     }
     return false;
+}
+
+static std::wstring SavedTitle;
+static bool TitleSaved = false;
+
+static void RestoreTitleAtExit() { TerminalRestoreTitle(); }
+
+void TerminalSetTitle(const std::string& Utf8) {
+    if (!TitleSaved) {
+        wchar_t Old[1024];
+        SetLastError(ERROR_SUCCESS);
+        DWORD n = GetConsoleTitleW(Old, sizeof Old / sizeof Old[0]);
+        if (n == 0 && GetLastError() != ERROR_SUCCESS) return;  // no console
+        SavedTitle.assign(Old, n);
+        TitleSaved = true;
+        static bool HookSet = false;
+        if (!HookSet) HookSet = atexit(RestoreTitleAtExit) == 0;
+    }
+    SetConsoleTitleW(win32::Wide(Utf8).c_str());
+}
+
+void TerminalRestoreTitle() {
+    if (!TitleSaved) return;
+    TitleSaved = false;
+    SetConsoleTitleW(SavedTitle.c_str());
+}
+
+// The console's list holds this process alone when the console was made for
+// it (a start from the Explorer or a shortcut); a command prompt is on it too.
+bool TerminalOwnedAlone() {
+    DWORD List[2];
+    return GetConsoleProcessList(List, 2) == 1;
 }
 
 }  // namespace platform

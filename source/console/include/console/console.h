@@ -28,6 +28,10 @@ void ErrorPrint(const std::string& s);
 std::string GetEncodedString(const std::string& s);
 void FlushOutput();
 bool GetConsoleSize(unsigned& Width, unsigned& Height);
+// The window's title while the program runs; RestoreTitle puts back the one
+// it had (safe to call when none was set).
+void SetTitle(const std::string& Utf8);
+void RestoreTitle();
 
 bool ReadLine(std::string& Buffer, const std::string& Prompt, SpecialKeyHandler KeyHandler);
 

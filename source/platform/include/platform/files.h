@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// The one line end of every text file the programs write on this platform:
+// CR LF on Windows, LF on POSIX. Readers take either.
+const char* LineEnd();
+
 // An open directory listing.
 struct DirStream;
 

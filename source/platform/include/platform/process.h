@@ -19,6 +19,10 @@ enum RunFailure {
 // not wait for the keyboard). Waits for it to end, calling KeepWaiting (when
 // not null) every few milliseconds; when that answers false the program is
 // ended. Answers the program's exit status (0-255) or a RunFailure.
+// Where RunToFile looks for a program, as a technician is told to put one
+// ("junto a korva.exe y en las carpetas del PATH").
+const char* ProgramPlaces();
+
 int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
               bool (*KeepWaiting)(void* Context), void* Context);
 

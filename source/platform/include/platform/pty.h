@@ -15,6 +15,10 @@ namespace platform {
 // Answers the master descriptor or PLATFORM_ERROR.
 Handle PtyOpen(bool HoldSlave);
 
+// False where the system has no pseudo-terminals (Windows): every call
+// here then fails.
+bool PtyAvailable();
+
 // Copies the slave's path into Buffer (NUL-terminated): 0 or PLATFORM_ERROR.
 int PtySlaveName(Handle Fd, char* Buffer, size_t Size);
 

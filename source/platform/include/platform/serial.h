@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/handle.h"
 #include <cstddef>
+#include <string>
 #include "platform/result.h"
 
 namespace platform {
@@ -40,6 +41,14 @@ bool SerialKnownSpeed(long Baud);
 // names it, into Buffer (NUL-terminated): 0, or PLATFORM_ERROR when it does
 // not fit.
 int SerialPortName(int Number, char* Buffer, size_t Size);
+
+// The port number Text names in this system's own spelling of a port
+// ("COM5", "com5" on Windows), or 0 when it is not such a name (POSIX has
+// none: a port there is a number or a device path).
+int SerialPortNumber(const char* Text);
+
+// The name a user knows port Number by ("COM5"; "/dev/ttyS4").
+std::string SerialPortShownName(int Number);
 
 // True when Path names a device directly (what SerialOpen takes as it is),
 // rather than a port number, an address or a simulated printer.

@@ -26,5 +26,13 @@ void TerminalClearEOL();
 void TerminalGotoCol(unsigned Col);
 void TerminalGotoXY(unsigned X, unsigned Y);
 bool TerminalSize(unsigned& Width, unsigned& Height);
+// The window's title (UTF-8), where the terminal takes one; the title it had
+// is kept and put back by TerminalRestoreTitle (also at exit).
+void TerminalSetTitle(const std::string& Utf8);
+void TerminalRestoreTitle();
+// True when this process is alone on its console, as a program started from
+// the Explorer is: what it prints vanishes with it when it ends. Never on
+// POSIX, where a terminal outlives its programs.
+bool TerminalOwnedAlone();
 
 }  // namespace platform

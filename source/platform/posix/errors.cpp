@@ -1,0 +1,28 @@
+// strerror in the user's message language (LC_MESSAGES from the
+// environment), without changing the process's own locale, which the bench
+// leaves as "C" for its number formats.
+#include "platform/errors.h"
+
+#include <locale.h>
+#include <string.h>
+
+namespace platform {
+
+namespace {
+
+locale_t UserMessages() {
+    static locale_t Locale = newlocale(LC_MESSAGES_MASK, "", static_cast<locale_t>(0));
+    return Locale;
+}
+
+}  // namespace
+
+std::string ErrnoWords(int Errno) {
+    locale_t l = UserMessages();
+    const char* Text = l != static_cast<locale_t>(0) ? strerror_l(Errno, l) : strerror(Errno);
+    return Text != nullptr ? Text : "";
+}
+
+std::string SystemErrorWords(int Code) { return ErrnoWords(Code); }
+
+}  // namespace platform

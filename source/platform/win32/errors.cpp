@@ -1,0 +1,33 @@
+// Windows gives its messages in the user's language through FormatMessage;
+// the C library's errno texts exist only in English.
+#include "platform/errors.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "wide.h"
+
+namespace platform {
+
+std::string ErrnoWords(int Errno) {
+    const char* Text = std::strerror(Errno);
+    return Text != nullptr ? Text : "";
+}
+
+std::string SystemErrorWords(int Code) {
+    wchar_t* Buffer = nullptr;
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, static_cast<DWORD>(Code), 0,
+                             reinterpret_cast<wchar_t*>(&Buffer), 0, nullptr);
+    std::string Text = n > 0 && Buffer != nullptr ? win32::Utf8(Buffer) : "";
+    if (Buffer != nullptr) LocalFree(Buffer);
+    // The system's sentences end in a full stop and a line break.
+    while (!Text.empty() && (Text.back() == '\n' || Text.back() == '\r' || Text.back() == ' ' ||
+                             Text.back() == '.'))
+        Text.pop_back();
+    return Text;
+}
+
+}  // namespace platform
