@@ -83,6 +83,24 @@ check "$arch: ejemplo C enlazado con korvalink.lib" "$prefix-gcc-posix" -std=c99
   -o "$work/status_lib.exe"
 run_status "$arch: ejemplo C (korvalink.lib) contra korva-sim --tcp" "$work/status_lib.exe" "$addr"
 
+# What the zip gives a developer: the ticket example built from its
+# desarrollo\ folder alone (header, import library), run beside its DLL.
+zip=$(ls "$dir"/korva-*-windows-$arch.zip 2>/dev/null | head -n 1)
+if [ -n "$zip" ]; then
+  unzip -q "$zip" -d "$work/zip"
+  dev=$(echo "$work"/zip/*/desarrollo)
+  ticket_ok() { grep -q '^ticket [0-9]\{8\} impreso' "$work/out"; }
+  check "$arch: ejemplo del ticket con lo del zip" "$prefix-gcc-posix" -std=c89 -Wall -Werror \
+    "$dev/ejemplos/c/korva_ticket.c" -I "$dev/include" "$dev/lib/libkorvalink.dll.a" -o "$dev/ticket.exe"
+  for where in "--sim kal" "$addr"; do
+    # shellcheck disable=SC2086
+    if wine "$dev/ticket.exe" $where >"$work/out" 2>&1 && ticket_ok; then ok "$arch: ticket del zip ($where)"
+    else bad "$arch: ticket del zip ($where)"; cat "$work/out" >&2; fi
+  done
+else
+  bad "$arch: no hay zip en $dir"
+fi
+
 exec 9>&-
 kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null || true
 sim_pid=
