@@ -329,9 +329,9 @@ void WaitBeforeClosing() {
 
 // Asks for the -p text; answers false when the input ended.
 bool AskPort(std::string& Port) {
-    std::printf("Puerto del impresor: un número de puerto COM (por ejemplo 5),\n"
-                "sim (impresor simulado) o auto (buscar el impresor) [sim]: ");
-    std::fflush(stdout);
+    Console::Print("Puerto del impresor: un número de puerto COM (por ejemplo 5),\n"
+                   "sim (impresor simulado) o auto (buscar el impresor) [sim]: ");
+    Console::FlushOutput();
     char Line[128];
     if (std::fgets(Line, sizeof Line, stdin) == nullptr) return false;
     Port = Line;
