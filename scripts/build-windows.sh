@@ -7,7 +7,7 @@
 # Needs g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix, wine, wine32,
 # tmux, cmark, nsis and the googletest sources (/usr/src/googletest);
 # .ci/run installs them.
-# BUILD_ONLY=1 skips the tests.
+# BUILD_ONLY=1 skips the tests; KORVA_X86_UNIT_TESTS=1 adds the x86 unit tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -27,8 +27,14 @@ dir32=build-win32
 if command -v i686-w64-mingw32-g++-posix >/dev/null; then
   cmake -S . -B "$dir32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
-  cmake --build "$dir32" -j "$jobs" --target korva korva-sim korva-server korvalink_dll c_link_c_test \
-    korva_status c_loadlibrary_test guides
+  # KORVA_X86_UNIT_TESTS=1 builds the x86 unit tests too (about six more
+  # minutes on two cores) and runs them under 32-bit wine below.
+  if [ "${KORVA_X86_UNIT_TESTS:-0}" = 1 ]; then
+    cmake --build "$dir32" -j "$jobs"
+  else
+    cmake --build "$dir32" -j "$jobs" --target korva korva-sim korva-server korvalink_dll c_link_c_test \
+      korva_status c_loadlibrary_test guides
+  fi
   (cd "$dir32" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
 else
   dir32=
@@ -62,6 +68,9 @@ elif [ -n "$dir32" ]; then
   start=$SECONDS
   bash scripts/test-dll.sh "$dir32" || status=$?
   echo "build-windows.sh: korvalink.dll x86 under 32-bit wine: $((SECONDS - start)) s"
+  if [ "${KORVA_X86_UNIT_TESTS:-0}" = 1 ]; then
+    ctest --test-dir "$dir32" --output-on-failure -j "$jobs" --repeat until-pass:2 || status=$?
+  fi
 fi
 # The Windows programs end to end (tests/e2e-win): test programs of the Linux
 # build that start these programs under wine in a tmux window, run now that
