@@ -102,11 +102,11 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/korvalinkConfigVers
 install(FILES ${CMAKE_BINARY_DIR}/package/korvalinkConfig.cmake
               ${CMAKE_BINARY_DIR}/package/korvalinkConfigVersion.cmake
         DESTINATION ${korva_libdir}/cmake/korvalink COMPONENT dev)
-# The .pc names the prefix it is installed under (--prefix, or /usr in the
-# package) rather than a path relative to itself, which pkg-config would
-# print with its "..".
+# The .pc names the prefix it is installed under (--prefix, made absolute,
+# or /usr in the package) rather than a path relative to itself, which
+# pkg-config would print with its "..".
 install(CODE "
-  set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
+  get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
   set(libdir \"\${prefix}/${korva_libdir}\")
   set(PROJECT_VERSION ${PROJECT_VERSION})
   message(STATUS \"Installing: \$ENV{DESTDIR}\${libdir}/pkgconfig/korvalink.pc\")
