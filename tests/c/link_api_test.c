@@ -157,6 +157,48 @@ static void test_system_errors_of_opens(void) {
     CHECK(code == 2 && strlen(text) == 3); /* ENOENT, its text cut to the buffer */
 }
 
+static double now_ms(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+/* A printer that never answers: a listener nobody accepts from. Each link
+   waits as long as its own time-outs say, whatever the other's are. */
+static void test_timeouts_per_link(void) {
+    struct sockaddr_in a;
+    socklen_t len = sizeof a;
+    int fd = socket(AF_INET, SOCK_STREAM, 0), quick, slow;
+    double start, quick_ms, slow_ms;
+    memset(&a, 0, sizeof a);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    CHECK(fd >= 0 && bind(fd, (struct sockaddr*)&a, sizeof a) == 0 && listen(fd, 4) == 0);
+    getsockname(fd, (struct sockaddr*)&a, &len);
+    quick = OpenTcpFiscal("127.0.0.1", ntohs(a.sin_port), 2000, 0);
+    slow = OpenTcpFiscal("127.0.0.1", ntohs(a.sin_port), 2000, 0);
+    CHECK(quick >= 0 && slow >= 0);
+    CHECK_RC(KorvaLinkSetRetries(quick, 1), 3);
+    CHECK_RC(KorvaLinkSetRetries(slow, 1), 3);
+    CHECK_RC(KorvaLinkSetTimeouts(quick, 100, 0, 0), KL_OK);
+    start = now_ms();
+    CHECK_RC(MandaPaqueteFiscal(quick, "*"), KL_ERR_TIMEOUT);
+    quick_ms = now_ms() - start;
+    start = now_ms();
+    CHECK_RC(MandaPaqueteFiscal(slow, "*"), KL_ERR_TIMEOUT);
+    slow_ms = now_ms() - start;
+    CHECK(quick_ms >= 100 && quick_ms < 800);
+    CHECK(slow_ms >= 1000);
+    /* Both reach one place: only the last frame sent there, of unknown
+       outcome, may be repeated. */
+    CHECK_RC(RepetirPaqueteFiscal(quick), KL_ERR_NOTHING_SENT);
+    CHECK_RC(KorvaLinkSetTimeouts(slow, 100, 0, 0), KL_OK);
+    CHECK_RC(RepetirPaqueteFiscal(slow), KL_ERR_TIMEOUT);
+    CloseComFiscal(quick);
+    CloseComFiscal(slow);
+    close(fd);
+}
+
 /* Each link's handler hears its own handle and pointer. */
 struct heard {
     int handle;
@@ -384,6 +426,7 @@ int main(void) {
     test_error_texts();
     test_system_errors_of_opens();
     test_handlers_abandon_and_close();
+    test_timeouts_per_link();
     test_abandon_from_another_thread();
     test_trace_per_link();
     test_two_threads_two_variants();

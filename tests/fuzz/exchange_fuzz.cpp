@@ -40,7 +40,7 @@ void Fail(const char* What) {
 // when it closes.
 struct Seen {
     std::vector<Frame> Frames;  // frames of the command under way
-    int QuietReads = 0;         // reads after the script ran out, this command
+    long long QuietMs = 0;      // time waited after the script ran out, this command
     bool Spoke = false;         // any byte given while the command waited
     bool OtherVariant = false;  // an answer of the other variant, or bytes that may hold one
 };
@@ -77,7 +77,10 @@ public:
             }
             if (TimeoutMs <= 0) return 0;
             if (S->Empty()) {
-                if (++W->QuietReads > 40) Fail("a silent printer holds the exchange");
+                // The link reads in short slices; what counts is the time:
+                // four tries of the longest wait, with room to spare.
+                W->QuietMs += TimeoutMs;
+                if (W->QuietMs > 4 * 10000) Fail("a silent printer holds the exchange");
                 fuzzclock::Advance(static_cast<unsigned>(TimeoutMs));
                 return 0;
             }
@@ -201,8 +204,8 @@ void CheckAnswered(int Result, bool Protocol, unsigned char Seq) {
 }
 
 bool KnownResult(int R) {
-    static const int Known[] = {KL_OK,        KL_STATPRN,  KL_OTHER_VARIANT, KL_ERR_TIMEOUT,
-                                KL_ERR_FRAME, KL_ERR_GONE, 1};
+    static const int Known[] = {KL_OK,       KL_STATPRN,   KL_OTHER_VARIANT, KL_ERR_TIMEOUT,
+                                KL_ERR_FRAME, KL_ERR_GONE, KL_ERR_CLOSED,   1};
     for (int i = 0; Known[i] != 1; ++i)
         if (Known[i] == R) return true;
     return false;
@@ -230,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     for (int c = 0; c < commands; ++c) {
         const char* command = Commands[picks >> (2 * c) & 3];
         seen->Frames.clear();
-        seen->QuietReads = 0;
+        seen->QuietMs = 0;
         seen->Spoke = seen->OtherVariant = false;
         int result = MandaPaqueteFiscal(Handle, command);
         if (!KnownResult(result)) Fail("unknown result");
@@ -249,9 +252,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         // Detection tells a printer at another speed (noise) from one in
         // the other variant, and both from one that is not there.
         if (result == KL_OTHER_VARIANT && !seen->OtherVariant) Fail("other variant never seen");
-        if (!seen->Spoke && result != KL_ERR_TIMEOUT && result != KL_ERR_GONE)
+        if (!seen->Spoke && result != KL_ERR_TIMEOUT && result != KL_ERR_GONE && result != KL_ERR_CLOSED)
             Fail("silence not reported as a time-out");
-        if (result == KL_ERR_GONE) break;
+        // Closed by the handler: the handle is gone.
+        if (result == KL_ERR_CLOSED && CloseComFiscal(Handle) != KL_ERR_HANDLE) Fail("closed link still open");
+        if (result == KL_ERR_GONE || result == KL_ERR_CLOSED) break;
     }
     CloseComFiscal(Handle);  // may already be closed by the keep-alive handler
     Handle = -1;

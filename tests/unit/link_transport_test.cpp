@@ -8,6 +8,11 @@
 #include "platform/pty.h"
 #include "platform/socket.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+#include <string>
+
 using namespace linktest;
 
 namespace {
@@ -186,6 +191,40 @@ TEST_F(LinkTransport, RepetitionOnALinkOpenedAgainToThePlace) {
         Handle = -1;
         Thread.reset();
     }
+}
+
+// A device reached through a link of another name is the same place: the
+// frame whose outcome a time-out left unknown is repeated there, byte for
+// byte; once a byte went after it, it is not.
+TEST_F(LinkTransport, ADevicesPlaceIsItsOneNameAndAByteSentAfterEndsTheRepetition) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no pseudo-terminal";
+#else
+    PrinterScript s;
+    s.DropFirst = 99;
+    platform::Handle master = OpenPty(s);
+    CloseComFiscal(Handle);
+    char slave[128];
+    ASSERT_EQ(0, platform::PtySlaveName(master, slave, sizeof slave));
+    std::string alias = ::testing::TempDir() + "korvalink_alias_" + std::to_string(getpid());
+    unlink(alias.c_str());
+    ASSERT_EQ(0, symlink(slave, alias.c_str()));
+    SetCommandRetries(1);
+    Handle = OpenDeviceFiscal(alias.c_str(), 0);
+    ASSERT_GE(Handle, 0);
+    EXPECT_EQ(KL_ERR_TIMEOUT, MandaPaqueteFiscal(Handle, "B\x1c" "Pan\x1c" "1.0"));
+    CloseComFiscal(Handle);
+    Handle = OpenDeviceFiscal(slave, 0);
+    ASSERT_GE(Handle, 0);
+    EXPECT_EQ(KL_ERR_TIMEOUT, RepetirPaqueteFiscal(Handle));
+    std::vector<korvalink::Frame> f = Printer->Frames();
+    ASSERT_EQ(2u, f.size());
+    EXPECT_EQ(f[0].Raw, f[1].Raw);
+    EXPECT_EQ(KL_OK, EnviarByte(Handle, 0x06));
+    EXPECT_EQ(KL_ERR_NOTHING_SENT, RepetirPaqueteFiscal(Handle));
+    SetCommandRetries(3);
+    unlink(alias.c_str());
+#endif
 }
 
 TEST_F(LinkTransport, SilentLineTimesOutAfterEachTry) {
