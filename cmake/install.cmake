@@ -69,7 +69,8 @@ configure_file(cmake/package/korvalink.pc.in ${CMAKE_BINARY_DIR}/package/korvali
 install(FILES ${CMAKE_BINARY_DIR}/package/korvalink.pc DESTINATION lib/pkgconfig)
 
 install(FILES README.md DESTINATION share/doc/korva)
-install(DIRECTORY docs/ DESTINATION share/doc/korva FILES_MATCHING PATTERN "*.md")
+install(DIRECTORY docs/ DESTINATION share/doc/korva FILES_MATCHING PATTERN "*.md"
+        PATTERN man EXCLUDE)
 # The same guides as HTML pages, made at build time (cmake/guides.cmake).
 include(${CMAKE_SOURCE_DIR}/cmake/guides.cmake)
 if(korva_guides_html)

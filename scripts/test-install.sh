@@ -49,7 +49,8 @@ for f in bin/korva bin/korva-sim bin/korva-server lib/libkorvalink.so.1 lib/libk
          lib/libkorvalink.a include/korvalink.h lib/pkgconfig/korvalink.pc \
          lib/cmake/korvalink/korvalinkConfig.cmake share/man/man1/korva.1 \
          share/man/man1/korva-sim.1 share/man/man1/korva-server.1 share/doc/korva/korva.md \
-         share/doc/korva/link-protocol.md share/bash-completion/completions/korva \
+         share/doc/korva/link-protocol.md share/doc/korva/html/korva.html \
+         share/bash-completion/completions/korva \
          share/bash-completion/completions/korva-sim share/bash-completion/completions/korva-server; do
   if [ -e "$prefix/$f" ]; then ok "instalado $f"; else bad "falta $f"; fi
 done
