@@ -58,7 +58,7 @@ for f in bin/korva bin/korva-sim bin/korva-server $libdir/libkorvalink.so.1 $lib
          $libdir/pkgconfig/korvalink.pc \
          $libdir/cmake/korvalink/korvalinkConfig.cmake share/man/man1/korva.1.gz \
          share/man/man1/korva-sim.1.gz share/man/man1/korva-server.1.gz share/man/man3/korvalink.3.gz \
-         share/doc/korva/korva.md \
+         share/doc/korva/korva.md share/doc/korva/html/korva.html \
          share/doc/libkorvalink-dev/link-protocol.md share/bash-completion/completions/korva \
          share/bash-completion/completions/korva-sim share/bash-completion/completions/korva-server \
          share/doc/korva/copyright share/doc/libkorvalink1/changelog.gz; do
