@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs (korva.exe, korva-sim.exe,
-# korva-server.exe, korva-traza.exe and korvalink) with mingw-w64 into build-win/, packs the
-# programs and manuals in a zip, then runs the unit tests under wine and the
-# end-to-end tests of the programs under wine. Needs
-# g++-mingw-w64-x86-64-posix, wine, tmux and the googletest sources
-# (/usr/src/googletest); .ci/run installs them.
-# BUILD_ONLY=1 skips the tests.
+# korva-server.exe, korva-traza.exe) and korvalink.dll with mingw-w64 into build-win/ (x64)
+# and build-win32/ (x86), packs each in its zip and installer, then runs the
+# unit tests under wine, korvalink.dll's tests (scripts/test-dll.sh; x86
+# under 32-bit wine) and the end-to-end tests of the programs under wine.
+# Needs g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix, wine, wine32,
+# tmux, cmark, nsis and the googletest sources (/usr/src/googletest);
+# .ci/run installs them.
+# BUILD_ONLY=1 skips the tests; KORVA_X86_UNIT_TESTS=1 adds the x86 unit tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -14,8 +16,30 @@ dir=build-win
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"
-# The zip for Windows users: build-win/korva-<version>-windows-x64.zip.
-(cd "$dir" && cpack -G ZIP >/dev/null)
+# The zip and the installer for Windows users (cmake/windows-package.cmake):
+# build-win/korva-<version>-windows-x64.zip, korva-<version>-setup-x64.exe.
+(cd "$dir" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+# The x86 build (build-win32): the programs, korvalink.dll and its tests,
+# korva-<version>-windows-x86.zip and korva-<version>-setup-x86.exe; the unit
+# tests are the x64 build's, so the packages' install builds only what they
+# hold.
+dir32=build-win32
+if command -v i686-w64-mingw32-g++-posix >/dev/null; then
+  cmake -S . -B "$dir32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
+  # KORVA_X86_UNIT_TESTS=1 builds the x86 unit tests too (about six more
+  # minutes on two cores) and runs them under 32-bit wine below.
+  if [ "${KORVA_X86_UNIT_TESTS:-0}" = 1 ]; then
+    cmake --build "$dir32" -j "$jobs"
+  else
+    cmake --build "$dir32" -j "$jobs" --target korva korva-sim korva-server korva-traza korvalink_dll c_link_c_test \
+      korva_status c_loadlibrary_test guides
+  fi
+  (cd "$dir32" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+else
+  dir32=
+  echo "build-windows.sh: g++-mingw-w64-i686-posix missing: no x86 build" >&2
+fi
 [ "${BUILD_ONLY:-0}" = 1 ] && exit 0
 
 # A wine prefix of the build's own, so that no user settings leak in; the
@@ -29,6 +53,25 @@ status=0
 # once (the test fails in no time, with no output), so a failing test is
 # run once more: a real fault fails both times and fails the run.
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" --repeat until-pass:2 || status=$?
+# korvalink.dll as integrators use it, x64 and (under 32-bit wine) x86,
+# against the in-process printer and the Linux korva-sim of build/.
+if [ ! -x build/korva-sim ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j "$jobs" --target korva-sim
+fi
+bash scripts/test-dll.sh "$dir" || status=$?
+# 32-bit programs need Debian's wine32 (the i386 architecture).
+if [ -n "$dir32" ] && ! dpkg -s wine32:i386 >/dev/null 2>&1; then
+  echo "build-windows.sh: wine32:i386 missing: the x86 DLL is not tried" >&2
+  status=1
+elif [ -n "$dir32" ]; then
+  start=$SECONDS
+  bash scripts/test-dll.sh "$dir32" || status=$?
+  echo "build-windows.sh: korvalink.dll x86 under 32-bit wine: $((SECONDS - start)) s"
+  if [ "${KORVA_X86_UNIT_TESTS:-0}" = 1 ]; then
+    ctest --test-dir "$dir32" --output-on-failure -j "$jobs" --repeat until-pass:2 || status=$?
+  fi
+fi
 # The Windows programs end to end (tests/e2e-win): test programs of the Linux
 # build that start these programs under wine in a tmux window, run now that
 # build-win is fresh. The Linux build's part is built here when it is not

@@ -8,7 +8,7 @@ bit.
     python3 korva_status.py --sim [KEY]     a printer inside this process
 
 The library is KORVALINK (a path) when set, else libkorvalink.so.1 from the
-loader's search path (an installed package).
+loader's search path (an installed package), or korvalink.dll on Windows.
 """
 import ctypes
 import os
@@ -36,7 +36,10 @@ PRINTER_BITS = [
 
 
 def load():
-    lib = ctypes.CDLL(os.environ.get("KORVALINK", "libkorvalink.so.1"))
+    # On Windows the DLL's calls are __stdcall on x86 (WinDLL).
+    windows = os.name == "nt"
+    lib = (ctypes.WinDLL if windows else ctypes.CDLL)(
+        os.environ.get("KORVALINK", "korvalink.dll" if windows else "libkorvalink.so.1"))
     lib.KorvaLinkVersion.restype = ctypes.c_char_p
     lib.KorvaLinkVersion.argtypes = []
     lib.OpenTcpFiscal.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.c_int, ctypes.c_int]

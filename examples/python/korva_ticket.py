@@ -26,7 +26,11 @@ REFUSALS = [(0x0001, "Memoria Fiscal dañada"), (0x0002, "Memoria de trabajo no 
             (0x0020, "Comando invalido para el estado fiscal"), (0x0040, "Desborde de acumulador"),
             (0x0080, "Memoria fiscal llena")]
 
-lib = ctypes.CDLL(os.environ.get("KORVALINK", "libkorvalink.so.1"))
+# On Windows the DLL's calls and handlers are __stdcall (WinDLL, WINFUNCTYPE),
+# which on x64 is the one convention anyway.
+WINDOWS = os.name == "nt"
+lib = (ctypes.WinDLL if WINDOWS else ctypes.CDLL)(
+    os.environ.get("KORVALINK", "korvalink.dll" if WINDOWS else "libkorvalink.so.1"))
 lib.OpenTcpFiscal.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.c_int, ctypes.c_int]
 lib.OpenDeviceFiscal.argtypes = [ctypes.c_char_p, ctypes.c_int]
 lib.OpenSimFiscal.argtypes = [ctypes.c_char_p]
@@ -34,7 +38,8 @@ lib.MandaPaqueteFiscal.argtypes = [ctypes.c_int, ctypes.c_char_p]
 lib.UltimaRespuesta.argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
 lib.UltimoStatus.argtypes = [ctypes.c_int, ctypes.POINTER(ctypes.c_ushort), ctypes.POINTER(ctypes.c_ushort)]
 lib.KorvaLinkErrorText.restype = ctypes.c_char_p
-KeepAlive = ctypes.CFUNCTYPE(None, ctypes.c_int, ctypes.c_int, ctypes.c_void_p)
+KeepAlive = (ctypes.WINFUNCTYPE if WINDOWS else ctypes.CFUNCTYPE)(None, ctypes.c_int, ctypes.c_int,
+                                                                 ctypes.c_void_p)
 lib.KorvaLinkSetKeepAliveHandler.argtypes = [ctypes.c_int, KeepAlive, ctypes.c_void_p]
 
 

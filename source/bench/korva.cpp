@@ -311,10 +311,10 @@ void ShowTitle() {
     Console::SetTitle("korva - " + LinkLabel() + " - " + (M != nullptr ? M->strModel : Modelo));
 }
 
-// Started from the Explorer, with no arguments and a console of its own:
-// what a run prints before the menu vanishes with the window, so the
-// program asks for the port instead of showing the usage, and a run that
-// ends before the menu waits for Enter.
+// Started from the Explorer or a shortcut, on a console of its own: what a
+// run prints before the menu vanishes with the window, so a run that ends
+// before the menu waits for Enter, and with no arguments the program asks
+// for the port instead of showing the usage.
 bool MenuReached = false;
 
 void WaitBeforeClosing() {
@@ -329,9 +329,9 @@ void WaitBeforeClosing() {
 
 // Asks for the -p text; answers false when the input ended.
 bool AskPort(std::string& Port) {
-    std::printf("Puerto del impresor: un número de puerto COM (por ejemplo 5),\n"
-                "sim (impresor simulado) o auto (buscar el impresor) [sim]: ");
-    std::fflush(stdout);
+    Console::Print("Puerto del impresor: un número de puerto COM (por ejemplo 5),\n"
+                   "sim (impresor simulado) o auto (buscar el impresor) [sim]: ");
+    Console::FlushOutput();
     char Line[128];
     if (std::fgets(Line, sizeof Line, stdin) == nullptr) return false;
     Port = Line;
@@ -481,8 +481,9 @@ int KorvaMain(int argc, char* argv[]) {
     if (argc > 0 && argv[0]) ProgramPath = argv[0];
     std::string AskedPort;
     std::vector<char*> Asked;
-    if (argc <= 1 && platform::TerminalOwnedAlone()) {
-        std::atexit(WaitBeforeClosing);
+    bool Alone = platform::TerminalOwnedAlone();
+    if (Alone) std::atexit(WaitBeforeClosing);
+    if (argc <= 1 && Alone) {
         if (!AskPort(AskedPort)) std::exit(1);
         Asked = {argv[0], const_cast<char*>("-p"), &AskedPort[0], nullptr};
         argc = 3;

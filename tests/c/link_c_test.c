@@ -162,7 +162,7 @@ struct seen {
     int marker;
 };
 
-static void count_keepalive(int caracter, int port, void* user) {
+static void KORVALINK_CALL count_keepalive(int caracter, int port, void* user) {
     struct seen* s = (struct seen*)user;
     (void)port;
     s->calls++;
@@ -170,7 +170,7 @@ static void count_keepalive(int caracter, int port, void* user) {
 }
 
 static int plain_calls;
-static void plain_keepalive(int caracter, int port) {
+static void KORVALINK_CALL plain_keepalive(int caracter, int port) {
     (void)caracter;
     (void)port;
     plain_calls++;

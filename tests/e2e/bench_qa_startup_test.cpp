@@ -83,4 +83,32 @@ TEST(BenchQaStartup, UsageShowsTheDefaultServerPort) {
     EXPECT_NE(Shown.find("port del servidor de red (default: 20000)"), std::string::npos) << Shown;
 }
 
+// The window's title names the link and the model while korva runs and is
+// put back at the end, in terminals that take a title; a terminal that
+// would print the sequence as text gets none.
+TEST(BenchQaStartup, TheTitleNamesTheLinkAndModelWhereTheTerminalTakesOne) {
+    const struct {
+        const char* Term;
+        bool Titled;
+    } Cases[] = {{"xterm-256color", true}, {"tmux-256color", true}, {"linux", false}, {"dumb", false}};
+    for (const auto& c : Cases) {
+        PtyProcess p({Korva, "-p", "sim", "-m", "kal"}, 80, 25, {std::string("TERM=") + c.Term});
+        ASSERT_TRUE(p.WaitFor("Comando : ", 10000)) << c.Term;
+        p.Type({"\x1b"}, 60);
+        EXPECT_EQ(p.Wait(5000), 0) << c.Term;
+        const std::string Out = p.Output();
+        size_t Push = Out.find("\x1b[22;0t"), Title = Out.find("\x1b]0;korva - sim - kal\a"),
+               Pop = Out.rfind("\x1b[23;0t");
+        if (c.Titled) {
+            ASSERT_NE(Title, std::string::npos) << c.Term;
+            EXPECT_LT(Push, Title) << c.Term;
+            EXPECT_NE(Pop, std::string::npos) << c.Term;
+            EXPECT_GT(Pop, Title) << c.Term;
+        } else {
+            EXPECT_EQ(Out.find("\x1b]0;"), std::string::npos) << c.Term;
+            EXPECT_EQ(Push, std::string::npos) << c.Term;
+        }
+    }
+}
+
 }  // namespace

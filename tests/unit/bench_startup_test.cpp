@@ -14,6 +14,7 @@
 #include "bench/startup.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
+#include "platform/files.h"
 #include "platform/serial.h"
 #include "scratch.h"
 
@@ -81,9 +82,15 @@ TEST(ReadOptions, PortTextChoosesTheLink) {
     EXPECT_EQ(ComPort, 3);
     EXPECT_EQ(SimMode + DeviceMode, 0);
 
-    ASSERT_EQ(Read({"-p", "COM3"}), 0);
-    EXPECT_EQ(SerialMode, 1);
-    EXPECT_EQ(ComPort, 0);
+    // The system's own spelling of a port: COM3 in any case on Windows; none
+    // on POSIX, where it is no port at all.
+    for (const char* Name : {"COM3", "com3"}) {
+        ASSERT_EQ(Read({"-p", Name}), 0);
+        EXPECT_EQ(SerialMode, 1);
+        EXPECT_EQ(ComPort, platform::SerialPortNumber(Name)) << Name;
+    }
+    EXPECT_EQ(platform::SerialPortNumber("COM0"), 0);
+    EXPECT_EQ(platform::SerialPortNumber("COM3x"), 0);
 
     // An address only in its first 15 characters is refused (see below).
     EXPECT_EQ(Read({"-p", "192.168.100.1005"}), -2);
@@ -233,8 +240,10 @@ TEST(FISdebug, AppendsStampedLinesAndEchoesWhenVerbose) {
     ASSERT_GT(Log.size(), 15u) << Log;
     EXPECT_EQ(Log[6], '-');
     EXPECT_EQ(Log.substr(13, 2), ": ");
-    EXPECT_EQ(Log.substr(15, Log.find('\n') - 15), "Controlador fiscal detectado a 9600 baudios");
-    EXPECT_NE(Log.find(": segunda\n"), std::string::npos);
+    // Lines end as in every file the bench writes on this platform.
+    const std::string End = platform::LineEnd();
+    EXPECT_EQ(Log.substr(15, Log.find(End) - 15), "Controlador fiscal detectado a 9600 baudios");
+    EXPECT_NE(Log.find(": segunda" + End), std::string::npos);
     EXPECT_NE(Shown.find("Controlador fiscal detectado a 9600 baudios\n"), std::string::npos);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 std::vector<int> KeepAliveBytes;
 
-void RecordKeepAlive(int Caracter, int) { KeepAliveBytes.push_back(Caracter); }
+void KORVALINK_CALL RecordKeepAlive(int Caracter, int) { KeepAliveBytes.push_back(Caracter); }
 
 class LinkExchange : public ::testing::Test {
 protected:
@@ -464,7 +464,7 @@ TEST_F(LinkExchange, SeveralLinksAtOnceAndTheLinkOwnsItsPeer) {
 namespace {
 
 int CloserHandle = -1;
-void CloseFromHandler(int, int) { CloseComFiscal(CloserHandle); }
+void KORVALINK_CALL CloseFromHandler(int, int) { CloseComFiscal(CloserHandle); }
 
 }  // namespace
 

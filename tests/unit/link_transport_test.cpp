@@ -18,7 +18,7 @@ using namespace linktest;
 namespace {
 
 int KeepAlives = 0;
-void CountKeepAlive(int, int) { ++KeepAlives; }
+void KORVALINK_CALL CountKeepAlive(int, int) { ++KeepAlives; }
 
 class LinkTransport : public ::testing::Test {
 protected:

@@ -14,7 +14,7 @@
 namespace {
 
 int KeepAlives = 0;
-void CountKeepAlive(int, int) { KeepAlives++; }
+void KORVALINK_CALL CountKeepAlive(int, int) { KeepAlives++; }
 
 int Rc(int H, std::string Cmd) {
     for (char& c : Cmd)

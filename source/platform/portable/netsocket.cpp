@@ -4,9 +4,11 @@
 #include "platform/netsocket.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/streamsocket.h"
+#include "platform/terminal.h"
 
 int SocketInicializado = 0;
 
@@ -16,8 +18,13 @@ namespace {
 // is the invalid one (-1), not a large handle.
 platform::Handle Sock(uSOCKET S) { return static_cast<platform::Handle>(static_cast<int>(S)); }
 
-// The layer's three messages go straight to standard output, seen at once.
-void Shown() { std::fflush(stdout); }
+// The layer's three messages, with the system's words for Code, which may
+// be in the user's language: written at once as the terminal writes text,
+// so that their accents show in a console of any code page.
+void ShowWithWords(const char* Text, int Code) {
+    std::string Line = std::string(Text) + " (" + platform::SystemErrorWords(Code) + ")\n";
+    platform::TerminalWrite(Line.data(), Line.size(), false);
+}
 
 }  // namespace
 
@@ -33,16 +40,14 @@ int SockStream(uPORT LocalPort) {
     platform::Handle s = platform::StreamCreate(10);
     if (s < 0) {
         int err = platform::SocketLastError();
-        std::printf("socket error = %d, errno %d (%s)\n", -1, err,
-                    platform::SystemErrorWords(err).c_str());
-        Shown();
+        ShowWithWords(("socket error = -1, errno " + std::to_string(err)).c_str(), err);
         return -1;
     }
     int rc = platform::StreamBind(s, LocalPort);
     if (rc != 0) {
         int err = platform::SocketLastError();
-        std::printf("bind error = %d, errno %d (%s)\n", rc, err, platform::SystemErrorWords(err).c_str());
-        Shown();
+        ShowWithWords(("bind error = " + std::to_string(rc) + ", errno " + std::to_string(err)).c_str(),
+                      err);
         platform::StreamClose(s);
         return -1;
     }
@@ -70,8 +75,7 @@ int SockConnect(uSOCKET S, INADDR RemoteAddr, uPORT RemotePort, TCP_TIMEOUT Time
         int err = 0;
         if (platform::StreamPendingError(Sock(S), &err) != 0) return SOCK_ERR_CONNECT;
         if (err != 0) {
-            std::printf("Socket Error %d (%s)\n", err, platform::SystemErrorWords(err).c_str());
-            Shown();
+            ShowWithWords(("Socket Error " + std::to_string(err)).c_str(), err);
             return SOCK_ERR_CONNECT;
         }
     }

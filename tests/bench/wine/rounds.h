@@ -48,7 +48,7 @@ inline Watch& Watching() {
     return W;
 }
 
-inline void OnKeepAlive(int, int) {
+inline void KORVALINK_CALL OnKeepAlive(int, int) {
     Watch& w = Watching();
     double now = NowMs();
     w.Arrivals.push_back(now);

@@ -2,9 +2,12 @@
 // of the run.
 #pragma once
 
+#include "korvalink.h"
+
 int KorvaMain(int argc, char* argv[]);
 void FISdebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void KeepAlive(int Caracter, int Port);
+// The link calls it with its own convention (__stdcall on x86 Windows).
+void KORVALINK_CALL KeepAlive(int Caracter, int Port);
 void done();
 // Reads the command line into the bench's state (options, $NAME values, the -p
 // text); answers 0, -1 when the usage text is due, or -2 when a value was

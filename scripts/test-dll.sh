@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# korvalink.dll of a Windows build folder (build-win for x64, build-win32 for
+# x86) as an integrator gets it: it exports exactly the C names of
+# korvalink.h, undecorated (x86: from __stdcall functions, @N in the .def);
+# it needs only system DLLs; then, under wine, the C link test and the status
+# example linked through the import library (the mingw one and the one for
+# Microsoft's linker) and a program that loads it with LoadLibrary, against
+# the in-process printer and against the Linux korva-sim --tcp 0 (build/).
+# Usage: test-dll.sh BUILD_DIR   (WINEPREFIX may name a prefix to share)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:?uso: test-dll.sh CARPETA_DE_BUILD}
+export WINEPREFIX=${WINEPREFIX:-$PWD/$dir/wineprefix}
+export WINEDEBUG=-all
+work=$(mktemp -d)
+sim_pid=
+cleanup() {
+  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+passed=0
+failed=0
+ok() { passed=$((passed + 1)); echo "ok: $*"; }
+bad() { failed=$((failed + 1)); echo "FALLA: $*" >&2; }
+check() {
+  local what=$1; shift
+  if "$@" >"$work/out" 2>&1; then ok "$what"; else bad "$what"; cat "$work/out" >&2; fi
+}
+
+dll=$dir/korvalink.dll def=$dir/korvalink.def
+if objdump -f "$dll" | grep -q 'pei-i386'; then arch=x86 prefix=i686-w64-mingw32; else arch=x64 prefix=x86_64-w64-mingw32; fi
+echo "korvalink.dll $arch: $(stat -c %s "$dll") bytes"
+
+# The exports: the header's C names, no other, none decorated.
+sh cmake/korvalink-names.sh source/link/include/korvalink.h | sort >"$work/declared"
+objdump -p "$dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/ s/^\s*\[ *[0-9]*\] //p' | sort >"$work/exported"
+if [ -s "$work/declared" ] && diff "$work/declared" "$work/exported" >"$work/diff"; then
+  ok "exporta las $(wc -l <"$work/declared") funciones de C de korvalink.h, sin decorar, ninguna otra"
+else
+  bad "exportaciones y korvalink.h difieren (< cabecera, > DLL)"; cat "$work/diff" >&2
+fi
+# x86: each is __stdcall, so the .def carries its bytes; x64 has one convention.
+if [ $arch = x86 ]; then
+  grep -q '^    [A-Za-z0-9]*$' "$def" && bad "x86: un nombre del .def sin @N (no es __stdcall)" || ok "x86: todas __stdcall (@N en el .def)"
+else
+  grep -q '@' "$def" && bad "x64: nombres decorados en el .def" || ok "x64: .def sin decorar"
+fi
+# Only system DLLs: no C++ runtime, libgcc or winpthread beside it.
+objdump -p "$dll" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u >"$work/imports"
+if grep -qvxE 'kernel32\.dll|msvcrt\.dll|ws2_32\.dll|shlwapi\.dll|advapi32\.dll|user32\.dll|api-ms-win-.*\.dll' \
+   "$work/imports"; then
+  bad "necesita DLL que no son del sistema: $(tr '\n' ' ' <"$work/imports")"
+else
+  ok "solo DLL del sistema: $(tr '\n' ' ' <"$work/imports")"
+fi
+
+# The Linux simulator on a free port; its first line is the address.
+mkfifo "$work/sim_in"
+build/korva-sim --tcp 0 <"$work/sim_in" >"$work/sim_out" 2>&1 &
+sim_pid=$!
+exec 9>"$work/sim_in"
+for _ in $(seq 300); do [ -s "$work/sim_out" ] && break; sleep 0.1; done
+addr=$(head -n 1 "$work/sim_out")
+[[ $addr == 127.0.0.1:* ]] && ok "korva-sim (Linux) escucha en $addr" || bad "korva-sim no dio su puerto: '$addr'"
+
+status_ok() { grep -q '^Respuesta: [0-9A-F]\{4\}|[0-9A-F]\{4\}' "$work/out"; }
+run_status() {
+  local what=$1; shift
+  if wine "$@" >"$work/out" 2>&1 && status_ok; then ok "$what"; else bad "$what"; cat "$work/out" >&2; fi
+}
+wineboot -i >/dev/null 2>&1 || true
+check "$arch: prueba C del enlace (biblioteca de importacion)" wine "$dir/c_link_c_test.exe"
+run_status "$arch: ejemplo C (libkorvalink.dll.a), impresor en proceso" "$dir/korva_status.exe" --sim kal
+run_status "$arch: ejemplo C (libkorvalink.dll.a) contra korva-sim --tcp" "$dir/korva_status.exe" "$addr"
+check "$arch: LoadLibrary/GetProcAddress, impresor en proceso y korva-sim --tcp" \
+  wine "$dir/c_loadlibrary_test.exe" "$dll" "$def" "$addr"
+# The import library for Microsoft's linker, linked here by mingw's (both
+# read the same import archives).
+cp "$dll" "$work/"
+check "$arch: ejemplo C enlazado con korvalink.lib" "$prefix-gcc-posix" -std=c99 -Wall -Werror \
+  examples/c/korva_status.c -I source/link/include -I "$dir/generated/link" "$dir/korvalink.lib" \
+  -o "$work/status_lib.exe"
+run_status "$arch: ejemplo C (korvalink.lib) contra korva-sim --tcp" "$work/status_lib.exe" "$addr"
+
+# What the zip gives a developer: the ticket example built from its
+# desarrollo\ folder alone (header, import library), run beside its DLL.
+zip=$(ls "$dir"/korva-*-windows-$arch.zip 2>/dev/null | head -n 1)
+if [ -n "$zip" ]; then
+  unzip -q "$zip" -d "$work/zip"
+  dev=$(echo "$work"/zip/*/desarrollo)
+  ticket_ok() { grep -q '^ticket [0-9]\{8\} impreso' "$work/out"; }
+  check "$arch: ejemplo del ticket con lo del zip" "$prefix-gcc-posix" -std=c89 -Wall -Werror \
+    "$dev/ejemplos/c/korva_ticket.c" -I "$dev/include" "$dev/lib/libkorvalink.dll.a" -o "$dev/ticket.exe"
+  for where in "--sim kal" "$addr"; do
+    # shellcheck disable=SC2086
+    if wine "$dev/ticket.exe" $where >"$work/out" 2>&1 && ticket_ok; then ok "$arch: ticket del zip ($where)"
+    else bad "$arch: ticket del zip ($where)"; cat "$work/out" >&2; fi
+  done
+else
+  bad "$arch: no hay zip en $dir"
+fi
+
+exec 9>&-
+kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null || true
+sim_pid=
+echo "dll $arch: $passed passed, $failed failed"
+[ "$failed" = 0 ]
