@@ -30,9 +30,9 @@ const char PrintServerUsage[] =
     "Servidor de impresion de red: atiende a korva -k y envia cada comando al\n"
     "impresor fiscal conectado en 'puerto'.\n"
     "\n"
-    "  -p puerto  ..... COM serie (numero), ruta de un dispositivo, sim[:modelo]\n"
-    "                   (impresor simulado) o direccion IP[:port] de un\n"
-    "                   conversor Ethernet-Serie\n"
+    "  -p puerto  ..... COM serie (numero, o COM5 en Windows), ruta de un\n"
+    "                   dispositivo, sim[:modelo] (impresor simulado) o\n"
+    "                   direccion IP[:port] de un conversor Ethernet-Serie\n"
     "  -r port    ..... port TCP del conversor Ethernet-Serie (default: 20000)\n"
     "  -b bauds   ..... velocidad de la comunicacion con el impresor\n"
     "  -l dir:port..... direccion y port donde atiende (default: 127.0.0.1:20000)\n"
@@ -444,6 +444,13 @@ bool AnswersDue() {
     return false;
 }
 
+// Serial port N, written as the number or as this system names it ("COM5"
+// on Windows), as the bench takes it.
+int SerialNumber(const std::string& Text) {
+    int Named = platform::SerialPortNumber(Text.c_str());
+    return Named > 0 ? Named : std::atoi(Text.c_str());
+}
+
 }  // namespace
 
 int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
@@ -513,7 +520,7 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
     }
     if (PortInAddress > 0) O.ConverterPort = PortInAddress;
     if (!IsSim(O.Printer) && !platform::IsDevicePath(O.Printer.c_str()) && !IsIPAddress(O.Printer.c_str()) &&
-        std::atoi(O.Printer.c_str()) <= 0) {
+        SerialNumber(O.Printer) <= 0) {
         std::fprintf(stderr, "korva-server: puerto invalido: %s\n", O.Printer.c_str());
         return 1;
     }
@@ -531,7 +538,7 @@ int OpenPrinterLink(const PrintServerOptions& O) {
     else if (platform::IsDevicePath(p.c_str()))
         h = OpenDeviceFiscal(p.c_str(), 0);
     else
-        h = OpenComFiscal(std::atoi(p.c_str()), 0);
+        h = OpenComFiscal(SerialNumber(p), 0);
     if (h < 0) return h;
     // The simulated Panamá and Venezuela printers speak only the
     // alternative variant, as the real ones do.

@@ -450,6 +450,8 @@ TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
 // -p ADDR:PORT names a converter and its port, as in korva; the other
 // printer texts are kept as typed.
 TEST(PrintServerOptionsTest, ConverterAddressWithItsPort) {
+    // "COM5" names serial port 5 where the system spells ports so (Windows).
+    int ComName = platform::SerialPortNumber("com5") == 5 ? 0 : 1;
     struct Case {
         std::vector<const char*> Args;
         int Parsed;
@@ -460,6 +462,8 @@ TEST(PrintServerOptionsTest, ConverterAddressWithItsPort) {
         {{"-p", "127.0.0.1:9100", "-r", "1"}, 0, "127.0.0.1", 9100},
         {{"-p", "192.168.0.20", "-r", "9100"}, 0, "192.168.0.20", 9100},
         {{"-p", "sim:kal"}, 0, "sim:kal", 20000},
+        {{"-p", "5"}, 0, "5", 20000},
+        {{"-p", "com5"}, ComName, "com5", 20000},
         {{"-p", "127.0.0.1:0"}, 1, "", 0},
         {{"-p", "127.0.0.1:70000"}, 1, "", 0},
     };
