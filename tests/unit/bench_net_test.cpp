@@ -417,6 +417,8 @@ TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
     // A device as this system names one (/dev/ttyS0, \\.\COM1).
     char Device[32];
     ASSERT_EQ(platform::SerialPortName(1, Device, sizeof Device), 0);
+    // "COM3" is serial port 3 where the system spells ports so (Windows).
+    bool ComNames = platform::SerialPortNumber("COM3") == 3;
     struct Case {
         std::vector<const char*> Args;
         int Parsed;
@@ -428,7 +430,7 @@ TEST(PrintServerOptionsTest, ListeningAddressAndMistakes) {
         {{"-p", Device, "-l", "0.0.0.0:20000"}, 0, "0.0.0.0", 20000},
         {{"-p", "192.168.0.20", "-r", "9100", "-l", "servidor"}, 0, "servidor", 20000},
         {{"-p", "sim", "-l", ":0"}, 0, "127.0.0.1", 0},
-        {{"-p", "COM3"}, 1, "", 0},
+        {{"-p", "COM3"}, ComNames ? 0 : 1, ComNames ? "127.0.0.1" : "", ComNames ? 20000 : 0},
         {{"-p", "sim", "-l", "host:puerto"}, 1, "", 0},
         {{"-p", "sim", "-b"}, 1, "", 0},
         {{"-n", "-z"}, 1, "", 0},

@@ -55,6 +55,8 @@ TEST(TrazaEnlace, EveryLineTheLinkWritesIsReadBack) {
     std::string texto;
     std::set<Evento> vistos;
     while (std::getline(in, texto)) {
+        // Windows writes its trace in CR LF, which the reader takes off.
+        if (!texto.empty() && texto.back() == '\r') texto.pop_back();
         Linea l;
         LeerLinea(texto, &l);
         EXPECT_EQ(l.Tipo, LINEA_ENLACE) << texto << " " << l.Motivo;
