@@ -13,6 +13,7 @@
 
 #include "platform/socket.h"
 #include "pty_harness.h"
+#include "raw_client.h"
 
 namespace {
 
@@ -311,56 +312,6 @@ TEST(PrintServer, SurvivesBadClients) {
 }
 
 // ---- several clients share one server ----------------------------------------
-
-// A client that speaks the exchange on a raw socket, as a point-of-sale
-// program would: a request, then messages until the answer.
-// Four hexadecimal digits and a separator: the start of a printer's answer.
-bool BeginsAsAnswer(const std::string& m) {
-    if (m.size() < 5 || m[4] != '\x1c') return false;
-    for (int i = 0; i < 4; i++)
-        if (!std::isxdigit(static_cast<unsigned char>(m[i]))) return false;
-    return true;
-}
-
-class RawClient {
-public:
-    explicit RawClient(const std::string& Port)
-        : Fd(platform::SocketConnect("127.0.0.1", std::stoi(Port), 3000)) {}
-    ~RawClient() { Close(); }
-    bool Connected() const { return Fd >= 0; }
-    bool Send(const std::string& Bytes) {
-        return platform::SocketWrite(Fd, reinterpret_cast<const unsigned char*>(Bytes.data()),
-                                     Bytes.size()) == 0;
-    }
-    // The next message ("" when the connection closed or nothing came).
-    std::string Message(int Ms = 8000) {
-        unsigned char Buffer[1024];
-        int n = platform::SocketRead(Fd, Buffer, sizeof Buffer, Ms);
-        return n > 0 ? std::string(reinterpret_cast<char*>(Buffer), n) : "";
-    }
-    // The answer to the request sent; the notices before it in Notices. A
-    // client that reads late finds notices joined to the answer in one
-    // receive: they are split off as the bench does (a status word such as
-    // DC20 is an answer, not a notice).
-    std::string Answer(int Ms = 8000) {
-        std::string m;
-        for (;;) {
-            if (m.empty()) m = Message(Ms);
-            if (m.empty() || BeginsAsAnswer(m)) return m;
-            if (m.rfind("DC2", 0) != 0 && m.rfind("DC4", 0) != 0) return m;
-            Notices.push_back(m.substr(0, 3));
-            m.erase(0, 3);
-        }
-    }
-    void Close() {
-        platform::SocketClose(Fd);
-        Fd = -1;
-    }
-    std::vector<std::string> Notices;
-
-private:
-    int Fd;
-};
 
 const std::string NetFS = "\x1c";
 

@@ -20,6 +20,7 @@
 
 #include "platform/socket.h"
 #include "pty_harness.h"
+#include "raw_client.h"
 
 namespace {
 
@@ -43,55 +44,6 @@ struct Served {
     std::string Port() const { return First.substr(First.find_last_of(':') + 1); }
     std::unique_ptr<PtyProcess> p;
     std::string First;
-};
-
-// Four hexadecimal digits and a separator: the start of a printer's answer.
-bool BeginsAsAnswer(const std::string& m) {
-    if (m.size() < 5 || m[4] != '\x1c') return false;
-    for (int i = 0; i < 4; i++)
-        if (!std::isxdigit(static_cast<unsigned char>(m[i]))) return false;
-    return true;
-}
-
-// A point-of-sale program on a raw socket: a request, then messages until
-// the answer; the time of each notice is kept.
-class RawClient {
-public:
-    explicit RawClient(const std::string& Port)
-        : Fd(platform::SocketConnect("127.0.0.1", std::stoi(Port), 3000)) {}
-    ~RawClient() { Close(); }
-    bool Send(const std::string& Bytes) {
-        std::string Out = Bytes;
-        for (char& c : Out)
-            if (c == '|') c = '\x1c';
-        return platform::SocketWrite(Fd, reinterpret_cast<const unsigned char*>(Out.data()),
-                                     Out.size()) == 0;
-    }
-    // The next message ("" when the connection closed or nothing came).
-    std::string Message(int Ms) {
-        unsigned char Buffer[1024];
-        int n = platform::SocketRead(Fd, Buffer, sizeof Buffer, Ms);
-        return n > 0 ? std::string(reinterpret_cast<char*>(Buffer), n) : "";
-    }
-    // The answer; notices (split off as the bench does) timed in NoticeAt.
-    std::string Answer(int Ms = 15000) {
-        std::string m;
-        for (;;) {
-            if (m.empty()) m = Message(Ms);
-            if (m.empty() || BeginsAsAnswer(m)) return m;
-            if (m.rfind("DC2", 0) != 0 && m.rfind("DC4", 0) != 0) return m;
-            NoticeAt.push_back(NowMs());
-            m.erase(0, 3);
-        }
-    }
-    // Only its sending side: it still reads.
-    void HalfClose() { ::shutdown(Fd, SHUT_WR); }
-    void Close() {
-        platform::SocketClose(Fd);
-        Fd = -1;
-    }
-    int Fd;
-    std::vector<long long> NoticeAt;
 };
 
 // korva-sim (on a pty, or on TCP with Tcp) behind a korva-server that logs
@@ -132,12 +84,12 @@ const char Item100[] = "B|Cien|1.0|100.00|21.00|M|0.0|1|T";
 
 // A ticket opened with one item by client A; the subtotal it reads back.
 bool OpenTicket(RawClient& A) {
-    return A.Send("@|B|T") && BeginsAsAnswer(A.Answer()) && A.Send(Item1) &&
+    return A.SendFields("@|B|T") && BeginsAsAnswer(A.Answer()) && A.SendFields(Item1) &&
            BeginsAsAnswer(A.Answer());
 }
 
 std::string Subtotal(RawClient& A) {
-    if (!A.Send("C|P|x|0")) return "";
+    if (!A.SendFields("C|P|x|0")) return "";
     std::vector<std::string> f = Fields(A.Answer());
     return f.size() >= 2 ? std::to_string(std::atol(f[0].c_str())) + " " + f[1] : "";
 }
@@ -159,9 +111,9 @@ TEST(ServerClients, RequestOfAClientThatClosedMeanwhileNeverRuns) {
         RawClient A(S.Port()), B(S.Port());
         ASSERT_TRUE(OpenTicket(A)) << c.Fault << S.Log();
         ASSERT_TRUE(S.Order(c.Fault));
-        ASSERT_TRUE(A.Send(Item2));
+        ASSERT_TRUE(A.SendFields(Item2));
         ASSERT_TRUE(S.LogShows("comando   [B<FS>Dos"));
-        ASSERT_TRUE(B.Send(Item100));
+        ASSERT_TRUE(B.SendFields(Item100));
         B.Close();
         EXPECT_TRUE(BeginsAsAnswer(A.Answer())) << c.Fault;
         EXPECT_TRUE(S.LogShows("pedido descartado sin enviar [B<FS>Cien")) << c.Fault << S.Log();
@@ -179,10 +131,10 @@ TEST(ServerClients, HalfClosedClientIsServedWhetherThePrinterIsFreeOrBusy) {
         ASSERT_TRUE(OpenTicket(A)) << S.Log();
         if (Busy) {
             ASSERT_TRUE(S.Order("ocupado 2000"));
-            ASSERT_TRUE(A.Send(Item2));
+            ASSERT_TRUE(A.SendFields(Item2));
             ASSERT_TRUE(S.LogShows("comando   [B<FS>Dos"));
         }
-        ASSERT_TRUE(B.Send(Item100));
+        ASSERT_TRUE(B.SendFields(Item100));
         B.HalfClose();
         std::string Answer = B.Answer();
         EXPECT_TRUE(BeginsAsAnswer(Answer)) << Busy << " [" << Answer << "] " << S.Log();
@@ -210,7 +162,7 @@ TEST(ServerClients, UnknownOutcomeIsResolvedByTheServer) {
         RawClient A(S.Port());
         ASSERT_TRUE(OpenTicket(A)) << S.Log();
         ASSERT_TRUE(S.Order(c.Before));
-        ASSERT_TRUE(A.Send(Item2));
+        ASSERT_TRUE(A.SendFields(Item2));
         if (c.Amid != nullptr) {
             ASSERT_TRUE(S.LogShows("comando   [B<FS>Dos"));
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -231,7 +183,7 @@ TEST(ServerClients, UnreachablePrinterEndsAsAnUnknownOutcomeInTheLog) {
     RawClient A(S.Port());
     ASSERT_TRUE(OpenTicket(A)) << S.Log();
     ASSERT_TRUE(S.Order("perder 1000"));
-    ASSERT_TRUE(A.Send(Item2));
+    ASSERT_TRUE(A.SendFields(Item2));
     long long Start = NowMs();
     EXPECT_EQ(A.Answer(30000), "") << "closed, no answer";
     EXPECT_LT(NowMs() - Start, 28000);
@@ -246,9 +198,9 @@ TEST(ServerClients, WaitingClientsHearFromTheServerEveryThreeSeconds) {
     RawClient A(S.Port()), B(S.Port());
     ASSERT_TRUE(S.Order("ocupado 10000"));
     long long Start = NowMs();
-    ASSERT_TRUE(A.Send("*"));
+    ASSERT_TRUE(A.SendFields("*"));
     ASSERT_TRUE(S.LogShows("comando   [*]"));
-    ASSERT_TRUE(B.Send("*"));
+    ASSERT_TRUE(B.SendFields("*"));
     // Both read at once, so that each notice is timed as it comes.
     std::string AnswerB;
     std::thread ReadB([&] { AnswerB = B.Answer(); });
@@ -287,7 +239,7 @@ TEST(ServerClients, ClientThatDoesNotReadIsDisconnected) {
     ::close(Deaf);
     // The place is free for others.
     RawClient Next(Srv.Port());
-    ASSERT_TRUE(Next.Send("*"));
+    ASSERT_TRUE(Next.SendFields("*"));
     EXPECT_TRUE(BeginsAsAnswer(Next.Answer()));
 }
 
@@ -297,7 +249,7 @@ TEST(ServerClients, ClientThatDoesNotReadIsDisconnected) {
 TEST(ServerClients, RequestInPiecesRunsAsOneCommand) {
     Shop S({});
     RawClient A(S.Port());
-    ASSERT_TRUE(A.Send("@|B|T") && BeginsAsAnswer(A.Answer())) << S.Log();
+    ASSERT_TRUE(A.SendFields("@|B|T") && BeginsAsAnswer(A.Answer())) << S.Log();
     for (int Nagle : {1, 0}) {
         int Fd = ::socket(AF_INET, SOCK_STREAM, 0);
         int NoDelay = Nagle ? 0 : 1;
