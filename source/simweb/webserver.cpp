@@ -75,6 +75,15 @@ bool DocumentNumber(const std::string& Text, long* Out) {
     return true;
 }
 
+// The ?since=N of a request: N, or 0 when not given. False, answered with a
+// 400, when N is not a document number.
+bool SinceParam(const httplib::Request& Req, httplib::Response& Res, long* Since) {
+    *Since = 0;
+    if (!Req.has_param("since") || DocumentNumber(Req.get_param_value("since"), Since)) return true;
+    Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    return false;
+}
+
 void Busy(httplib::Response& Res) {
     Fail(Res, 409, "otro cliente esta cambiando este impresor; intente de nuevo");
 }
@@ -205,8 +214,7 @@ void WebServer::Impl::Documents(const httplib::Request& Req, httplib::Response& 
     Lane* L = Find(Req, Res, &index);
     if (L == nullptr) return;
     long since = 0;
-    if (Req.has_param("since") && !DocumentNumber(Req.get_param_value("since"), &since))
-        return Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    if (!SinceParam(Req, Res, &since)) return;
     if (since > L->Sim->State().Printed)
         return Fail(Res, 404, "documento inexistente: " + std::to_string(since));
     std::string docs = korvasim::DocumentsJson(L->Sim->Documents(since), L->Sim->RollWidth());
@@ -230,8 +238,7 @@ void WebServer::Impl::Roll(const httplib::Request& Req, httplib::Response& Res) 
     Lane* L = Find(Req, Res, &index);
     if (L == nullptr) return;
     long since = 0;
-    if (Req.has_param("since") && !DocumentNumber(Req.get_param_value("since"), &since))
-        return Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    if (!SinceParam(Req, Res, &since)) return;
     Res.set_header("Cache-Control", "no-store");
     Res.set_content(L->Sim->RollText(since), "text/plain; charset=utf-8");
 }
