@@ -36,3 +36,19 @@ const char* KORVALINK_CALL KorvaLinkErrorText(int Code) {
         if (t->Code == Code) return t->Text;
     return "codigo desconocido";
 }
+
+// The one rule for "the printer may have run it": the server, the bench, the
+// trace reader and the examples all ask here.
+int KORVALINK_CALL KorvaLinkOutcomeUnknown(int Code) {
+    switch (Code) {
+    case KL_ERR_WRITE:
+    case KL_ERR_TIMEOUT:
+    case KL_ERR_FRAME:
+    case KL_ERR_GONE:
+    case KL_ABANDONED:
+    case KL_ERR_CLOSED:
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -314,17 +314,7 @@ int Exchange(LinkState& L, const Settings& S, const std::string& Frame, unsigned
 // Whether the printer may have run the frame without the host knowing:
 // then, and only then, the frame may be repeated.
 bool OutcomeUnknown(int Result) {
-    switch (Result) {
-    case KL_ERR_WRITE:
-    case KL_ERR_TIMEOUT:
-    case KL_ERR_FRAME:
-    case KL_ERR_GONE:
-    case KL_ABANDONED:
-    case KL_ERR_CLOSED:
-        return true;
-    default:
-        return false;
-    }
+    return KorvaLinkOutcomeUnknown(Result) != 0;
 }
 
 // Sends Frame (its sequence byte is Frame[1]) and takes its answer.

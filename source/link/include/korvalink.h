@@ -190,6 +190,12 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkAbandonExchange(int Handle);
    for others); never NULL, never to be freed. */
 KORVALINK_API const char* KORVALINK_CALL KorvaLinkErrorText(int Code);
 
+/* 1 when Code leaves the outcome unknown (the printer may have run the
+   frame: KL_ERR_WRITE, KL_ERR_TIMEOUT, KL_ERR_FRAME, KL_ERR_GONE,
+   KL_ABANDONED, KL_ERR_CLOSED), else 0. After such a code the only safe
+   next step is RepetirPaqueteFiscal on the same link. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkOutcomeUnknown(int Code);
+
 /* The operating system's error behind the link's last failure (errno on
    POSIX, GetLastError or WSAGetLastError on Windows; 0 when there was none)
    in *Code, and its text, in the system's words, in Buffer (cut to Size
