@@ -12,7 +12,7 @@
 # KORVA_WINDOWS_ARCH names the architecture (x64, or x86 for a 32-bit build).
 include(${CMAKE_SOURCE_DIR}/cmake/guides.cmake)
 if(NOT korva_guides_html)
-  message(FATAL_ERROR "the Windows package needs the guides' HTML pages: install cmark")
+  message(FATAL_ERROR "the Windows package needs the guides' HTML pages: install cmark-gfm")
 endif()
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
