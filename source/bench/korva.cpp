@@ -482,7 +482,13 @@ int KorvaMain(int argc, char* argv[]) {
     std::string AskedPort;
     std::vector<char*> Asked;
     bool Alone = platform::TerminalOwnedAlone();
-    if (Alone) std::atexit(WaitBeforeClosing);
+    if (Alone) {
+        std::atexit(WaitBeforeClosing);
+        // From the Start menu korva starts in its own folder, where the
+        // files it writes (-l, -s, -t, sequences) cannot go.
+        std::string Folder = platform::EnterUserFolder("korva");
+        if (!Folder.empty()) Console::Print("Carpeta de trabajo: " + Folder + "\n");
+    }
     if (argc <= 1 && Alone) {
         if (!AskPort(AskedPort)) std::exit(1);
         Asked = {argv[0], const_cast<char*>("-p"), &AskedPort[0], nullptr};

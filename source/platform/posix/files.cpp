@@ -106,6 +106,8 @@ std::string CurrentDirectory() {
     return ".";
 }
 
+std::string EnterUserFolder(const char*) { return std::string(); }
+
 char PathSeparator() { return '/'; }
 
 bool IsAbsolutePath(const char* Path) {

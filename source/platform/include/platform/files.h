@@ -45,6 +45,14 @@ std::string TypedName(const char* NameOnDisk);
 // The working directory, or "." when it cannot be read.
 std::string CurrentDirectory();
 
+// A program started from a shortcut or the Explorer on Windows must not
+// work in its own folder (Program Files, where a user cannot write): when
+// the working directory is the program's folder, or cannot be written, it
+// becomes Name inside the user's documents folder, made when missing.
+// Answers that folder (UTF-8), or empty when the working directory stays
+// (always on POSIX, where a terminal gives the user's own folder).
+std::string EnterUserFolder(const char* Name);
+
 // The separator of path components.
 char PathSeparator();
 
