@@ -19,6 +19,7 @@
 #include "sim/simstatefile.h"
 #include "sim/simwire.h"
 #include "simweb/simweb.h"
+#include "platform/arguments.h"
 
 namespace {
 
@@ -559,6 +560,7 @@ bool StartWeb(korvaweb::WebServer& Web, std::vector<std::unique_ptr<Served>>& Pr
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
     Options O;
     int p = ParseOptions(argc, argv, O);
     if (p == 2) return 0;

@@ -11,6 +11,8 @@
 #include "korva_version.h"
 #include "traza/lectura.h"
 #include "traza/salidas.h"
+#include "platform/files.h"
+#include "platform/arguments.h"
 
 namespace {
 
@@ -100,6 +102,7 @@ std::string Titulo(const Opciones& O) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
     Opciones O;
     int r = LeerOpciones(argc, argv, O);
     if (r >= 0) return r;
@@ -110,7 +113,7 @@ int main(int argc, char** argv) {
             entradas.push_back({"entrada estándar", stdin});
             continue;
         }
-        std::FILE* f = std::fopen(a.c_str(), "rb");
+        std::FILE* f = platform::OpenFile(a.c_str(), "rb");
         if (f == nullptr) {
             std::fprintf(stderr, "korva-traza: no se puede abrir %s: %s\n", a.c_str(), std::strerror(errno));
             return 2;
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
             salida.reset(new traza::SalidaTexto(stdout));
             return salida.get();
         }
-        pagina = std::fopen(O.Html, "wb");
+        pagina = platform::OpenFile(O.Html, "wb");
         if (pagina == nullptr) {
             std::fprintf(stderr, "korva-traza: no se puede escribir %s: %s\n", O.Html, std::strerror(errno));
             return nullptr;

@@ -423,7 +423,7 @@ void FISdebug(const char* format, ...) {
 
     if (LogFileEnabled) {
         if (!DebugLog) {
-            DebugLog = std::fopen(LogFile, "ab");
+            DebugLog = platform::OpenFile(LogFile, "ab");
             if (!DebugLog) {
                 int Err = errno;
                 std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, Err,

@@ -433,19 +433,19 @@ namespace {
 }  // namespace
 
 void CheckCommandsFile() {
-    FILE* f = std::fopen(CommandsFile, "ab");
+    FILE* f = platform::OpenFile(CommandsFile, "ab");
     if (!f) OpenFailure(CommandsFile);
     std::fclose(f);
 }
 
 void OpenTimeLog() {
     if (TimeLog) return;
-    TimeLog = std::fopen(TimeLogName, "wb");
+    TimeLog = platform::OpenFile(TimeLogName, "wb");
     if (!TimeLog) OpenFailure(TimeLogName);
 }
 
 void SaveCmd(const char* Cmd) {
-    FILE* f = std::fopen(CommandsFile, "ab");
+    FILE* f = platform::OpenFile(CommandsFile, "ab");
     if (!f) OpenFailure(CommandsFile);
     std::time_t Now = std::time(nullptr);
     std::tm* t = std::localtime(&Now);
@@ -457,7 +457,7 @@ void SaveCmd(const char* Cmd) {
 void LogTime(unsigned long elapsed, const char* cmd) {
     // Normally created at start-up; a run that did not (the unit tests) gets
     // it at the first timed command, and one that cannot is not tried again.
-    if (!TimeLog && !TimeLogTried) TimeLog = std::fopen(TimeLogName, "wb");
+    if (!TimeLog && !TimeLogTried) TimeLog = platform::OpenFile(TimeLogName, "wb");
     TimeLogTried = true;
     if (TimeLog) {
         std::fprintf(TimeLog, "%-8ld msec [%s]%s", static_cast<long>(elapsed), cmd, platform::LineEnd());

@@ -6,6 +6,7 @@
 
 #include "server/printserver.h"
 #include "platform/socket.h"
+#include "platform/arguments.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ void OnSignal(int) { Stop = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
     PrintServerOptions O;
     int Parsed = ParsePrintServerOptions(argc, argv, O);
     if (Parsed == 2) return 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/cp850.h"
+#include "platform/files.h"
 
 namespace korvasim {
 
@@ -227,7 +228,7 @@ void Roll::SetKeep(size_t Max) {
 bool Roll::SetPaperFile(const std::string& Path) {
     Paper.reset();
     if (Path.empty()) return true;
-    Paper.reset(std::fopen(Path.c_str(), "ab"));
+    Paper.reset(platform::OpenFile(Path.c_str(), "ab"));
     return Paper != nullptr;
 }
 

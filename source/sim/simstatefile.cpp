@@ -1,20 +1,25 @@
 // The --state file of korva-sim: the fiscal memory kept across runs.
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <string>
 
 #include "platform/durable.h"
+#include "platform/files.h"
 #include "sim/simstatefile.h"
 
 namespace korvasim {
 
 int LoadStateFile(const char* Path, Printer& P) {
-    std::ifstream in(Path, std::ios::binary);
-    if (!in) return STATE_MISSING;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::FILE* in = platform::OpenFile(Path, "rb");
+    if (in == nullptr) return STATE_MISSING;
+    std::string text;
+    char Buffer[65536];
+    size_t n;
     // A state file is small; anything huge is not ours.
-    if (text.str().size() > 16 * 1024 * 1024) return STATE_DAMAGED;
-    return P.LoadState(text.str()) ? STATE_OK : STATE_DAMAGED;
+    while ((n = std::fread(Buffer, 1, sizeof Buffer, in)) > 0 && text.size() <= 16 * 1024 * 1024)
+        text.append(Buffer, n);
+    std::fclose(in);
+    if (text.size() > 16 * 1024 * 1024) return STATE_DAMAGED;
+    return P.LoadState(text) ? STATE_OK : STATE_DAMAGED;
 }
 
 int SaveStateFile(const char* Path, const Printer& P) {

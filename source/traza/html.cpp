@@ -4,6 +4,7 @@
 #include <string>
 
 #include "traza/salidas.h"
+#include "platform/files.h"
 
 namespace traza {
 
@@ -42,7 +43,7 @@ std::string EscaparHtml(const std::string& Texto) {
 
 SalidaHtml::SalidaHtml(std::FILE* F, const std::string& Ruta, const std::string& T)
     : Archivo(F), Temporal(Ruta + ".parte"), Titulo(T) {
-    Cuerpo = std::fopen(Temporal.c_str(), "w+b");
+    Cuerpo = platform::OpenFile(Temporal.c_str(), "w+b");
 }
 
 SalidaHtml::~SalidaHtml() { Soltar(); }
@@ -51,7 +52,7 @@ void SalidaHtml::Soltar() {
     if (Cuerpo == nullptr) return;
     std::fclose(Cuerpo);
     Cuerpo = nullptr;
-    std::remove(Temporal.c_str());
+    platform::RemoveFile(Temporal.c_str());
 }
 
 void SalidaHtml::Escribir(const Bloque& B) {

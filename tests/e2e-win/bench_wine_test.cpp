@@ -329,4 +329,31 @@ TEST_F(WineE2E, WindowsSimulatorServesItsPageAndApi) {
     }
 }
 
+// korva without its UTF-8 manifest, as Windows 7, 8.1 and 10 before 1903
+// run every program: names with accents, typed at the recording prompt and
+// given on the command line (one outside the ANSI code page too), are the
+// files' names on the disk.
+TEST_F(WineE2E, AccentedFileNamesWithoutTheManifest) {
+    if (!Exists(WinDir + "/korva-sin-manifiesto.exe")) GTEST_SKIP() << "no korva-sin-manifiesto.exe";
+    auto s = Wine("korva-sin-manifiesto.exe", {"-p", "sim", "-m", "kal", "-s", "órdenes Łódź.txt"});
+    ASSERT_TRUE(s->Started());
+    ASSERT_TRUE(s->WaitFor(Menu, Slow)) << s->Screen();
+    s->Line("R");
+    ASSERT_TRUE(s->WaitFor("Nombre del archivo a grabar : ")) << s->Screen();
+    s->Line("tique José.seq");
+    ASSERT_TRUE(s->WaitFor("Grabando secuencia en tique José.seq")) << s->Screen();
+    // Recorded, not sent, and in the file at once (CR LF, as every text
+    // file of the Windows programs).
+    s->Line("1");
+    const std::string Recorded = Dir + "/tique José.seq";
+    for (int i = 0; i < 300 && ReadFile(Recorded) != "*\r\n"; i++) usleep(100000);
+    EXPECT_EQ(ReadFile(Recorded), "*\r\n");
+    s->Line("S");
+    ASSERT_TRUE(s->WaitFor("Secuencia programada.")) << s->Screen();
+    s->Key("Space");
+    ASSERT_TRUE(s->WaitFor(Menu)) << s->Screen();
+    Leave(*s);
+    EXPECT_TRUE(Exists(Dir + "/órdenes Łódź.txt"));
+}
+
 }  // namespace

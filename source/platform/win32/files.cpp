@@ -19,6 +19,13 @@ const char* LineEnd() { return "\r\n"; }
 using platform::win32::Utf8;
 using platform::win32::Wide;
 
+std::FILE* OpenFile(const char* Path, const char* Mode) {
+    if (Path == nullptr || Mode == nullptr) return nullptr;
+    return _wfopen(Wide(Path).c_str(), Wide(Mode).c_str());
+}
+
+int RemoveFile(const char* Path) { return Path != nullptr ? _wremove(Wide(Path).c_str()) : -1; }
+
 struct DirStream {
     HANDLE Find;
     WIN32_FIND_DATAW Entry;
@@ -168,10 +175,14 @@ std::string CanonicalPath(const char* Path) {
     if (Path == nullptr) return std::string();
     // Devices (\\.\COM3) are their own one name.
     if (Path[0] == '\\' && Path[1] == '\\') return Path;
-    char full[MAX_PATH];
-    DWORD n = GetFullPathNameA(Path, sizeof full, full, nullptr);
-    if (n == 0 || n >= sizeof full) return Path;
-    return full;
+    std::wstring Name = Wide(Path);
+    DWORD n = GetFullPathNameW(Name.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return Path;
+    std::wstring Full((size_t)n, L'\0');
+    n = GetFullPathNameW(Name.c_str(), n, &Full[0], nullptr);
+    if (n == 0 || n >= Full.size()) return Path;
+    Full.resize(n);
+    return Utf8(Full.c_str());
 }
 
 }  // namespace platform

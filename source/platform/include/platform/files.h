@@ -1,6 +1,7 @@
 // Directories, file kinds and wildcard matching of file names: what the
 // file-name completion and the sequence player need from the file system.
 #pragma once
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -8,6 +9,14 @@ namespace platform {
 // The one line end of every text file the programs write on this platform:
 // CR LF on Windows, LF on POSIX. Readers take either.
 const char* LineEnd();
+
+// Opens a file by its UTF-8 name with std::fopen's modes; on Windows
+// through the wide-character call (_wfopen), so that any name opens
+// whatever the system's ANSI code page. Null with errno set on failure.
+std::FILE* OpenFile(const char* Path, const char* Mode);
+
+// Deletes a file by its UTF-8 name, as std::remove: 0, or -1 with errno.
+int RemoveFile(const char* Path);
 
 // An open directory listing.
 struct DirStream;
