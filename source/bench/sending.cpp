@@ -27,6 +27,8 @@ char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;
 unsigned short PrinterStatus = 0;
 bool OutcomeUnknown = false;
+const char LinkChecks[] =
+    "Revise que el impresor esté encendido, el cable, el puerto y la velocidad (sin -m, korva la busca).";
 
 namespace {
 
@@ -136,10 +138,15 @@ bool Reconnect() {
     return ConnectionEstablished;
 }
 
+}  // namespace
+
 void CommunicationError() {
     ShowLine("Error de comunicación con el impresor !\n");
+    ShowLine("%s\n", LinkChecks);
     WaitKey(PressKey);
 }
+
+namespace {
 
 // An exchange that got no usable answer: a converter link is dropped, to be
 // opened again before the next command, and the user is told.
@@ -196,6 +203,7 @@ bool OfferSafeRepeat(const char* Command) {
     OutcomeUnknown = true;
     UnknownCommand = Command;
     ShowLine("Error de comunicación con el impresor !\n");
+    ShowLine("%s\n", LinkChecks);
     ShowLine("Resultado desconocido: el impresor pudo haber ejecutado el comando.\n"
              "No lo envíe como un comando nuevo: podría ejecutarse dos veces.\n");
     ShowLine("\n%s\n", RepeatKeys);

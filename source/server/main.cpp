@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
 
     int Printer = OpenPrinterLink(O);
     if (Printer < 0) {
-        std::fprintf(stderr, "korva-server: no se pudo abrir el impresor en %s (error %d)\n",
-                     O.Printer.c_str(), Printer);
+        std::fprintf(stderr, "korva-server: %s\n", PrinterOpenFailure(O, Printer).c_str());
         return 1;
     }
     platform::Handle Listener = platform::SocketListen(O.ListenAddr.c_str(), O.ListenPort);

@@ -527,6 +527,20 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
     return 0;
 }
 
+std::string PrinterOpenFailure(const PrintServerOptions& O, int Result) {
+    const std::string& p = O.Printer;
+    bool Serial = !IsIPAddress(p.c_str()) && !IsSim(p) && !platform::IsDevicePath(p.c_str());
+    std::string Text = "no se pudo abrir el impresor en " +
+                       (Serial ? platform::SerialPortShownName(SerialNumber(p)) : p) + ": " +
+                       KorvaLinkErrorText(Result);
+    char Why[512] = "";
+    int Code = 0;
+    KorvaLinkOpenError(&Code, Why, sizeof Why);
+    if (Code != 0 && Why[0] != '\0') Text += std::string(" (") + Why + ")";
+    if (Serial || platform::IsDevicePath(p.c_str())) Text += std::string(". ") + platform::SerialPortAdvice();
+    return Text;
+}
+
 int OpenPrinterLink(const PrintServerOptions& O) {
     const std::string& p = O.Printer;
     if (!O.Trace.empty() && SetFileLog(O.Trace.c_str()) < 0) return KL_ERR_OPEN;

@@ -1,6 +1,7 @@
 // Directories, file kinds and wildcard matching of file names: what the
 // file-name completion and the sequence player need from the file system.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,15 @@ namespace platform {
 // The one line end of every text file the programs write on this platform:
 // CR LF on Windows, LF on POSIX. Readers take either.
 const char* LineEnd();
+
+// Room for the longest path this platform takes, in bytes of UTF-8 with
+// its 0: Windows' 32767 UTF-16 units (three bytes each at most), POSIX's
+// PATH_MAX. Longer or not is the system's to say, when the file is opened.
+#ifdef _WIN32
+constexpr size_t PathBytes = 32767 * 3 + 1;
+#else
+constexpr size_t PathBytes = 4096;
+#endif
 
 // Opens a file by its UTF-8 name with std::fopen's modes; on Windows
 // through the wide-character call (_wfopen), so that any name opens
