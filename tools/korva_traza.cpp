@@ -11,6 +11,7 @@
 #include "korva_version.h"
 #include "traza/lectura.h"
 #include "traza/salidas.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/arguments.h"
 
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
         }
         std::FILE* f = platform::OpenFile(a.c_str(), "rb");
         if (f == nullptr) {
-            std::fprintf(stderr, "korva-traza: no se puede abrir %s: %s\n", a.c_str(), std::strerror(errno));
+            std::fprintf(stderr, "korva-traza: no se puede abrir %s: %s\n", a.c_str(), platform::ErrnoWords(errno).c_str());
             return 2;
         }
         entradas.push_back({a, f});
@@ -128,9 +129,9 @@ int main(int argc, char** argv) {
             salida.reset(new traza::SalidaTexto(stdout));
             return salida.get();
         }
-        pagina = platform::OpenFile(O.Html, "wb");
+        pagina = platform::OpenFile(O.Html, "w");
         if (pagina == nullptr) {
-            std::fprintf(stderr, "korva-traza: no se puede escribir %s: %s\n", O.Html, std::strerror(errno));
+            std::fprintf(stderr, "korva-traza: no se puede escribir %s: %s\n", O.Html, platform::ErrnoWords(errno).c_str());
             return nullptr;
         }
         traza::SalidaHtml* h = new traza::SalidaHtml(pagina, O.Html, Titulo(O));

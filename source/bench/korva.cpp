@@ -338,17 +338,6 @@ void WaitBeforeClosing() {
     }
 }
 
-// What the port question takes: a COM number or name, sim[:KEY], auto, a
-// converter's address or a device path.
-bool IsPortAnswer(const std::string& Port) {
-    const char* Text = Port.c_str();
-    std::string Address;
-    int TcpPort = 0;
-    bool Number = !Port.empty() && Port.find_first_not_of("0123456789") == std::string::npos && std::atoi(Text) > 0;
-    return Number || platform::SerialPortNumber(Text) > 0 || StartsWithSim(Text) || Port == AutoPortText ||
-           SplitAddressPort(Text, Address, TcpPort) > 0 || IsIPAddress(Text) || platform::IsDevicePath(Text);
-}
-
 // Asks for the -p text until it is one; answers false when the input ended.
 bool AskPort(std::string& Port) {
     for (;;) {
@@ -389,6 +378,15 @@ void EstablishModel() {
 }
 
 }  // namespace
+
+bool IsPortAnswer(const std::string& Port) {
+    const char* Text = Port.c_str();
+    std::string Address;
+    int TcpPort = 0;
+    bool Number = !Port.empty() && Port.find_first_not_of("0123456789") == std::string::npos && std::atoi(Text) > 0;
+    return Number || platform::SerialPortNumber(Text) > 0 || StartsWithSim(Text) || Port == AutoPortText ||
+           SplitAddressPort(Text, Address, TcpPort) > 0 || IsIPAddress(Text) || platform::IsDevicePath(Text);
+}
 
 int ReadOptions(int argc, char* argv[]) {
     iniopt();

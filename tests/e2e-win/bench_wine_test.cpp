@@ -356,4 +356,74 @@ TEST_F(WineE2E, AccentedFileNamesWithoutTheManifest) {
     EXPECT_TRUE(Exists(Dir + "/órdenes Łódź.txt"));
 }
 
+// A program's output to a pipe, standard error too, as a script or
+// `korva.exe -u | more` gets it.
+std::string Piped(const std::string& Dir, const std::string& Program, const std::vector<std::string>& Args,
+                  int* Status) {
+    std::string Line = "cd '" + Dir + "' && WINEPREFIX='" + Prefix + "' WINEDEBUG=-all wine '" + WinDir + "/" +
+                       Program + "'";
+    for (const std::string& a : Args) Line += " '" + a + "'";
+    Line += " 2>&1 </dev/null";
+    FILE* p = popen(Line.c_str(), "r");
+    std::string Out;
+    char Buffer[4096];
+    size_t n;
+    while (p != nullptr && (n = fread(Buffer, 1, sizeof Buffer, p)) > 0) Out.append(Buffer, n);
+    int Raw = p != nullptr ? pclose(p) : -1;
+    *Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+    return Out;
+}
+
+// Every line of Text ends in CR LF.
+bool CrLfOnly(const std::string& Text) {
+    for (size_t i = 0; i < Text.size(); i++)
+        if (Text[i] == '\n' && (i == 0 || Text[i - 1] != '\r')) return false;
+    return Text.find("\r\n") != std::string::npos;
+}
+
+// The four programs write CR LF to a pipe; the failures a technician meets
+// say why and what to check, in Spanish; a path of 200 characters is taken.
+TEST_F(WineE2E, ErrorsSayWhatToCheckAndPipesGetCrLf) {
+    for (const char* Program : {"korva.exe -u", "korva-sim.exe --help", "korva-server.exe --help",
+                                "korva-traza.exe --help"}) {
+        std::string Name(Program);
+        std::string Option = Name.substr(Name.find(' ') + 1);
+        int Status = 0;
+        std::string Out = Piped(Dir, Name.substr(0, Name.find(' ')), {Option}, &Status);
+        EXPECT_TRUE(CrLfOnly(Out)) << Program << ": " << Out.substr(0, 200);
+    }
+    const struct {
+        const char* Name;
+        const char* Program;
+        std::vector<std::string> Args;
+        std::vector<std::string> Lines;
+    } Cases[] = {
+        {"port that does not open", "korva.exe", {"-p", "60", "-m", "kal"},
+         {"Error abriendo COM60\r\n", "\r\nRevise en el Administrador de dispositivos, en \"Puertos (COM y LPT)\""}},
+        {"log in a missing folder", "korva.exe", {"-p", "sim", "-m", "kal", "-l", "C:\\no\\existe\\korva.log"},
+         {"Error abriendo C:\\no\\existe\\korva.log, errno 2 (No existe el archivo o la carpeta)\r\n"}},
+        {"server's port", "korva-server.exe", {"-p", "60"},
+         {"korva-server: no se pudo abrir el impresor en COM60: ", "Administrador de dispositivos"}},
+    };
+    for (const auto& c : Cases) {
+        int Status = 0;
+        std::string Out = Piped(Dir, c.Program, c.Args, &Status);
+        EXPECT_EQ(Status, 1) << c.Name << ": " << Out;
+        size_t At = 0;
+        for (const std::string& Line : c.Lines) {
+            size_t Found = Out.find(Line, At);
+            EXPECT_NE(Found, std::string::npos) << c.Name << ": \"" << Line << "\" in " << Out;
+            if (Found != std::string::npos) At = Found + Line.size();
+        }
+    }
+    // The debug log's path as Windows writes it, 200 characters long.
+    std::string Log = "Z:" + Dir + "/" + std::string(150, 'l') + ".log";
+    for (char& ch : Log)
+        if (ch == '/') ch = '\\';
+    int Status = 0;
+    std::string Out = Piped(Dir, "korva.exe", {"-p", "sim", "-l", Log}, &Status);
+    EXPECT_EQ(Out.find("Valor inválido"), std::string::npos) << Out;
+    EXPECT_TRUE(Exists(Dir + "/" + std::string(150, 'l') + ".log")) << Out;
+}
+
 }  // namespace

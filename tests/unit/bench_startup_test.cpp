@@ -253,4 +253,21 @@ TEST(FISdebug, AppendsStampedLinesAndEchoesWhenVerbose) {
     EXPECT_NE(Shown.find("Controlador fiscal detectado a 9600 baudios\n"), std::string::npos);
 }
 
+// The port question of a double-click start takes what -p takes for a
+// printer; anything else is asked again.
+TEST(PortQuestion, TakesPortsAndRefusesTheRest) {
+    const struct {
+        const char* Answer;
+        bool Taken;
+    } Cases[] = {
+        {"5", true},          {"12", true},       {"sim", true},   {"sim:lem", true},
+        {"auto", true},       {"192.168.0.10", true}, {"192.168.0.10:20000", true},
+        {"siete", false},     {"0", false},       {"-5", false},   {"5 y 6", false},
+        {"simulado", false},  {"COM", false},
+    };
+    for (const auto& c : Cases) EXPECT_EQ(IsPortAnswer(c.Answer), c.Taken) << c.Answer;
+    // COM5 is a port where the system names ports so.
+    EXPECT_EQ(IsPortAnswer("COM5"), platform::SerialPortNumber("COM5") > 0);
+}
+
 }  // namespace
