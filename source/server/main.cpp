@@ -2,10 +2,12 @@
 // printer link and shares it among several clients until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "server/printserver.h"
 #include "platform/socket.h"
+#include "platform/terminal.h"
 #include "platform/arguments.h"
 
 namespace {
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
     int Parsed = ParsePrintServerOptions(argc, argv, O);
     if (Parsed == 2) return 0;
     if (Parsed != 0) {
-        std::fputs(PrintServerUsage, stderr);
+        platform::TerminalWrite(PrintServerUsage, std::strlen(PrintServerUsage), true);
         return 1;
     }
     std::signal(SIGINT, OnSignal);

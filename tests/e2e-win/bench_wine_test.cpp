@@ -384,13 +384,23 @@ bool CrLfOnly(const std::string& Text) {
 // The four programs write CR LF to a pipe; the failures a technician meets
 // say why and what to check, in Spanish; a path of 200 characters is taken.
 TEST_F(WineE2E, ErrorsSayWhatToCheckAndPipesGetCrLf) {
-    for (const char* Program : {"korva.exe -u", "korva-sim.exe --help", "korva-server.exe --help",
-                                "korva-traza.exe --help"}) {
-        std::string Name(Program);
-        std::string Option = Name.substr(Name.find(' ') + 1);
+    // The helps keep their accents, in the console's code page (ó and í
+    // are the same bytes in 437 and 850).
+    const struct {
+        const char* Program;
+        const char* Option;
+        const char* Accented;
+    } Helps[] = {
+        {"korva.exe", "-u", "Versi\xa2n programa"},
+        {"korva-sim.exe", "--help", "una por l\xa1nea"},
+        {"korva-server.exe", "--help", "Servidor de impresi\xa2n de red"},
+        {"korva-traza.exe", "--help", "korva-traza"},
+    };
+    for (const auto& h : Helps) {
         int Status = 0;
-        std::string Out = Piped(Dir, Name.substr(0, Name.find(' ')), {Option}, &Status);
-        EXPECT_TRUE(CrLfOnly(Out)) << Program << ": " << Out.substr(0, 200);
+        std::string Out = Piped(Dir, h.Program, {h.Option}, &Status);
+        EXPECT_TRUE(CrLfOnly(Out)) << h.Program << ": " << Out.substr(0, 200);
+        EXPECT_NE(Out.find(h.Accented), std::string::npos) << h.Program << ": " << Out.substr(0, 300);
     }
     const struct {
         const char* Name;
