@@ -13,6 +13,7 @@
 #include "traza/salidas.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/terminal.h"
 #include "platform/arguments.h"
 
 namespace {
@@ -57,7 +58,7 @@ int LeerOpciones(int argc, char** argv, Opciones& O) {
         std::string a = argv[i];
         const char* sig = i + 1 < argc ? argv[i + 1] : nullptr;
         if (a == "-h" || a == "--help") {
-            std::fputs(Usage, stdout);
+            platform::TerminalWrite(Usage, std::strlen(Usage), false);
             return 0;
         } else if (a == "--version") {
             std::puts("korva-traza " KORVA_VERSION);

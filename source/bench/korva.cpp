@@ -449,10 +449,7 @@ void FISdebug(const char* format, ...) {
         if (!DebugLog) {
             DebugLog = platform::OpenFile(LogFile, "ab");
             if (!DebugLog) {
-                int Err = errno;
-                std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, Err,
-                            platform::ErrnoWords(Err).c_str());
-                std::fflush(stdout);
+                ShowOpenFailure(LogFile, errno);
                 std::exit(1);
             }
         }
@@ -530,9 +527,7 @@ int KorvaMain(int argc, char* argv[]) {
     // -m a log that cannot be opened would go missing without a word: it is
     // refused now, as it would be at its first line.
     if (LogFileEnabled && LogOpenError) {
-        std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, LogOpenError,
-                    platform::ErrnoWords(LogOpenError).c_str());
-        std::fflush(stdout);
+        ShowOpenFailure(LogFile, LogOpenError);
         std::exit(1);
     }
     // The command file and the timing log would otherwise fail only at the

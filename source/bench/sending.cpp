@@ -141,6 +141,15 @@ bool Reconnect() {
 
 }  // namespace
 
+// Through the terminal, as every text of the bench: the path and the
+// reason keep their accents in the console's code page (and a long path is
+// not cut, as a formatted line would be).
+void ShowOpenFailure(const char* Path, int Err) {
+    Console::Print(std::string("Error abriendo ") + Path + ", errno " + std::to_string(Err) + " (" +
+                   platform::ErrnoWords(Err) + ")\n");
+    Console::FlushOutput();
+}
+
 void CommunicationError() {
     ShowLine("Error de comunicación con el impresor !\n");
     ShowLine("%s\n", LinkChecks);
@@ -432,9 +441,7 @@ void SendLastCommand() {
 namespace {
 
 [[noreturn]] void OpenFailure(const char* Path) {
-    int Err = errno;
-    std::printf("Error abriendo %s, errno %d (%s)\n", Path, Err, platform::ErrnoWords(Err).c_str());
-    std::fflush(stdout);
+    ShowOpenFailure(Path, errno);
     std::exit(1);
 }
 

@@ -394,7 +394,7 @@ TEST_F(WineE2E, ErrorsSayWhatToCheckAndPipesGetCrLf) {
         {"korva.exe", "-u", "Versi\xa2n programa"},
         {"korva-sim.exe", "--help", "una por l\xa1nea"},
         {"korva-server.exe", "--help", "Servidor de impresi\xa2n de red"},
-        {"korva-traza.exe", "--help", "korva-traza"},
+        {"korva-traza.exe", "--help", "una p\xa0gina HTML"},
     };
     for (const auto& h : Helps) {
         int Status = 0;

@@ -11,6 +11,8 @@ int SendFiscalCommand(const char* Command, const char* const* Respuestas);
 // A converter or print-server link is open, or opened again now ("Conectando
 // con ..."): false when it cannot be. Other links are always ready.
 bool LinkReady();
+// "Error abriendo PATH, errno N (the system's words)" on standard output.
+void ShowOpenFailure(const char* Path, int Err);
 // "Error de comunicación con el impresor !", then what to check, then the
 // key wait.
 void CommunicationError();
