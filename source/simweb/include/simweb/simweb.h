@@ -3,6 +3,7 @@
 // simulator process serves. It reads and drives the simulated printers
 // through their wire layer; the serving of the printers stays elsewhere.
 #pragma once
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,13 +25,17 @@ public:
     void SetClient(const std::string& Peer);
     std::string Client() const;
 
-    // Faults and resets come one at a time: the one who holds this gets to
-    // change the printer; another client meanwhile is refused.
-    std::mutex Control;
+    // Faults and resets come one at a time, each between two exchanges:
+    // Fn runs on the printer once the answer in progress has gone out (at
+    // most 5 s are waited for it). Wait: the caller waits for its turn (the
+    // operator's orders); otherwise, when another change is under way, Fn
+    // is not run and Change answers false (the API answers 409).
+    bool Change(const std::function<void(korvasim::Wire&)>& Fn, bool Wait);
 
 private:
     mutable std::mutex Lock;
     std::string Peer;
+    std::mutex Control;
 };
 
 class WebServer {
