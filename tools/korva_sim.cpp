@@ -454,15 +454,14 @@ bool Order(korvasim::Wire& W, const std::string& Line) {
 }
 
 // One line of the standard input, while serving: faults at the operator's
-// hand, in the same turn as the page's changes (between two exchanges, one
-// change at a time). Answers false for "fin".
+// hand, at once, in turn with the page's changes. Answers false for "fin".
 bool Control(korvaweb::Lane& L, const std::string& Line) {
     std::istringstream in(Line);
     std::string word;
     if (!(in >> word)) return true;
     if (word == "fin") return false;
     bool done = false;
-    L.Change([&](korvasim::Wire& W) { done = Order(W, Line); }, true);
+    L.ChangeNow([&](korvasim::Wire& W) { done = Order(W, Line); });
     if (!done) {
         std::fprintf(stderr, "korva-sim: orden invalida: %s\n", Line.c_str());
         return true;

@@ -24,14 +24,18 @@ std::string Lane::Client() const {
     return Peer;
 }
 
-bool Lane::Change(const std::function<void(korvasim::Wire&)>& Fn, bool Wait) {
-    std::unique_lock<std::mutex> turn(Control, std::defer_lock);
-    if (Wait) turn.lock();
-    else if (!turn.try_lock()) return false;
+bool Lane::ChangeBetween(const std::function<void(korvasim::Wire&)>& Fn) {
+    std::unique_lock<std::mutex> turn(Control, std::try_to_lock);
+    if (!turn.owns_lock()) return false;
     for (int waited = 0; waited < IdleWaitMs && Sim->Answering(); waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Fn(*Sim);
     return true;
+}
+
+void Lane::ChangeNow(const std::function<void(korvasim::Wire&)>& Fn) {
+    std::lock_guard<std::mutex> turn(Control);
+    Fn(*Sim);
 }
 
 }  // namespace korvaweb

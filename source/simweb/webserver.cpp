@@ -248,11 +248,11 @@ void WebServer::Impl::Fault(const httplib::Request& Req, httplib::Response& Res)
     }
     long amount = 1;
     if (line && on && !Amount(*line, body, Res, &amount)) return;
-    bool turn = L->Change([&](korvasim::Wire& W) {
+    bool turn = L->ChangeBetween([&](korvasim::Wire& W) {
         if (isHeld) W.SetFault(held, on);
         else if (on) line->Apply(W, amount);
         else line->End(W);  // a counted fault ends as a held one does
-    }, false);
+    });
     if (!turn) return Busy(Res);
     Reply(Res, 200, StateJson(*L, index));
 }
@@ -270,7 +270,7 @@ void WebServer::Impl::Reset(const httplib::Request& Req, httplib::Response& Res)
     }
     if (what != "dia" && what != "memoria")
         return Fail(Res, 400, "\"tipo\" debe ser \"dia\" o \"memoria\"");
-    if (!L->Change([&](korvasim::Wire& W) { W.Reset(what == "memoria"); }, false))
+    if (!L->ChangeBetween([&](korvasim::Wire& W) { W.Reset(what == "memoria"); }))
         return Busy(Res);
     Reply(Res, 200, StateJson(*L, index));
 }

@@ -25,12 +25,16 @@ public:
     void SetClient(const std::string& Peer);
     std::string Client() const;
 
-    // Faults and resets come one at a time, each between two exchanges:
-    // Fn runs on the printer once the answer in progress has gone out (at
-    // most 5 s are waited for it). Wait: the caller waits for its turn (the
-    // operator's orders); otherwise, when another change is under way, Fn
-    // is not run and Change answers false (the API answers 409).
-    bool Change(const std::function<void(korvasim::Wire&)>& Fn, bool Wait);
+    // Changes of the printer (faults, resets) come one at a time, whoever
+    // makes them. The page's and the API's fall between two exchanges: Fn
+    // runs once the answer in progress has gone out (at most 5 s are
+    // waited for it); when another change is under way it is not run and
+    // the answer is false (the API answers 409).
+    bool ChangeBetween(const std::function<void(korvasim::Wire&)>& Fn);
+    // The operator's orders act at the moment wanted, mid-exchange too (a
+    // converter cut while the printer works): Fn waits only for a change
+    // under way to end.
+    void ChangeNow(const std::function<void(korvasim::Wire&)>& Fn);
 
 private:
     mutable std::mutex Lock;
