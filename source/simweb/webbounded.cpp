@@ -154,7 +154,7 @@ bool BoundedServer::process_and_close_socket(socket_t Sock) {
         if (data.size() > MaxHead) Answer(Sock, 431, "Request Header Fields Too Large",
                                           "encabezados demasiado grandes");
         else if (!ok && !data.empty()) Answer(Sock, 408, "Request Timeout",
-                                              "pedido incompleto a tiempo");
+                                              "el pedido no llego completo a tiempo");
         platform::SocketClose((platform::Handle)Sock);
         return false;
     }
@@ -174,7 +174,7 @@ bool BoundedServer::process_and_close_socket(socket_t Sock) {
         platform::SocketWrite((platform::Handle)Sock, (const unsigned char*)go, sizeof go - 1);
     }
     if (!ReadInto(Sock, r.Body, until, BodyDone, (size_t)r.Length)) {
-        Answer(Sock, 408, "Request Timeout", "pedido incompleto a tiempo");
+        Answer(Sock, 408, "Request Timeout", "el pedido no llego completo a tiempo");
         platform::SocketClose((platform::Handle)Sock);
         return false;
     }
