@@ -39,6 +39,7 @@ td.n { text-align: right; font-family: monospace; }
 #faults button.on { background: #c33; color: #fff; }
 #faults input { width: 7ch; }
 #msg { color: #933; font-size: 13px; min-height: 1em; }
+#exbox { max-height: 16em; overflow-y: auto; }
 #exchanges { width: 100%; }
 #exchanges th { text-align: left; font-weight: normal; color: #666; padding-right: 8px; }
 #exchanges tr.rechazado td, #exchanges tr.nak td { color: #b33; }
@@ -57,6 +58,7 @@ td.n { text-align: right; font-family: monospace; }
 <div>Estado fiscal: <span class="word" id="fiscal-word"></span></div><ul class="bits" id="fiscal-bits"></ul>
 </section>
 <section><h2>Fallas</h2><div id="faults"></div><div id="resets"><button id="reset-day">Nuevo día</button><button id="reset-memory">Nueva memoria fiscal</button></div><div id="msg"></div></section>
+<section><h2>Intercambios</h2><div id="exbox"><table id="exchanges"><thead><tr><th>Hora</th><th>Sec.</th><th>Comando</th><th>Veredicto</th><th>Estado</th><th>Fallas</th></tr></thead><tbody></tbody></table></div></section>
 <div class="row">
 <section><h2>Documento abierto</h2><table id="document"></table></section>
 <section><h2>Contadores</h2><table id="counters"></table></section>
@@ -64,7 +66,6 @@ td.n { text-align: right; font-family: monospace; }
 <section><h2>Fallas pendientes</h2><table id="pending"></table></section>
 <section><h2>Totales del día</h2><table id="day"></table></section>
 </div>
-<section><h2>Intercambios</h2><table id="exchanges"><thead><tr><th>Hora</th><th>Sec.</th><th>Comando</th><th>Veredicto</th><th>Estado</th><th>Fallas</th></tr></thead><tbody></tbody></table></section>
 </div>
 </main>
 <script>

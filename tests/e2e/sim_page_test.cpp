@@ -82,6 +82,13 @@ TEST(SimPage, TicketAppearsWhilePrintedAndFaultButtonsWork) {
     EXPECT_NE(Text(b, "#exchanges tbody tr").find("ejecutado"), std::string::npos);
     EXPECT_NE(Text(b, "#resets").find("Nuevo día"), std::string::npos);
     EXPECT_NE(Text(b, "#counters").find("Último B/C"), std::string::npos);
+    // A lost answer: korvalink repeats the frame, the page tells the repeat.
+    ASSERT_EQ(WebPost(web.substr(7), "/api/faults/perder", R"({"cantidad":1})").Status, 200);
+    unsigned short words = 0;
+    Status(h, &words);
+    EXPECT_TRUE(b.WaitUntil("document.querySelector('#exchanges tbody tr.repetido') &&"
+                            " document.querySelector('#exchanges tbody').textContent.includes('perdida')"))
+        << Text(b, "#exchanges");
     mkdir(Artifacts.c_str(), 0755);
     EXPECT_TRUE(b.Screenshot(Artifacts + "/korva-sim-page.png"));
 
