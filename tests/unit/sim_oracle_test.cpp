@@ -3,29 +3,27 @@
 // sequence of faults did on the wire and the log tells each exchange's
 // verdict, and the state file is never taken from a bad read.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "korvalink.h"
 #include "link/frame.h"
 #include "platform/durable.h"
 #include "scratch.h"
 #include "sim/sim.h"
-#include "sim/simjson.h"
 #include "sim/simorders.h"
 #include "sim/simstatefile.h"
 #include "sim/simwire.h"
 
 namespace {
 
-using nlohmann::json;
 using korvasim::Wire;
 
 int Rc(int H, std::string Cmd) {
@@ -54,10 +52,13 @@ protected:
         SetCommandRetries(Retries);
         korvalink::SetTimeouts(Saved);
     }
-    json State() {
-        char buf[16384];
-        EXPECT_GT(KorvaLinkSimState(H, buf, sizeof buf), 0);
-        return json::parse(buf, nullptr, false);
+    // What is pending, as the state gives it, in one comparable text.
+    std::string Pending() {
+        Wire::Pending d = Sim->State().Due;
+        char b[160];
+        std::snprintf(b, sizeof b, "%d %d %d %d %d %d %d %d", d.BusyMs, d.BusyEveryMs, d.Corrupt,
+                      d.Drop, d.CorruptPercent, d.DropPercent, d.DisconnectAfter, d.Gone);
+        return b;
     }
 };
 
@@ -93,17 +94,16 @@ TEST_F(SimOracle, ResetEndsEveryFaultByEveryRoute) {
         {"orden reset", [](int, Wire& W) { EXPECT_TRUE(korvasim::PrinterOrder(W, "reset")); }},
         {"orden reset memoria", [](int, Wire& W) { EXPECT_TRUE(korvasim::PrinterOrder(W, "reset memoria")); }},
     };
-    json clean = State()["pendientes"];
+    const std::string clean = "0 0 0 0 0 0 -1 0";
+    ASSERT_EQ(Pending(), clean);
     for (const auto& r : routes)
         for (const auto& f : faults) {
             SCOPED_TRACE(std::string(r.Name) + " / " + f.Name);
             f.Bring(*Sim);
-            json s = State();
-            EXPECT_TRUE(s["pendientes"] != clean || !s["fallas"].empty()) << "not pending: " << f.Name;
+            EXPECT_TRUE(Pending() != clean || Sim->State().Faults != 0) << "not pending: " << f.Name;
             r.Reset(H, *Sim);
-            s = State();
-            EXPECT_EQ(s["pendientes"], clean);
-            EXPECT_EQ(s["fallas"], json::array());
+            EXPECT_EQ(Pending(), clean);
+            EXPECT_EQ(Sim->State().Faults, 0u);
             for (const char* n : {"ocupado", "corromper", "perder"}) EXPECT_EQ(KorvaLinkSimCounter(H, n), 0);
             EXPECT_EQ(KorvaLinkSimCounter(H, "desconectar"), -1);
             long before = Sim->Executed();
@@ -141,43 +141,40 @@ TEST_F(SimOracle, CountersAndTheLogFollowAScriptedSequence) {
         long Want;
     } counts[] = {{"ejecutados", 5}, {"repetidos", 1}, {"reenviados", 2}, {"nak", 1},
                   {"danados", 1},    {"perdidos", 1},  {"items", 1}};
-    json s = State();
     for (const auto& c : counts) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(KorvaLinkSimCounter(H, c.Name), c.Want);
-        if (std::string(c.Name) != "items") {
-            EXPECT_EQ(s["linea"][c.Name], c.Want);
-        }
     }
+    Wire::Snapshot s = Sim->State();
+    EXPECT_EQ(s.Count.Executed, 5);
+    EXPECT_EQ(s.Count.Lost, 1);
     EXPECT_GE(KorvaLinkSimCounter(H, "keepalives"), 3);
-    EXPECT_EQ(s["linea"]["keepalives"], KorvaLinkSimCounter(H, "keepalives"));
-    EXPECT_EQ(s["en_curso"]["items"], 1);
-    EXPECT_EQ(s["en_curso"]["total"], 10.0);
+    EXPECT_EQ(s.Count.KeepAlives, KorvaLinkSimCounter(H, "keepalives"));
+    EXPECT_EQ(s.Current.Items, 1);
+    EXPECT_EQ(s.Current.Total, 10.0);
     EXPECT_EQ(KorvaLinkSimCounter(H, "incendio"), KL_ERR_ARGUMENT);
 
-    char buf[65536];
-    ASSERT_GT(KorvaLinkSimExchanges(H, 0, buf, sizeof buf), 0);
-    json log = json::parse(buf, nullptr, false);
+    std::vector<Wire::Exchange> log = Sim->Exchanges(0);
     const struct {
         const char* Verdict;
         const char* Fault;  // the first fault applied, "" none
     } want[] = {{"ejecutado", ""}, {"ejecutado", "perdida"}, {"repetido", ""},
                 {"ejecutado", "corrompida"}, {"reenviado", ""}, {"ejecutado", "ocupado 450 ms"},
                 {"rechazado", ""}, {"nak", ""}};
-    ASSERT_EQ(log.size(), sizeof want / sizeof want[0]) << log.dump(1);
+    ASSERT_EQ(log.size(), sizeof want / sizeof want[0]);
     for (size_t i = 0; i < log.size(); i++) {
-        SCOPED_TRACE(log[i].dump());
-        EXPECT_EQ(log[i]["veredicto"], want[i].Verdict);
-        EXPECT_EQ(log[i]["fallas"].empty() ? "" : log[i]["fallas"][0].get<std::string>(), want[i].Fault);
-        EXPECT_EQ(log[i]["id"], (long)i + 1);
+        SCOPED_TRACE(std::to_string(i) + " " + log[i].Command + " " + log[i].Verdict);
+        EXPECT_EQ(log[i].Verdict, want[i].Verdict);
+        EXPECT_EQ(log[i].Faults.empty() ? "" : log[i].Faults[0], want[i].Fault);
+        EXPECT_EQ(log[i].Id, (long)i + 1);
     }
-    EXPECT_EQ(log[1]["comando"], log[2]["comando"]);  // the repeat names its command
-    EXPECT_FALSE(log[0]["comando"].get<std::string>().empty());
-    EXPECT_EQ(log[7]["secuencia"], nullptr);
-    EXPECT_NE(log[6]["status_fiscal"], "0000");
+    EXPECT_EQ(log[1].Command, log[2].Command);  // the repeat names its command
+    EXPECT_EQ(log[1].Seq, log[2].Seq);
+    EXPECT_EQ(log[0].Command, "Apertura de Documento Fiscal");  // the catalogue's name
+    EXPECT_EQ(log[7].Seq, -1);
+    EXPECT_NE(log[6].FiscalWord & 0x0020, 0);  // refused for the state
     // ?since: only what came after.
-    ASSERT_GT(KorvaLinkSimExchanges(H, 6, buf, sizeof buf), 0);
-    EXPECT_EQ(json::parse(buf).size(), 2u);
+    EXPECT_EQ(Sim->Exchanges(6).size(), 2u);
 }
 
 // The log keeps the newest exchanges only.
@@ -189,6 +186,7 @@ TEST_F(SimOracle, TheLogIsBounded) {
     EXPECT_EQ(log.back().Id, Wire::LOG_KEEP + 20);
 }
 
+#ifndef _WIN32  // a FIFO, /dev/zero and /proc
 // A state file is taken only when read whole; only a file that does not
 // exist starts a new memory; anything else leaves the printer and the file
 // as they were.
@@ -244,6 +242,7 @@ TEST(SimStateFile, OnlyAMissingFileStartsANewMemory) {
         }
     }
 }
+#endif
 
 // The printer's memory of its last command survives in the file: a printer
 // that took it back recognises the same frame as a repetition, within the
