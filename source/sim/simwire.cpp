@@ -49,7 +49,10 @@ void Wire::Input(const unsigned char* Data, size_t Len, Micros Now) {
         Feed(Data, Len, Now);
         if (!SaveDue || !Save_) return;
         // A copy under the lock; the disk is written outside it, so the
-        // line, the page and the keep-alive timing never wait for it.
+        // page, the API and a callback that calls the Wire never wait for
+        // it. The caller (the front end's serving thread) does wait: what
+        // it sends next, the answer included, leaves only once the fiscal
+        // memory that answer reports is on the disk.
         SaveDue = false;
         save.Text = SaveTextLocked();
         save.Serial = ++SaveSerial;
