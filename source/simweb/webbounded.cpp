@@ -154,7 +154,7 @@ bool BoundedServer::process_and_close_socket(socket_t Sock) {
         if (data.size() > MaxHead) Answer(Sock, 431, "Request Header Fields Too Large",
                                           "encabezados demasiado grandes");
         else if (!ok && !data.empty()) Answer(Sock, 408, "Request Timeout",
-                                              "el pedido no llego completo a tiempo");
+                                              "el pedido no llegó completo a tiempo");
         platform::SocketClose((platform::Handle)Sock);
         return false;
     }
@@ -164,7 +164,7 @@ bool BoundedServer::process_and_close_socket(socket_t Sock) {
     if (r.Status == 431) Answer(Sock, 431, "Request Header Fields Too Large", "demasiados encabezados");
     else if (r.Status == 411) Answer(Sock, 411, "Length Required", "el cuerpo debe tener largo");
     else if (r.Status == 413) Answer(Sock, 413, "Payload Too Large", "cuerpo demasiado grande");
-    else if (r.Status != 0) Answer(Sock, 400, "Bad Request", "pedido invalido");
+    else if (r.Status != 0) Answer(Sock, 400, "Bad Request", "pedido inválido");
     if (r.Status != 0) {
         platform::SocketClose((platform::Handle)Sock);
         return false;
@@ -174,7 +174,7 @@ bool BoundedServer::process_and_close_socket(socket_t Sock) {
         platform::SocketWrite((platform::Handle)Sock, (const unsigned char*)go, sizeof go - 1);
     }
     if (!ReadInto(Sock, r.Body, until, BodyDone, (size_t)r.Length)) {
-        Answer(Sock, 408, "Request Timeout", "el pedido no llego completo a tiempo");
+        Answer(Sock, 408, "Request Timeout", "el pedido no llegó completo a tiempo");
         platform::SocketClose((platform::Handle)Sock);
         return false;
     }

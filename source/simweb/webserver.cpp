@@ -36,12 +36,12 @@ void Fail(httplib::Response& Res, int Status, const std::string& Text) {
 // The generic texts of the errors the HTTP library answers by itself.
 const char* StatusText(int Status) {
     switch (Status) {
-    case 400: return "pedido invalido";
+    case 400: return "pedido inválido";
     case 404: return "no existe";
-    case 405: return "metodo no permitido";
+    case 405: return "método no permitido";
     case 403: return "pedido no permitido";
     case 413: return "cuerpo demasiado grande";
-    case 414: return "direccion demasiado larga";
+    case 414: return "dirección demasiado larga";
     case 415: return "el cuerpo debe ser JSON (Content-Type: application/json)";
     default: return Status >= 500 ? "error interno" : "pedido rechazado";
     }
@@ -111,12 +111,12 @@ bool DocumentNumber(const std::string& Text, long* Out) {
 bool SinceParam(const httplib::Request& Req, httplib::Response& Res, long* Since) {
     *Since = 0;
     if (!Req.has_param("since") || DocumentNumber(Req.get_param_value("since"), Since)) return true;
-    Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    Fail(Res, 400, "\"since\" debe ser un número");
     return false;
 }
 
 void Busy(httplib::Response& Res) {
-    Fail(Res, 409, "otro cliente esta cambiando este impresor; intente de nuevo");
+    Fail(Res, 409, "otro cliente está cambiando este impresor; intente de nuevo");
 }
 
 // The Host names one may reach the page by: the address served, and for a
@@ -328,17 +328,17 @@ httplib::Server::HandlerResponse WebServer::Impl::Guard(const httplib::Request& 
                                                         httplib::Response& Res) {
     if (!Allowed.Allows(Req.get_header_value("Host"))) {
         Fail(Res, 403, "nombre de servidor no permitido (Host: " + Req.get_header_value("Host") +
-                           "); use la direccion que korva-sim informa");
+                           "); use la dirección que korva-sim informa");
         return httplib::Server::HandlerResponse::Handled;
     }
     std::string origin = Req.get_header_value("Origin");
     if (!origin.empty() && origin != "http://" + Req.get_header_value("Host")) {
-        Fail(Res, 403, "pedido de otra pagina (Origin: " + origin + ") rechazado");
+        Fail(Res, 403, "pedido de otra página (Origin: " + origin + ") rechazado");
         return httplib::Server::HandlerResponse::Handled;
     }
     if (Req.method == "OPTIONS") {
         // No other origin is ever granted anything.
-        Fail(Res, 403, "pedido de otra pagina rechazado");
+        Fail(Res, 403, "pedido de otra página rechazado");
         return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
