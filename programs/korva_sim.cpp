@@ -526,16 +526,16 @@ bool KeepState(Served& S, const char* Path) {
     std::string path = Path, key = W.Model().Key();
     // Written after every command that changed the fiscal memory, outside
     // the line's lock; a write that comes late never replaces a newer one.
-    struct Order {
+    struct Writes {
         std::mutex M;
-        long Written = 0;
+        long Last = 0;  // serial of the newest text written
     };
-    std::shared_ptr<Order> order = std::make_shared<Order>();
-    W.OnSave([path, key, order](const korvasim::Wire::Saving& Now) {
-        std::lock_guard<std::mutex> g(order->M);
-        if (Now.Serial <= order->Written) return;
+    std::shared_ptr<Writes> writes = std::make_shared<Writes>();
+    W.OnSave([path, key, writes](const korvasim::Wire::Saving& Now) {
+        std::lock_guard<std::mutex> g(writes->M);
+        if (Now.Serial <= writes->Last) return;
         int rc = korvasim::SaveStateFile(path.c_str(), key, Now.Text);
-        if (rc == korvasim::STATE_OK) order->Written = Now.Serial;
+        if (rc == korvasim::STATE_OK) writes->Last = Now.Serial;
         else if (rc == korvasim::STATE_REFUSED)
             std::fprintf(stderr, "korva-sim: la memoria fiscal no es valida; %s no se cambia\n",
                          path.c_str());
