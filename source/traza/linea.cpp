@@ -144,12 +144,30 @@ void LeerLinea(const std::string& Texto, Linea* L) {
     *L = Linea();
     L->Texto = Texto;
     size_t n = LeerSello(Texto, L);
-    static const std::string Marca = std::string(": ") + korvalink::TraceTag + " ";
+    static const std::string Marca = std::string(": ") + korvalink::TraceTag;
     if (n == 0 || Texto.compare(n, Marca.size(), Marca) != 0) {
         L->Tipo = LINEA_OTRA;
         return;
     }
     size_t at = n + Marca.size();
+    // "korvalink[PID] H": the process, since traces say it; older ones
+    // have "korvalink H".
+    if (at < Texto.size() && Texto[at] == '[') {
+        size_t i = at + 1;
+        long pid = 0;
+        while (i < Texto.size() && Texto[i] >= '0' && Texto[i] <= '9' && i - at < 11) pid = pid * 10 + (Texto[i++] - '0');
+        if (i == at + 1 || i + 1 >= Texto.size() || Texto[i] != ']' || Texto[i + 1] != ' ') {
+            L->Tipo = LINEA_OTRA;
+            return;
+        }
+        L->Proceso = pid;
+        at = i + 2;
+    } else if (at < Texto.size() && Texto[at] == ' ') {
+        at++;
+    } else {
+        L->Tipo = LINEA_OTRA;
+        return;
+    }
     L->Tipo = LINEA_ENLACE;
     if (!LeerEnlace(Texto, &at, &L->Enlace)) return Ilegible(L, "un enlace que no es un número");
     for (size_t i = at; i < Texto.size(); i++) {
@@ -157,6 +175,27 @@ void LeerLinea(const std::string& Texto, Linea* L) {
         if (c < 0x20 || c >= 0x7F) return Ilegible(L, "bytes que la traza del enlace no escribe");
     }
     LeerEvento(Texto, at, L);
+}
+
+long long LeerFecha(const std::string& T, bool Fin) {
+    if (T.size() < 8 || !Digitos(T, 0, 2) || T[2] != '/' || !Digitos(T, 3, 2) || T[5] != '/' || !Digitos(T, 6, 2))
+        return -1;
+    int d = Num(T, 0, 2), m = Num(T, 3, 2), a = Num(T, 6, 2);
+    if (d < 1 || d > 31 || m < 1 || m > 12) return -1;
+    long long dia = DiasDesde2000(d, m, a) * 86400000LL;
+    if (T.size() == 8) return dia + (Fin ? 86400000LL - 1 : 0);
+    if (T.size() < 14 || T[8] != ' ' || !Digitos(T, 9, 2) || T[11] != ':' || !Digitos(T, 12, 2)) return -1;
+    int h = Num(T, 9, 2), mi = Num(T, 12, 2), seg = 0;
+    long long resto = 60000;
+    if (T.size() == 17 && T[14] == ':' && Digitos(T, 15, 2)) {
+        seg = Num(T, 15, 2);
+        resto = 1000;
+    } else if (T.size() != 14) {
+        return -1;
+    }
+    if (h > 23 || mi > 59 || seg > 59) return -1;
+    long long ms = dia + ((h * 60LL + mi) * 60 + seg) * 1000;
+    return ms + (Fin ? resto - 1 : 0);
 }
 
 std::string SelloLegible(const std::string& S) {

@@ -68,7 +68,7 @@ void ReadTrace(benchmark::State& state) {
         std::FILE* out = std::fopen("/dev/null", "wb");
         traza::SalidaTexto texto(out);
         traza::Resultado r =
-            traza::LeerTrazas({{nombre, in}}, kal, false, [&](int) { return &texto; });
+            traza::LeerTrazas({{nombre, in}}, kal, traza::Opciones(), [&](int) { return &texto; });
         benchmark::DoNotOptimize(r.Lineas);
         std::fclose(in);
         std::fclose(out);

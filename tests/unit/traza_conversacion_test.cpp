@@ -35,7 +35,9 @@ Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, bool Solo
     for (const std::string& r : Rutas) entradas.push_back({r, std::fopen(r.c_str(), "rb")});
     SalidaTexto texto(out);
     Leido l;
-    l.R = LeerTrazas(entradas, Version, SoloEnlace, [&](int) { return &texto; });
+    Opciones op;
+    op.SoloEnlace = SoloEnlace;
+    l.R = LeerTrazas(entradas, Version, op, [&](int) { return &texto; });
     for (Entrada& e : entradas) std::fclose(e.Archivo);
     std::fclose(out);
     l.Texto = ReadFile(salida);
@@ -155,7 +157,7 @@ TEST(TrazaConversacion, ProblemsFound) {
     for (const CasoProblema& c : casos) {
         SCOPED_TRACE(c.Que);
         Leido l = LeerTexto(c.Traza, Kal());
-        EXPECT_GT(l.R.Problemas, 0);
+        EXPECT_GT(l.R.Hallazgos.Todos(), 0);
         if (c.Dice != nullptr) {
             EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
         }
@@ -196,7 +198,7 @@ TEST(TrazaConversacion, WindowsLineEndsReadTheSameAndMixedOnesSaid) {
     Leido normal = LeerArchivos({Fixtures + "dia.trace"}, Kal());
     // As Windows writes it, and as a Windows editor saves it: the UTF-8 mark first.
     Leido l = LeerTexto("\xEF\xBB\xBF" + crlf, Kal());
-    EXPECT_EQ(l.R.Problemas, 0) << l.Texto;
+    EXPECT_EQ(l.R.Hallazgos.Todos(), 0) << l.Texto;
     EXPECT_NE(l.Texto.find("fines de línea de Windows (CR LF)"), std::string::npos);
     EXPECT_EQ(l.Texto.substr(0, l.Texto.find("== Resumen")), normal.Texto.substr(0, normal.Texto.find("== Resumen")));
     // A file put together from both: said, and read the same.
