@@ -479,6 +479,18 @@ bool Mostrado(const Estado& E, const Bloque& B) {
     return true;
 }
 
+// A block told: its findings listed, the block written (when shown).
+void Salir(Estado& E, const Bloque& B) {
+    if (!Mostrado(E, B)) return;
+    for (const Hallazgo& h : B.Problemas) {
+        std::string t = B.Clase == BLOQUE_INTERCAMBIO
+                            ? B.Titulo.substr(0, B.Titulo.find("  resultado")) + ": " + h.Texto
+                            : B.Titulo;
+        E.Anotar(B.Numero, h.Sev, t);
+    }
+    E.Destino->Escribir(B);
+}
+
 // Blocks leave in order, once the doubts at the front are settled.
 void Vaciar(Estado& E) {
     while (!E.Cola.empty() && (E.Cola.front().Dudas == 0 || E.Cola.size() > MaxRetenidos)) {
@@ -486,15 +498,7 @@ void Vaciar(Estado& E) {
         if (E.Cola.front().Dudas > 0)
             for (auto& d : E.Dudas)
                 if (d.second.Bloque == B.Numero) d.second.Retenido = false;
-        if (Mostrado(E, B)) {
-            for (const Hallazgo& h : B.Problemas) {
-                std::string t = B.Clase == BLOQUE_INTERCAMBIO ? B.Titulo.substr(0, B.Titulo.find("  resultado")) +
-                                                                  ": " + h.Texto
-                                                            : B.Titulo;
-                E.Anotar(B.Numero, h.Sev, t);
-            }
-            E.Destino->Escribir(B);
-        }
+        Salir(E, B);
         E.Cola.pop_front();
     }
 }
@@ -502,6 +506,8 @@ void Vaciar(Estado& E) {
 }  // namespace
 
 void Publicar(Estado& E, Bloque&& B, int Dudas) {
+    // Nothing waits: the block goes out as it is.
+    if (Dudas == 0 && E.Cola.empty()) return Salir(E, B);
     if (Dudas > 0) {
         auto& d = E.Dudas;
         for (auto& x : d)

@@ -28,6 +28,8 @@ std::string Campo(const std::vector<CampoNombrado>& Campos, const char* Inicio) 
 // A payment whose qualifier the form names a cancellation cancels the
 // document (the qualifier's meaning comes from the builder's prompt).
 bool PagoQueCancela(int Version, const std::string& Cuerpo) {
+    // Only a one-letter field can be the qualifier: most items have none.
+    if (Cuerpo.find("\x1C" "C") == std::string::npos) return false;
     std::vector<Renglon> r;
     ExplicarComando(Version, Cuerpo, &r);
     for (const Renglon& c : r) {
