@@ -208,7 +208,7 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
         B.Problemas.push_back({SEV_ERROR, SinResultado});
     }
     VerDuplicado(E, I, B);
-    ResultadoEnPalabras(E, I, B, sondeo);
+    if (!VerSilencio(E, I, B)) ResultadoEnPalabras(E, I, B, sondeo);
     Intercambio completado;
     bool retenido = VerRetencion(E, I, nombre, B, &completado);
     const Intercambio& hecho = retenido ? completado : I;
@@ -573,6 +573,7 @@ void Conversacion::FinDeArchivo(const std::string& Archivo, bool Cortado) {
 void Conversacion::Terminar() {
     for (auto& e : E->Enlaces) Cerrar(*E, e.second, "La traza termina en medio de este intercambio.");
     RetencionesAlFinal(*E);
+    SilenciosAlFinal(*E);
     for (auto& d : E->Dudas) Soltar(*E, d.second.Bloque);
     E->Dudas.clear();
     while (!E->Cola.empty()) Soltar(*E, E->Cola.front().B.Numero);

@@ -124,6 +124,14 @@ struct Media {
     long long Cuenta = 0;
 };
 
+// A place whose printer has never answered: its commands without answer,
+// told once as a diagnosis of the link rather than one by one.
+struct Mudo {
+    long long Comandos = 0;
+    std::string Desde;
+    long long Bloque = 0;
+};
+
 struct Retenido {
     Bloque B;
     int Dudas = 0;  // doubts in it still waiting
@@ -140,7 +148,9 @@ struct Conversacion::Estado {
     long long LineasSinSeguir = 0;
     std::map<std::string, interno::Duda> Dudas;
     std::map<std::string, interno::Retencion> Retenciones;
-    std::map<std::string, unsigned short> Papel;  // the printer word's faults last told, by place
+    std::map<std::string, unsigned short> Papel;
+    std::map<std::string, bool> Respondio;   // places whose printer answered at least once
+    std::map<std::string, interno::Mudo> Mudos;  // the printer word's faults last told, by place
     std::deque<interno::Retenido> Cola;
     std::map<std::string, interno::Documento> Abiertos;  // by place
     std::vector<interno::Documento> Documentos;
@@ -206,6 +216,10 @@ void RetencionesAlFinal(Estado& E);
 // The problems found over several exchanges (hallazgos.cpp).
 void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B);
 void NuevaDuda(Estado& E, const Intercambio& I, const Bloque& B, size_t Hallazgo);
+// Commands left without any answer where the printer never answered: one
+// diagnosis of the link (VerSilencio at each exchange, SilenciosAlFinal).
+bool VerSilencio(Estado& E, const Intercambio& I, Bloque& B);
+void SilenciosAlFinal(Estado& E);
 void VerDemora(Estado& E, const Intercambio& I, const std::string& Nombre, Bloque& B);
 // The printer reports paper, cover or mechanism faults: said when they change.
 void VerPapel(Estado& E, const Intercambio& I, Bloque& B);

@@ -37,6 +37,19 @@ std::string Plural(long long N, const char* Uno, const char* Varios) {
     return std::to_string(N) + " " + (N == 1 ? Uno : Varios);
 }
 
+namespace {
+
+// What the command was, in its first fields: the item and its amount.
+std::string QueDice(int Version, const std::string& Cuerpo) {
+    std::vector<Renglon> r;
+    ExplicarComando(Version, Cuerpo, &r);
+    std::string t;
+    for (size_t i = 0; i < r.size() && i < 3; i++) t += (i ? "; " : "") + r[i].Texto;
+    return t.empty() ? "" : " (" + t + ")";
+}
+
+}  // namespace
+
 void NuevaDuda(Estado& E, const Intercambio& I, const Bloque& B, size_t Hallazgo) {
     if (E.Dudas.size() >= MaxLugares && !E.Dudas.count(I.Lugar)) return;
     Duda& d = E.Dudas[I.Lugar];
@@ -71,12 +84,53 @@ void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B) {
     if (!CambiaEstado(E.Version, I.Cuerpo)) return;
     if (d.Cuerpo == I.Cuerpo)
         B.Problemas.push_back(
-            {SEV_ERROR, "Posible operación fiscal doble: el mismo comando, enviado a las " + Hora(d.Sello) +
+            {SEV_ERROR, "Posible operación fiscal doble: el mismo comando" + QueDice(E.Version, I.Cuerpo) +
+                            ", enviado a las " + Hora(d.Sello) +
                             " con resultado " + std::to_string(d.Resultado) +
                             " (desenlace desconocido), se mandó otra vez como trama nueva en lugar de repetir "
                             "la misma trama (RepetirPaqueteFiscal): el impresor pudo ejecutarlo dos veces."});
     E.Dudas.erase(it);
     if (d.Retenido) Soltar(E, d.Bloque);
+}
+
+namespace {
+
+const char Diagnostico[] =
+    "revise la velocidad (para hallarla, inicie korva sin -m), el cable, el puerto y que el impresor "
+    "esté encendido";
+
+}  // namespace
+
+bool VerSilencio(Estado& E, const Intercambio& I, Bloque& B) {
+    auto m = E.Mudos.find(I.Lugar);
+    if (I.Respondida) {
+        if (E.Respondio.size() < MaxLugares) E.Respondio[I.Lugar] = true;
+        if (m != E.Mudos.end()) {
+            B.Problemas.push_back({SEV_AVISO, "El impresor no respondió a " +
+                                                  Plural(m->second.Comandos, "comando", "comandos") +
+                                                  " desde las " + m->second.Desde + " y responde desde aquí."});
+            E.Mudos.erase(m);
+        }
+        return false;
+    }
+    if (!I.ConResultado || !DesenlaceDesconocido(I.Resultado) || E.Respondio.count(I.Lugar)) return false;
+    if (m == E.Mudos.end()) {
+        if (E.Mudos.size() >= MaxLugares) return false;
+        m = E.Mudos.emplace(I.Lugar, Mudo{0, Hora(I.Sello), B.Numero}).first;
+    }
+    m->second.Comandos++;
+    B.Problemas.push_back({SEV_NOTA, "Resultado " + std::to_string(I.Resultado) + ": " + TextoResultado(I.Resultado) +
+                                         "; el impresor no ha respondido nunca en este enlace (ver el "
+                                         "diagnóstico al final)."});
+    return true;
+}
+
+void SilenciosAlFinal(Estado& E) {
+    for (auto& m : E.Mudos)
+        E.Anotar(m.second.Bloque, SEV_ERROR,
+                 m.first + ": el impresor nunca respondió (" + Plural(m.second.Comandos, "comando", "comandos") +
+                     " sin respuesta desde las " + m.second.Desde + "): " + Diagnostico + ".");
+    E.Mudos.clear();
 }
 
 void VerPapel(Estado& E, const Intercambio& I, Bloque& B) {
