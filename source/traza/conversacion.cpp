@@ -578,6 +578,7 @@ void Conversacion::Terminar() {
     E->Dudas.clear();
     while (!E->Cola.empty()) Soltar(*E, E->Cola.front().B.Numero);
     DocumentosAbiertosAlFinal(*E);
+    if (!E->Primero.empty()) E->Notas.push_back("Período: " + Hora(E->Primero) + " a " + Hora(E->Ultimo));
     if (E->LineasSinSeguir > 0)
         E->Anotar(0, SEV_AVISO, "La traza tiene más de " + std::to_string(MaxEnlaces) +
                                     " enlaces a la vez: " + Plural(E->LineasSinSeguir, "línea", "líneas") +

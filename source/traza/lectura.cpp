@@ -151,7 +151,7 @@ struct Lectura {
 
 Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, const Opciones& Op,
                      const std::function<Salida*(int Version)>& Crear) {
-    Lectura l{Entradas, Version, Op, Crear, Resultado(), nullptr, nullptr, {}, 0, {}, {}, {}, {}, Linea(), false};
+    Lectura l{Entradas, Version, Op, Crear, Resultado(), nullptr, nullptr, {}, 0, {}, {}, {}, {}, Linea(), false, {}};
     l.Finales.assign(Entradas.size(), 0);
     l.Mezcla.assign(Entradas.size(), false);
     l.DelEnlace.assign(Entradas.size(), 0);

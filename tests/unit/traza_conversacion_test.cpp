@@ -114,9 +114,9 @@ struct CasoProblema {
 
 TEST(TrazaConversacion, ProblemsFound) {
     const CasoProblema casos[] = {
-        {"a day without its Z", Ticket("141226") + L("151226-090000.000", "> " + Estado) +
-                                    L("151226-090000.010", "< " + EstadoR) + L("151226-090000.010", "result 0"),
-         "terminó sin cierre Z (1 documentos", nullptr},
+        {"a fiscal day without its Z, named by its own day", Ticket("141226") + Ticket("151226"),
+         "La jornada fiscal del 14/12/26 (1 documento cerrado, el último a las 10:00:01.000) terminó sin cierre Z",
+         nullptr},
         {"a document left open", L("141226-100000.000", "> " + Abrir) + L("141226-100000.050", "< " + AbrirR) +
                                      L("141226-100000.050", "result 0"),
          "quedó sin cerrar al final de la traza", nullptr},
@@ -134,9 +134,9 @@ TEST(TrazaConversacion, ProblemsFound) {
              L("141226-100003.000", "> " + Item2) +
              L("141226-100003.010", "result 0"),
          "(repetición)", "operación fiscal doble"},
-        {"a busy printer answering STATPRN", L("141226-100000.000", "> " + Estado) +
+        {"a command held with STATPRN and never completed", L("141226-100000.000", "> " + Estado) +
                                                  L("141226-100000.010", "< " + EstadoR) + L("141226-100000.010", "result -9"),
-         "Resultado -9: respondido: el impresor pide consultar su estado (STATPRN)", nullptr},
+         "y la traza termina sin que se completara", nullptr},
         {"a trace cut inside an exchange", L("141226-100000.000", "> " + Estado) + "141226-100000.010: korvalink 0 < <STX>#*<FS>00",
          "la última línea está cortada", nullptr},
         {"an exchange without its result", L("141226-100000.000", "> " + Estado),
