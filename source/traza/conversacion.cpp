@@ -129,9 +129,7 @@ void ResultadoEnPalabras(Estado& E, const Intercambio& I, Bloque& B, bool Sondeo
         B.Problemas.push_back({SEV_AVISO, t + "; es una consulta: se puede volver a pedir sin riesgo."});
         return;
     }
-    B.Problemas.push_back({SEV_ERROR, t + "; desenlace desconocido: el impresor pudo haber ejecutado el "
-                                          "comando o no, y sólo repetir la misma trama es seguro "
-                                          "(RepetirPaqueteFiscal)."});
+    B.Problemas.push_back({SEV_ERROR, TextoDesconocido(I.Resultado)});
     NuevaDuda(E, I, B, B.Problemas.size() - 1);
 }
 

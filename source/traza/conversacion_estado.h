@@ -82,6 +82,9 @@ struct Duda {
     long long Bloque = 0;   // its block, held back until the doubt is settled
     size_t Hallazgo = 0;    // the finding in it that says so
     bool Retenido = false;  // the block is still held back
+    // Told as a note while the printer had never answered: the error it is
+    // once the printer shows it was there all along.
+    std::string Despierta;
 };
 
 // A command the printer holds (STATPRN answers) until it can run it.
@@ -216,6 +219,8 @@ void RetencionesAlFinal(Estado& E);
 // The problems found over several exchanges (hallazgos.cpp).
 void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B);
 void NuevaDuda(Estado& E, const Intercambio& I, const Bloque& B, size_t Hallazgo);
+// The words of an unknown outcome of a command that changes something.
+std::string TextoDesconocido(int Resultado);
 // Commands left without any answer where the printer never answered: one
 // diagnosis of the link (VerSilencio at each exchange, SilenciosAlFinal).
 bool VerSilencio(Estado& E, const Intercambio& I, Bloque& B);

@@ -50,6 +50,24 @@ std::string QueDice(int Version, const std::string& Cuerpo) {
 
 }  // namespace
 
+std::string TextoDesconocido(int Resultado) {
+    return "Resultado " + std::to_string(Resultado) + ": " + TextoResultado(Resultado) +
+           "; desenlace desconocido: el impresor pudo haber ejecutado el comando o no, y sólo repetir la "
+           "misma trama es seguro (RepetirPaqueteFiscal).";
+}
+
+namespace {
+
+// A doubt told as a note while the printer seemed absent becomes the error
+// it is once the printer answers and the POS did not repeat the frame.
+void Despertar(Estado& E, const Duda& D) {
+    if (D.Despierta.empty() || !D.Retenido) return;
+    Bloque* b = BloqueRetenido(E, D.Bloque);
+    if (b != nullptr && D.Hallazgo < b->Problemas.size()) b->Problemas[D.Hallazgo] = {SEV_ERROR, D.Despierta};
+}
+
+}  // namespace
+
 void NuevaDuda(Estado& E, const Intercambio& I, const Bloque& B, size_t Hallazgo) {
     if (E.Dudas.size() >= MaxLugares && !E.Dudas.count(I.Lugar)) return;
     Duda& d = E.Dudas[I.Lugar];
@@ -81,7 +99,11 @@ void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B) {
         if (d.Retenido) Soltar(E, d.Bloque);
         return;
     }
-    if (!CambiaEstado(E.Version, I.Cuerpo)) return;
+    if (!CambiaEstado(E.Version, I.Cuerpo)) {
+        if (I.Respondida) Despertar(E, d);
+        return;
+    }
+    if (I.Respondida) Despertar(E, d);
     if (d.Cuerpo == I.Cuerpo)
         B.Problemas.push_back(
             {SEV_ERROR, "Posible operación fiscal doble: el mismo comando" + QueDice(E.Version, I.Cuerpo) +
@@ -122,6 +144,12 @@ bool VerSilencio(Estado& E, const Intercambio& I, Bloque& B) {
     B.Problemas.push_back({SEV_NOTA, "Resultado " + std::to_string(I.Resultado) + ": " + TextoResultado(I.Resultado) +
                                          "; el impresor no ha respondido nunca en este enlace (ver el "
                                          "diagnóstico al final)."});
+    // Should the printer answer after all, what it may have run still counts.
+    if (CambiaEstado(E.Version, I.Cuerpo)) {
+        NuevaDuda(E, I, B, B.Problemas.size() - 1);
+        auto d = E.Dudas.find(I.Lugar);
+        if (d != E.Dudas.end() && d->second.Bloque == B.Numero) d->second.Despierta = TextoDesconocido(I.Resultado);
+    }
     return true;
 }
 

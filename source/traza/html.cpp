@@ -113,7 +113,7 @@ void SalidaHtml::Soltar() {
 
 void SalidaHtml::Poner(const std::string& T) {
     if (Omitidos > 0) {
-        std::string o = "<p class=\"omitidos\">" + Plural(Omitidos, "bloque sin problemas omitido", "bloques sin problemas omitidos") +
+        std::string o = "<p class=\"omitidos\">" + Plural(Omitidos, "bloque omitido", "bloques omitidos") +
                         "</p>\n";
         std::fwrite(o.data(), 1, o.size(), Cuerpo);
         Omitidos = 0;
@@ -125,22 +125,30 @@ void SalidaHtml::Poner(const std::string& T) {
 void SalidaHtml::Escribir(const Bloque& B) {
     if (Cuerpo == nullptr) return;
     std::string t = Html(B);
-    if (Escrito + static_cast<long long>(t.size()) <= Limite) return Poner(t);
-    // Past the bound: every problem, with the block before and after it.
-    if (!B.Problemas.empty()) {
+    long long n = static_cast<long long>(t.size());
+    // Up to three fifths of the bound, everything; then the problems with
+    // the block before and after each; past the bound, only counted.
+    if (!Recortado && Escrito + n <= Limite * 3 / 5) {
+        if (!B.Problemas.empty()) Escritos.insert(B.Numero);
+        return Poner(t);
+    }
+    Recortado = true;
+    if (!B.Problemas.empty() && Escrito + n + static_cast<long long>(Anterior.size()) <= Limite) {
         if (!Anterior.empty()) Poner(Anterior);
         Anterior.clear();
+        Escritos.insert(B.Numero);
         Poner(t);
         Despues = 1;
         return;
     }
-    if (Despues > 0) {
-        Despues--;
+    if (Despues > 0 && Escrito + n <= Limite) {
+        Despues = 0;
         return Poner(t);
     }
-    // Held until the next block says whether it is a problem's neighbour.
-    Recortado = true;
+    Despues = 0;
     if (!Anterior.empty()) Omitidos++;
+    if (!B.Problemas.empty()) OmitidosConProblemas++;
+    // Held until the next block says whether it is a problem's neighbour.
     Anterior = t;
 }
 
@@ -166,7 +174,10 @@ void SalidaHtml::Terminar(const std::vector<Problema>& Problemas, const Totales&
                  Plural(Cuenta.Notas, "nota", "notas").c_str());
     for (const Problema& p : Problemas) {
         std::string t = std::string(NombreSeveridad(p.Sev)) + ": " + EscaparHtml(p.Texto);
-        if (p.Bloque > 0) t = "<a href=\"#b" + std::to_string(p.Bloque) + "\">" + t + "</a>";
+        if (p.Bloque > 0 && Escritos.count(p.Bloque))
+            t = "<a href=\"#b" + std::to_string(p.Bloque) + "\">" + t + "</a>";
+        else if (p.Bloque > 0)
+            t += " (su intercambio no cabe en la página)";
         std::fprintf(Archivo, "<li class=\"%s\">%s</li>\n", Clase(p.Sev), t.c_str());
     }
     long long mas = Cuenta.Todos() - static_cast<long long>(Problemas.size());
@@ -181,9 +192,9 @@ void SalidaHtml::Terminar(const std::vector<Problema>& Problemas, const Totales&
     if (Recortado)
         std::fprintf(Archivo,
                      "<p class=\"omitidos\">La conversación pasa de %lld MB: se muestran los intercambios con "
-                     "problemas y los de alrededor. Para ver el resto, acote la lectura con --desde, --hasta, "
-                     "--enlace o --comando.</p>\n",
-                     Limite / (1024 * 1024));
+                     "problemas y los de alrededor mientras caben (%lld con problemas no caben). Para ver el "
+                     "resto, acote la lectura con --desde, --hasta, --enlace o --comando.</p>\n",
+                     Limite / (1024 * 1024), OmitidosConProblemas);
     if (Cuerpo != nullptr) {
         if (Omitidos > 0) Poner("");
         std::rewind(Cuerpo);

@@ -128,7 +128,7 @@ TEST(TrazaCasos, IncidentsRecordedAndRead) {
          {"nuevo", Abrir, "sinpapel", Item, "statprn", "statprn", "conpapel", "statprn", Pago, Cerrar},
          {{AVISO, "El impresor retuvo Impresión de Item [42]"}, {AVISO, "por Falta Papel"},
           {AVISO, "(3 consultas STATPRN); se completó con esta respuesta"}},
-         {"quedó sin cerrar", "Resultado -9"}, false},
+         {"quedó sin cerrar", "error: Resultado -9"}, false},
         {"a day with its Z", "kal", {Abrir, Item, Pago, Cerrar, Zeta},
          {{RESUMEN, "cierres Z: 1"}, {RESUMEN, "número 00000001  total 450.00"}}, {"sin cierre Z"}, false},
         {"a Z after midnight closes the day before", "kal", {Abrir, Item, Pago, Cerrar, "hora:+5", Zeta, "hora:+10", Abrir, Item, Pago, Cerrar},

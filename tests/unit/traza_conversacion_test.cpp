@@ -284,3 +284,38 @@ TEST(TrazaConversacion, OverlongLineCutAndTheRestRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page past its bound keeps the problems with their neighbours, counts
+// the rest, and links only to what it kept.
+TEST(TrazaConversacion, ThePageKeepsItsBound) {
+    ScratchDir dir("traza");
+    std::string uno = ReadFile(Fixtures + "dia.trace") + ReadFile(Fixtures + "duplicado.trace");
+    std::string traza;
+    for (int i = 0; i < 40; i++) traza += uno;
+    WriteFile(dir.In("t.trace"), traza);
+    std::string ruta = dir.In("p.html");
+    std::FILE* out = std::fopen(ruta.c_str(), "wb");
+    std::FILE* in = std::fopen(dir.In("t.trace").c_str(), "rb");
+    const long long limite = 64 * 1024;
+    {
+        SalidaHtml html(out, ruta, "t", limite);
+        LeerTrazas({{"t", in}}, Kal(), Opciones(), [&](int) { return &html; });
+    }
+    std::fclose(in);
+    std::fclose(out);
+    std::string pagina = ReadFile(ruta);
+    size_t conversacion = pagina.find("id=\"conversacion\"");
+    ASSERT_NE(conversacion, std::string::npos);
+    EXPECT_LT(static_cast<long long>(pagina.size() - conversacion), limite + 4096);
+    EXPECT_NE(pagina.find("bloques omitidos"), std::string::npos);
+    EXPECT_NE(pagina.find("acote la lectura con --desde"), std::string::npos);
+    EXPECT_NE(pagina.find("Posible operación fiscal doble", conversacion), std::string::npos);
+    for (size_t at = pagina.find("<a href=\"#"); at < conversacion; at = pagina.find("<a href=\"#", at + 1)) {
+        std::string id = pagina.substr(at + 10, pagina.find('"', at + 10) - at - 10);
+        EXPECT_NE(pagina.find("id=\"" + id + "\"", conversacion), std::string::npos) << id;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // exchange folded), and JSON for support's own tools.
 #pragma once
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "traza/informe.h"
@@ -32,9 +33,9 @@ public:
     // Titulo names what was read (the files). The blocks wait in a file
     // beside the page (Ruta + ".parte", or a temporary file when the page
     // goes to standard output) until the problems are known, so memory
-    // stays bounded; it is removed once the page is written. Past Limite
-    // bytes of conversation only problem exchanges and their neighbours are
-    // kept; the rest is counted.
+    // stays bounded; it is removed once the page is written. The
+    // conversation stays within Limite bytes: past three fifths of it only
+    // problem exchanges and their neighbours are kept; the rest is counted.
     SalidaHtml(std::FILE* F, const std::string& Ruta, const std::string& Titulo, long long Limite = LimitePagina);
     ~SalidaHtml();
     bool Lista() const { return Cuerpo != nullptr; }
@@ -42,7 +43,8 @@ public:
     void Terminar(const std::vector<Problema>& Problemas, const Totales& Cuenta,
                   const std::vector<Seccion>& Resumen) override;
 
-    static const long long LimitePagina = 5LL * 1024 * 1024;
+    // With the problems and the summary on top, the page stays under 5 MB.
+    static const long long LimitePagina = 4LL * 1024 * 1024;
 
 private:
     std::FILE* Archivo;
@@ -55,6 +57,8 @@ private:
     std::string Anterior;  // the last exchange left out, kept for a problem's context
     int Despues = 0;       // exchanges still to keep after a problem
     bool Recortado = false;
+    long long OmitidosConProblemas = 0;
+    std::set<long long> Escritos;  // the blocks with problems on the page, for the list's links
     void Soltar();
     void Poner(const std::string& T);
 };
