@@ -52,7 +52,7 @@ std::string QueDice(int Version, const std::string& Cuerpo) {
 
 std::string TextoDesconocido(int Resultado) {
     return "Resultado " + std::to_string(Resultado) + ": " + TextoResultado(Resultado) +
-           "; desenlace desconocido: el impresor pudo haber ejecutado el comando o no, y sólo repetir la "
+           "; el impresor pudo haber ejecutado el comando o no, y sólo repetir la "
            "misma trama es seguro (RepetirPaqueteFiscal).";
 }
 
@@ -109,7 +109,7 @@ void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B) {
             {SEV_ERROR, "Posible operación fiscal doble: el mismo comando" + QueDice(E.Version, I.Cuerpo) +
                             ", enviado a las " + Hora(d.Sello) +
                             " con resultado " + std::to_string(d.Resultado) +
-                            " (desenlace desconocido), se mandó otra vez como trama nueva en lugar de repetir "
+                            " (resultado desconocido), se mandó otra vez como trama nueva en lugar de repetir "
                             "la misma trama (RepetirPaqueteFiscal): el impresor pudo ejecutarlo dos veces."});
     E.Dudas.erase(it);
     if (d.Retenido) Soltar(E, d.Bloque);
