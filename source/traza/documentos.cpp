@@ -85,8 +85,11 @@ void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado
     unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
     TipoComando tipo = TipoDeComando(E.Version, op);
     if (tipo == TIPO_FISCAL && it != E.Abiertos.end() && PagoQueCancela(E.Version, I.Cuerpo)) tipo = TIPO_CANCELACION;
-    COMMANDSET fila;
-    std::string descripcion = FilaDeComando(E.Version, I.Cuerpo, &fila) && fila.Descripcion ? fila.Descripcion : "";
+    // The command's description names the document (looked up only for them).
+    auto descripcion = [&]() -> std::string {
+        COMMANDSET fila;
+        return FilaDeComando(E.Version, I.Cuerpo, &fila) && fila.Descripcion ? fila.Descripcion : "";
+    };
     switch (tipo) {
     case TIPO_APERTURA: {
         if (it != E.Abiertos.end()) {
@@ -103,7 +106,7 @@ void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado
         d.Bloque = B.Numero;
         std::vector<Renglon> r;
         ExplicarComando(E.Version, I.Cuerpo, &r);
-        d.Tipo = descripcion;
+        d.Tipo = descripcion();
         if (!r.empty()) d.Tipo += ": " + r[0].Texto;
         E.Abiertos[I.Lugar] = d;
         break;
@@ -116,7 +119,7 @@ void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado
             E.Abiertos.erase(it);
         } else {
             d.Lugar = I.Lugar;
-            d.Tipo = descripcion;
+            d.Tipo = descripcion();
         }
         d.Numero = Campo(Campos, "n");
         if (tipo == TIPO_CIERRE) {

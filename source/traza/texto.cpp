@@ -30,6 +30,7 @@ std::string Marca(Severidad S) { return std::string(S == SEV_NOTA ? "- " : "! ")
 
 // A text of several lines keeps its indentation on each.
 std::string Sangrado(const std::string& Texto, size_t Sangria) {
+    if (Texto.find('\n') == std::string::npos) return Texto;
     std::string o;
     for (char c : Texto) {
         o += c;
@@ -66,7 +67,10 @@ void SalidaTexto::Escribir(const Bloque& B) {
         Poner(t + "\n");
         for (const Renglon& r : B.Detalle) {
             size_t s = static_cast<size_t>(4 + 4 * r.Nivel);
-            Poner(std::string(s, ' ') + Sangrado(r.Texto, s) + "\n");
+            Pendiente.append(s, ' ');
+            if (r.Texto.find('\n') == std::string::npos) Pendiente += r.Texto;
+            else Pendiente += Sangrado(r.Texto, s);
+            Pendiente += '\n';
         }
         for (const std::string& c : B.Crudo) Poner("    > " + c + "\n");
         for (const Hallazgo& h : B.Problemas) Poner("  " + Marca(h.Sev) + Sangrado(h.Texto, 4) + "\n");
