@@ -27,7 +27,7 @@ struct Leido {
 };
 
 // Reads the given files (as written) through the text report.
-Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, bool SoloEnlace = false) {
+Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, const Opciones& Op) {
     ScratchDir dir("traza");
     std::string salida = dir.In("salida.txt");
     std::FILE* out = std::fopen(salida.c_str(), "wb");
@@ -35,13 +35,17 @@ Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, bool Solo
     for (const std::string& r : Rutas) entradas.push_back({r, std::fopen(r.c_str(), "rb")});
     SalidaTexto texto(out);
     Leido l;
-    Opciones op;
-    op.SoloEnlace = SoloEnlace;
-    l.R = LeerTrazas(entradas, Version, op, [&](int) { return &texto; });
+    l.R = LeerTrazas(entradas, Version, Op, [&](int) { return &texto; });
     for (Entrada& e : entradas) std::fclose(e.Archivo);
     std::fclose(out);
     l.Texto = ReadFile(salida);
     return l;
+}
+
+Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, bool SoloEnlace = false) {
+    Opciones op;
+    op.SoloEnlace = SoloEnlace;
+    return LeerArchivos(Rutas, Version, op);
 }
 
 Leido LeerTexto(const std::string& Traza, int Version, bool SoloEnlace = false) {
@@ -316,6 +320,39 @@ TEST(TrazaConversacion, ThePageKeepsItsBound) {
         std::string id = pagina.substr(at + 10, pagina.find('"', at + 10) - at - 10);
         EXPECT_NE(pagina.find("id=\"" + id + "\"", conversacion), std::string::npos) << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a protocol reader narrows the reading to, and the raw lines under
+// each exchange.
+TEST(TrazaConversacion, FiltersAndRawLines) {
+    struct {
+        const char* Que;
+        Opciones Op;
+        const char* Dice;
+        const char* NoDice;
+    } casos[4];
+    casos[0] = {"one command", Opciones(), "Impresión de Item [42]", "Pago [44]  "};
+    casos[0].Op.Comando = 0x42;
+    casos[1] = {"raw lines", Opciones(), "    > 5: 141226-132000.136: korvalink 0 > <STX>", nullptr};
+    casos[1].Op.Crudo = true;
+    casos[2] = {"from a time on", Opciones(), "Cierre Diario Z [39]", "Status Fiscal [2A]  "};
+    casos[2].Op.DesdeMs = LeerFecha("14/12/26 13:20:00", false) + 200;
+    casos[3] = {"another link", Opciones(), "== Problemas", "Status Fiscal [2A]  "};
+    casos[3].Op.Enlace = 3;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Que);
+        Leido l = LeerArchivos({Fixtures + "dia.trace"}, Kal(), c.Op);
+        EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
+        if (c.NoDice != nullptr) EXPECT_EQ(l.Texto.find(c.NoDice), std::string::npos) << l.Texto;
+    }
+    EXPECT_EQ(LeerFecha("14/12/26 13:20", true) - LeerFecha("14/12/26 13:20", false), 59999);
+    EXPECT_EQ(LeerFecha("14/12/26", true) - LeerFecha("14/12/26", false), 86400000 - 1);
+    for (const char* mal : {"14-12-26", "32/12/26", "14/12/26 25:00", "14/12/26 10:00:61", "14/12/26 10"})
+        EXPECT_EQ(LeerFecha(mal, false), -1) << mal;
 }
 
 }  // namespace
