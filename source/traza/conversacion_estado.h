@@ -101,6 +101,14 @@ struct Retencion {
 struct Documento {
     std::string Lugar, Tipo, Abierto, Numero, Total, Estado;
     long long Bloque = 0;  // where it was opened
+    std::map<unsigned char, long long> Hechos;  // fiscal operations answered 0, by opcode
+};
+
+// A command possibly run twice at a place, until an answer that counts the
+// document's items proves it or the document ends.
+struct Doble {
+    unsigned char Op = 0;
+    std::string Sello, Que;
 };
 
 struct Zeta {
@@ -156,6 +164,7 @@ struct Conversacion::Estado {
     std::map<std::string, interno::Mudo> Mudos;  // the printer word's faults last told, by place
     std::deque<interno::Retenido> Cola;
     std::map<std::string, interno::Documento> Abiertos;  // by place
+    std::map<std::string, interno::Doble> Dobles;        // by place
     std::vector<interno::Documento> Documentos;
     long long DocumentosDeMas = 0;
     std::vector<interno::Zeta> Zetas;

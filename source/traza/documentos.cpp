@@ -74,6 +74,28 @@ void Jornadear(Estado& E, const Intercambio& I, Bloque& B) {
     j.Ultimo = Hora(I.Sello);
 }
 
+// An answer that counts the open document's items proves a double sale:
+// the printer counts more than the trace shows answered.
+void Probar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado>& Campos, Bloque& B) {
+    auto d = E.Dobles.find(I.Lugar);
+    auto doc = E.Abiertos.find(I.Lugar);
+    if (d == E.Dobles.end() || doc == E.Abiertos.end()) return;
+    std::string cuenta;
+    for (const CampoNombrado& c : Campos)
+        if (Empieza(c.Nombre, "cantidad de items") || Empieza(c.Nombre, "cantidad de \xC3\xADtems")) cuenta = c.Valor;
+    if (cuenta.empty() || cuenta.find_first_not_of("0123456789") != std::string::npos || cuenta.size() > 9) return;
+    long long impresor = std::stoll(cuenta);
+    long long vistos = doc->second.Hechos[d->second.Op];
+    if (impresor <= vistos) return;
+    std::string total = Campo(Campos, "monto acumulado de ventas");
+    B.Problemas.push_back({SEV_ERROR, "Confirmado por la respuesta: el impresor cuenta " +
+                                          Plural(impresor, "ítem", "ítems") +
+                                          (total.empty() ? "" : " por " + total) + " donde la traza muestra " +
+                                          std::to_string(vistos) + " con resultado 0: el comando" + d->second.Que +
+                                          " de las " + d->second.Sello + " se ejecutó dos veces."});
+    E.Dobles.erase(d);
+}
+
 }  // namespace
 
 void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado>& Campos, Bloque& B) {
@@ -84,6 +106,10 @@ void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado
     }
     unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
     TipoComando tipo = TipoDeComando(E.Version, op);
+    if (it != E.Abiertos.end()) {
+        if (tipo == TIPO_FISCAL) it->second.Hechos[op]++;
+        Probar(E, I, Campos, B);
+    }
     if (tipo == TIPO_FISCAL && it != E.Abiertos.end() && PagoQueCancela(E.Version, I.Cuerpo)) tipo = TIPO_CANCELACION;
     // The command's description names the document (looked up only for them).
     auto descripcion = [&]() -> std::string {
@@ -114,6 +140,7 @@ void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado
     case TIPO_CIERRE:
     case TIPO_CANCELACION: {
         Documento d;
+        E.Dobles.erase(I.Lugar);
         if (it != E.Abiertos.end()) {
             d = it->second;
             E.Abiertos.erase(it);

@@ -104,6 +104,8 @@ void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B) {
         return;
     }
     if (I.Respondida) Despertar(E, d);
+    if (d.Cuerpo == I.Cuerpo && (E.Dobles.size() < MaxLugares || E.Dobles.count(I.Lugar)))
+        E.Dobles[I.Lugar] = {static_cast<unsigned char>(I.Cuerpo[0]), Hora(d.Sello), QueDice(E.Version, I.Cuerpo)};
     if (d.Cuerpo == I.Cuerpo)
         B.Problemas.push_back(
             {SEV_ERROR, "Posible operación fiscal doble: el mismo comando" + QueDice(E.Version, I.Cuerpo) +
