@@ -535,8 +535,6 @@ void Conversacion::Aviso(Severidad Sev, const std::string& Texto) { E->Anotar(0,
 
 void Conversacion::Nota(const std::string& Texto) { E->Notas.push_back(Texto); }
 
-bool Conversacion::HuboEnlace() const { return E->Bloques > E->Ajenos || E->Ilegibles > 0; }
-
 void Conversacion::Leer(const Linea& L, const std::string& Archivo, long long Numero) {
     if (L.Tipo == LINEA_ILEGIBLE) {
         E->Ilegibles++;
@@ -545,7 +543,6 @@ void Conversacion::Leer(const Linea& L, const std::string& Archivo, long long Nu
         return;
     }
     if (L.Tipo == LINEA_OTRA) {
-        E->Ajenos++;
         Bloque B;
         B.Clase = BLOQUE_AJENA;
         B.Numero = ++E->Bloques;

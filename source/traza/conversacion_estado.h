@@ -181,7 +181,7 @@ struct Conversacion::Estado {
     std::map<unsigned char, bool> Desconocidos;
     std::map<long, bool> Procesos;
     long long Tiempos = 0, NakRecibidos = 0, NakEnviados = 0, Repeticiones = 0, Danadas = 0,
-              Caidas = 0, Ocupados = 0, Ajenas = 0, Ilegibles = 0, Ajenos = 0;
+              Caidas = 0, Ocupados = 0, Ajenas = 0, Ilegibles = 0;
     std::string Primero, Ultimo;  // the first and last stamps
     std::string Cruda;            // the line being read, for --crudo
 

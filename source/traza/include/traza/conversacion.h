@@ -41,8 +41,6 @@ public:
     // What the summary says of the reading itself (the model, the lines).
     void Nota(const std::string& Texto);
     void Terminar();
-    // Whether any line was the link's (a file with none is not a trace).
-    bool HuboEnlace() const;
 
     struct Estado;  // what is kept between lines
 
