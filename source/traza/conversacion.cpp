@@ -167,6 +167,7 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     // A repeat is the same command again, not another one.
     if (!I.Repeticion) E.PorComando[nombre]++;
     std::string titulo = Hora(I.Sello) + "  enlace " + std::to_string(I.Enlace) + "  " + nombre;
+    B.Etiqueta = titulo;
     if (I.InicioMs >= 0 && I.FinMs >= I.InicioMs) titulo += "  " + Ms(I.FinMs - I.InicioMs);
     if (I.ConResultado)
         titulo += "  resultado " + std::to_string(I.Resultado);
@@ -481,9 +482,7 @@ bool Mostrado(const Estado& E, const Bloque& B) {
 void Salir(Estado& E, const Bloque& B) {
     if (!Mostrado(E, B)) return;
     for (const Hallazgo& h : B.Problemas) {
-        std::string t = B.Clase == BLOQUE_INTERCAMBIO
-                            ? B.Titulo.substr(0, B.Titulo.find("  resultado")) + ": " + h.Texto
-                            : B.Titulo;
+        std::string t = B.Clase == BLOQUE_INTERCAMBIO ? B.Etiqueta + ": " + h.Texto : B.Titulo;
         E.Anotar(B.Numero, h.Sev, t);
     }
     E.Destino->Escribir(B);

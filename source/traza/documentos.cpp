@@ -25,20 +25,6 @@ std::string Campo(const std::vector<CampoNombrado>& Campos, const char* Inicio) 
     return "";
 }
 
-// A payment whose qualifier the form names a cancellation cancels the
-// document (the qualifier's meaning comes from the builder's prompt).
-bool PagoQueCancela(int Version, const std::string& Cuerpo) {
-    // Only a one-letter field can be the qualifier: most items have none.
-    if (Cuerpo.find("\x1C" "C") == std::string::npos) return false;
-    std::vector<Renglon> r;
-    ExplicarComando(Version, Cuerpo, &r);
-    for (const Renglon& c : r) {
-        size_t p = c.Texto.rfind(" (");
-        if (p != std::string::npos && Empieza(c.Texto.substr(p + 2), "cancela")) return true;
-    }
-    return false;
-}
-
 void Guardar(Estado& E, Documento D, const char* Estado) {
     D.Estado = Estado;
     if (E.Documentos.size() < MaxDocumentos) E.Documentos.push_back(D);
@@ -105,12 +91,12 @@ void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado
         if (!total.empty()) it->second.Total = total;
     }
     unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
-    TipoComando tipo = TipoDeComando(E.Version, op);
+    // As sent: a Z and an X may share an opcode, a payment may cancel.
+    TipoComando tipo = TipoDeTrama(E.Version, I.Cuerpo.c_str());
     if (it != E.Abiertos.end()) {
         if (tipo == TIPO_FISCAL) it->second.Hechos[op]++;
         Probar(E, I, Campos, B);
     }
-    if (tipo == TIPO_FISCAL && it != E.Abiertos.end() && PagoQueCancela(E.Version, I.Cuerpo)) tipo = TIPO_CANCELACION;
     // The command's description names the document (looked up only for them).
     auto descripcion = [&]() -> std::string {
         COMMANDSET fila;

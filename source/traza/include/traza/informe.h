@@ -40,6 +40,7 @@ struct Bloque {
     int Enlace = -1;             // its link handle
     int Comando = -1;            // its command's opcode
     std::string Titulo;
+    std::string Etiqueta;        // when, where and what, for the list of problems
     std::vector<Renglon> Detalle;
     std::vector<Hallazgo> Problemas;
     std::vector<std::string> Crudo;  // the trace's own lines (--crudo)
