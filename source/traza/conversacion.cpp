@@ -231,8 +231,11 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     }
     if (!retenido && !CambiaEstado(E.Version, I.Cuerpo)) VerPapel(E, I, B);
     VerDemora(E, I, nombre, B);
-    auto duda = E.Dudas.find(I.Lugar);
-    int dudas = duda != E.Dudas.end() && duda->second.Bloque == B.Numero ? 1 : 0;
+    int dudas = 0;
+    if (!E.Dudas.empty()) {
+        auto duda = E.Dudas.find(I.Lugar);
+        dudas = duda != E.Dudas.end() && duda->second.Bloque == B.Numero ? 1 : 0;
+    }
     Publicar(E, std::move(B), dudas);
 }
 
@@ -263,6 +266,7 @@ void Empezar(Estado& E, EstadoEnlace& S, const Linea& L, const korvalink::Frame&
     I.Nuevo = F.Start == korvalink::SOH;
     I.Envios = 1;
     I.Repeticion = S.RepeticionPedida;
+    I.YaRespondio = S.Respondio;
     if (I.Repeticion) E.Repeticiones++;
     S.RepeticionPedida = false;
     S.EnCurso = true;
@@ -271,6 +275,7 @@ void Empezar(Estado& E, EstadoEnlace& S, const Linea& L, const korvalink::Frame&
 void Cerrar(Estado& E, EstadoEnlace& S, const char* Motivo) {
     if (!S.EnCurso) return;
     S.EnCurso = false;
+    S.Respondio = S.Respondio || S.Actual.Respondida;
     Emitir(E, S.Actual, Motivo);
 }
 

@@ -54,6 +54,7 @@ struct Intercambio {
     bool Nuevo = false;  // sent in the new protocol's frame (SOH)
     int Envios = 0, NakEnviados = 0, NakRecibidos = 0, Danadas = 0, Tiempos = 0, Ocupado = 0;
     bool Repeticion = false;
+    bool YaRespondio = false;  // the printer had answered on this link before
     bool Respondida = false;
     std::string Respuesta;
     char Clase = 0;  // the new protocol's answer class ('S' STATPRN, 'R'), 0 for none
@@ -70,6 +71,7 @@ struct Intercambio {
 struct EstadoEnlace {
     std::string Lugar;
     bool EnCurso = false;
+    bool Respondio = false;  // the printer has answered on it
     bool RepeticionPedida = false;
     Intercambio Actual;
 };
@@ -160,7 +162,6 @@ struct Conversacion::Estado {
     std::map<std::string, interno::Duda> Dudas;
     std::map<std::string, interno::Retencion> Retenciones;
     std::map<std::string, unsigned short> Papel;
-    std::map<std::string, bool> Respondio;   // places whose printer answered at least once
     std::map<std::string, interno::Mudo> Mudos;  // the printer word's faults last told, by place
     std::deque<interno::Retenido> Cola;
     std::map<std::string, interno::Documento> Abiertos;  // by place

@@ -84,6 +84,7 @@ void NuevaDuda(Estado& E, const Intercambio& I, const Bloque& B, size_t Hallazgo
 // frame settles it (a note on the doubt); the same command as a new frame
 // may have run twice; a query in between changes nothing.
 void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B) {
+    if (E.Dudas.empty()) return;
     auto it = E.Dudas.find(I.Lugar);
     if (it == E.Dudas.end()) return;
     Duda d = it->second;
@@ -126,9 +127,9 @@ const char Diagnostico[] =
 }  // namespace
 
 bool VerSilencio(Estado& E, const Intercambio& I, Bloque& B) {
+    if (I.Respondida && E.Mudos.empty()) return false;
     auto m = E.Mudos.find(I.Lugar);
     if (I.Respondida) {
-        if (E.Respondio.size() < MaxLugares) E.Respondio[I.Lugar] = true;
         if (m != E.Mudos.end()) {
             B.Problemas.push_back({SEV_AVISO, "El impresor no respondió a " +
                                                   Plural(m->second.Comandos, "comando", "comandos") +
@@ -137,7 +138,7 @@ bool VerSilencio(Estado& E, const Intercambio& I, Bloque& B) {
         }
         return false;
     }
-    if (!I.ConResultado || !DesenlaceDesconocido(I.Resultado) || E.Respondio.count(I.Lugar)) return false;
+    if (!I.ConResultado || !DesenlaceDesconocido(I.Resultado) || I.YaRespondio) return false;
     if (m == E.Mudos.end()) {
         if (E.Mudos.size() >= MaxLugares) return false;
         m = E.Mudos.emplace(I.Lugar, Mudo{0, Hora(I.Sello), B.Numero}).first;
@@ -167,6 +168,7 @@ void VerPapel(Estado& E, const Intercambio& I, Bloque& B) {
     if (!I.Respondida) return;
     unsigned short bits = 0;
     std::string t = FallasDelImpresor(E.Version, I.Respuesta, &bits);
+    if (bits == 0 && E.Papel.empty()) return;
     auto it = E.Papel.find(I.Lugar);
     unsigned short antes = it == E.Papel.end() ? 0 : it->second;
     if (bits == antes) return;

@@ -111,6 +111,7 @@ bool VerRetencion(Estado& E, const Intercambio& I, const std::string& Nombre, Bl
                   Intercambio* Completado) {
     if (I.Cuerpo.empty() || !I.ConResultado) return false;
     bool poll = static_cast<unsigned char>(I.Cuerpo[0]) == OP_STATPRN;
+    if (E.Retenciones.empty() && I.Resultado != KL_STATPRN) return false;
     auto it = E.Retenciones.find(I.Lugar);
     if (!poll) {
         if (it != E.Retenciones.end()) {
