@@ -390,10 +390,18 @@ EstadoEnlace* EstadoDe(Estado& E, const Linea& L) {
     auto it = E.Enlaces.find(k);
     if (it != E.Enlaces.end()) return &it->second;
     if (E.Enlaces.size() >= MaxEnlaces) {
+        // A sweep costs the whole map: after one that freed too little, the
+        // next waits as many new links, so the cost per line stays flat.
+        if (E.Barrido > 0) {
+            E.Barrido--;
+            E.LineasSinSeguir++;
+            return nullptr;
+        }
         for (auto i = E.Enlaces.begin(); i != E.Enlaces.end();)
             if (!i->second.EnCurso && !i->second.RepeticionPedida) i = E.Enlaces.erase(i);
             else ++i;
         if (E.Enlaces.size() >= MaxEnlaces / 2) {
+            E.Barrido = static_cast<long long>(MaxEnlaces);
             E.LineasSinSeguir++;
             return nullptr;
         }
@@ -578,10 +586,13 @@ void Conversacion::Terminar() {
     while (!E->Cola.empty()) Soltar(*E, E->Cola.front().B.Numero);
     DocumentosAbiertosAlFinal(*E);
     if (!E->Primero.empty()) E->Notas.push_back("Período: " + Hora(E->Primero) + " a " + Hora(E->Ultimo));
-    if (E->LineasSinSeguir > 0)
-        E->Anotar(0, SEV_AVISO, "La traza tiene más de " + std::to_string(MaxEnlaces) +
-                                    " enlaces a la vez: " + Plural(E->LineasSinSeguir, "línea", "líneas") +
-                                    " de los enlaces de más no se siguieron.");
+    if (E->LineasSinSeguir > 0) {
+        // In the summary too: the list of problems may be full by now.
+        std::string t = "La traza tiene más de " + std::to_string(MaxEnlaces) + " enlaces a la vez: " +
+                        Plural(E->LineasSinSeguir, "línea", "líneas") + " de los enlaces de más no se siguieron.";
+        E->Anotar(0, SEV_AVISO, t);
+        E->Notas.push_back(t);
+    }
     E->Destino->Terminar(E->Problemas, E->Cuenta, Resumen(*E));
 }
 

@@ -159,6 +159,7 @@ struct Conversacion::Estado {
     long long Bloques = 0;
     std::map<long long, interno::EstadoEnlace> Enlaces;  // by process and handle
     long long LineasSinSeguir = 0;
+    long long Barrido = 0;  // new links still to refuse before sweeping the map again
     std::map<std::string, interno::Duda> Dudas;
     std::map<std::string, interno::Retencion> Retenciones;
     std::map<std::string, unsigned short> Papel;

@@ -116,6 +116,41 @@ void TracePage(benchmark::State& state) {
 
 BENCHMARK(TracePage)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Hostile traces: memory must stay flat too. Arg 0: two million distinct
+// link numbers, each starting an exchange; arg 1: a million received lines
+// that are no frame inside one exchange.
+void HostileTrace(benchmark::State& state) {
+    char nombre[] = "/tmp/korva_trazahostil_XXXXXX";
+    int fd = mkstemp(nombre);
+    if (fd < 0) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    close(fd);
+    std::FILE* f = std::fopen(nombre, "wb");
+    const char* envio = "141226-100000.000: korvalink %ld > <STX>!*<ETX>0050\n";
+    if (state.range(0) == 0) {
+        for (long i = 0; i < 2000000; i++) std::fprintf(f, envio, i);
+    } else {
+        std::fprintf(f, envio, 0L);
+        for (long i = 0; i < 1000000; i++) std::fputs("141226-100000.000: korvalink 0 < <STX>x<ETX>0000\n", f);
+    }
+    std::fclose(f);
+    int kal = GetVersionCF("kal");
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(nombre, "rb");
+        std::FILE* out = std::fopen("/dev/null", "wb");
+        traza::SalidaTexto texto(out);
+        traza::LeerTrazas({{nombre, in}}, kal, traza::Opciones(), [&](int) { return &texto; });
+        std::fclose(in);
+        std::fclose(out);
+    }
+    unlink(nombre);
+    state.counters["peak_rss_kb"] = static_cast<double>(PeakRssKb());
+}
+
+BENCHMARK(HostileTrace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -356,3 +356,21 @@ TEST(TrazaConversacion, FiltersAndRawLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hostile trace: more links at once than are followed, and more damaged
+// answers in one exchange than are kept; what was dropped is said.
+TEST(TrazaConversacion, HostileTracesStayBounded) {
+    std::string muchos;
+    for (int i = 0; i < 5000; i++) muchos += "141226-100000.000: korvalink " + std::to_string(i) + " > " + Estado + "\n";
+    Leido l = LeerTexto(muchos, Kal());
+    EXPECT_NE(l.Texto.find("La traza tiene más de 4096 enlaces a la vez: 904 líneas de los enlaces de más no se siguieron."),
+              std::string::npos) << l.Texto.substr(l.Texto.size() - 2000);
+    std::string danadas = L("141226-100000.000", "> " + Estado);
+    for (int i = 0; i < 100; i++) danadas += L("141226-100000.001", "< <STX>x<ETX>0000");
+    l = LeerTexto(danadas, Kal());
+    EXPECT_NE(l.Texto.find("y 60 problemas más como estos en este intercambio"), std::string::npos) << l.Texto;
+}
+
+}  // namespace
