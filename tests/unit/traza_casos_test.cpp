@@ -94,6 +94,7 @@ void Grabar(const Caso& C, const std::string& Traza) {
         else if (p.compare(0, 7, "perder:") == 0) w->DropNext(std::atoi(p.c_str() + 7));
         else if (p == "nuevo") KorvaLinkSetProtocolMode(h, 255);
         else if (p == "clasico") KorvaLinkSetProtocolMode(h, 0);
+        else if (p == "variante") KorvaLinkSetEpsonMode(h, 1);
         else if (p.compare(0, 5, "hora:") == 0) {
             setenv("TZ", ZonaHoraria(std::atol(p.c_str() + 5)).c_str(), 1);
             tzset();
@@ -131,6 +132,10 @@ TEST(TrazaCasos, IncidentsRecordedAndRead) {
          {"quedó sin cerrar", "error: Resultado -9"}, false},
         {"a day with its Z", "kal", {Abrir, Item, Pago, Cerrar, Zeta},
          {{RESUMEN, "cierres Z: 1"}, {RESUMEN, "número 00000001  total 450.00"}}, {"sin cierre Z"}, false},
+        {"a Venezuelan day with its Z", "lax",
+         {"variante", "cmd:@|A|Juan|V123|Calle 1|||", "cmd:B|Pan|1.000|10.00|1600|M", "cmd:D|Efectivo|20.00|T|1600",
+          "cmd:E|1", "hora:+600", "cmd:9|Z"},
+         {{RESUMEN, "cerrados: 1  cancelados: 0  cierres Z: 1"}}, {"sin cierre Z", "error: "}, false},
         {"a Z after midnight closes the day before", "kal", {Abrir, Item, Pago, Cerrar, "hora:+5", Zeta, "hora:+10", Abrir, Item, Pago, Cerrar},
          {{RESUMEN, "cierres Z: 1"}}, {"sin cierre Z"}, false},
         {"the next morning without a Z", "kal", {Abrir, Item, Pago, Cerrar, "hora:+600", Abrir, Item, Pago, Cerrar},
