@@ -422,6 +422,8 @@ void Enlace(Estado& E, const Linea& L, const std::string& Archivo, long long Num
         Cerrar(E, S, SinFin);
         S = EstadoEnlace();
         S.Lugar = L.Resto;
+        if (E.Impresores.size() < MaxImpresores || E.Impresores.count(L.Resto)) E.Impresores[L.Resto] = true;
+        else E.ImpresoresDeMas++;
         return Suelto(E, L, "enlace abierto: " + L.Resto, false);
     case EV_ABRE_FALLA:
         return Suelto(E, L, "no se pudo abrir el enlace: " + L.Resto, true);
@@ -586,6 +588,12 @@ void Conversacion::Terminar() {
     while (!E->Cola.empty()) Soltar(*E, E->Cola.front().B.Numero);
     DocumentosAbiertosAlFinal(*E);
     if (!E->Primero.empty()) E->Notas.push_back("Período: " + Hora(E->Primero) + " a " + Hora(E->Ultimo));
+    if (!E->Impresores.empty()) {
+        std::string t;
+        for (auto& i : E->Impresores) t += (t.empty() ? "" : ", ") + i.first;
+        if (E->ImpresoresDeMas > 0) t += " y otros (más de " + std::to_string(MaxImpresores) + ")";
+        E->Notas.push_back("Impresores: " + t);
+    }
     if (E->LineasSinSeguir > 0) {
         // In the summary too: the list of problems may be full by now.
         std::string t = "La traza tiene más de " + std::to_string(MaxEnlaces) + " enlaces a la vez: " +

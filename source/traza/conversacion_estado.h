@@ -21,6 +21,7 @@ const size_t MaxEventos = 40;
 const size_t MaxDocumentos = 200;
 const size_t MaxZetas = 200;
 const size_t MaxLentos = 5;
+const size_t MaxImpresores = 20;
 const size_t MaxCrudo = 200;
 // Places with a doubt or an open document kept at once: a trace of a few
 // shops' lines has a handful; a hostile one must not grow the reader.
@@ -182,6 +183,8 @@ struct Conversacion::Estado {
     std::vector<interno::Lento> Lentos;
     std::map<unsigned char, bool> Desconocidos;
     std::map<long, bool> Procesos;
+    std::map<std::string, bool> Impresores;  // what the links opened (a port, an address), for the header
+    long long ImpresoresDeMas = 0;
     long long Tiempos = 0, NakRecibidos = 0, NakEnviados = 0, Repeticiones = 0, Danadas = 0,
               Caidas = 0, Ocupados = 0, Ajenas = 0, Ilegibles = 0;
     std::string Primero, Ultimo;  // the first and last stamps
