@@ -141,8 +141,8 @@ bool EsSondeo(int Version, const Intercambio& I) {
     return I.Nuevo && !ImpresorManejaStatprn(Version) && I.ConResultado && DesenlaceDesconocido(I.Resultado);
 }
 
-void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
-    Bloque B;
+// The block's heading: where it is, what it is, how long and how it ended.
+void Encabezar(Estado& E, Intercambio& I, const std::string& Nombre, Bloque& B) {
     B.Clase = BLOQUE_INTERCAMBIO;
     B.Numero = ++E.Bloques;
     B.Linea = I.Linea;
@@ -151,43 +151,31 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     B.Enlace = I.Enlace;
     B.Comando = I.Cuerpo.empty() ? -1 : static_cast<unsigned char>(I.Cuerpo[0]);
     B.Crudo.swap(I.Crudo);
-    if (I.CrudoDeMas > 0) B.Crudo.push_back("... y " + Plural(static_cast<long long>(I.CrudoDeMas), "línea más", "líneas más"));
-    COMMANDSET copia;
-    const COMMANDSET* fila = FilaDeComando(E.Version, I.Cuerpo, &copia) ? &copia : nullptr;
-    std::string nombre = NombreDeComando(E.Version, I.Cuerpo);
-    bool sondeo = EsSondeo(E.Version, I);
-    if (fila == nullptr && !I.Cuerpo.empty()) {
-        unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
-        if (!E.Desconocidos[op] && op != OP_STATPRN && !sondeo) {
-            E.Desconocidos[op] = true;
-            E.Anotar(0, SEV_AVISO, "El " + nombre + " no está en el catálogo del modelo " +
-                                        std::string(GetPrnName(E.Version)) + ": ¿es otro modelo? (-m)");
-        }
-    }
-    // A repeat is the same command again, not another one.
-    if (!I.Repeticion) E.PorComando[nombre]++;
-    std::string titulo = Hora(I.Sello) + "  enlace " + std::to_string(I.Enlace) + "  " + nombre;
+    if (I.CrudoDeMas > 0)
+        B.Crudo.push_back("... y " + Plural(static_cast<long long>(I.CrudoDeMas), "línea más", "líneas más"));
+    std::string titulo = Hora(I.Sello) + "  enlace " + std::to_string(I.Enlace) + "  " + Nombre;
     B.Etiqueta = titulo;
     if (I.InicioMs >= 0 && I.FinMs >= I.InicioMs) titulo += "  " + Ms(I.FinMs - I.InicioMs);
-    if (I.ConResultado)
-        titulo += "  resultado " + std::to_string(I.Resultado);
-    else
-        titulo += "  sin resultado";
+    titulo += I.ConResultado ? "  resultado " + std::to_string(I.Resultado) : std::string("  sin resultado");
     if (I.Repeticion) titulo += "  (repetición)";
     B.Titulo = titulo;
     B.Problemas = I.Avisos;
     if (I.AvisosDeMas > 0)
         B.Problemas.push_back({SEV_AVISO, "y " + Plural(static_cast<long long>(I.AvisosDeMas), "problema más",
                                                         "problemas más") + " como estos en este intercambio"});
+}
+
+// The command, the answer and the link's events in the catalogue's words;
+// Campos gets the answer's named fields.
+void Detallar(Estado& E, const Intercambio& I, Bloque& B, std::vector<CampoNombrado>* Campos) {
     std::vector<Renglon> campos_comando;
     ExplicarComando(E.Version, I.Cuerpo, &campos_comando);
     if (!campos_comando.empty()) B.Detalle.push_back({0, "Campos"});
     B.Detalle.insert(B.Detalle.end(), campos_comando.begin(), campos_comando.end());
     if (I.Envios > 1) B.Detalle.push_back({0, "Trama enviada " + std::to_string(I.Envios) + " veces"});
-    std::vector<CampoNombrado> campos;
     if (I.Respondida) {
         B.Detalle.push_back({0, "Respuesta"});
-        ExplicarRespuesta(E.Version, I.Cuerpo, I.Respuesta, &B.Detalle, &campos);
+        ExplicarRespuesta(E.Version, I.Cuerpo, I.Respuesta, &B.Detalle, Campos);
     }
     if (I.Ocupado > 0) {
         long long fin = I.FinMs >= 0 ? I.FinMs : I.PrimerOcupadoMs;
@@ -203,32 +191,55 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     if (I.ConResultado) {
         E.PorResultado[std::max(-MaxCodigo - 1, std::min(MaxCodigo + 1, I.Resultado))]++;
         B.Detalle.push_back({0, "Resultado " + std::to_string(I.Resultado) + ": " + TextoResultado(I.Resultado)});
-    } else {
-        B.Problemas.push_back({SEV_ERROR, SinResultado});
     }
+}
+
+// What the printer did with a command it answered (or completed after
+// holding it): refused it, or ran it, and then the documents follow.
+void LoQueHizo(Estado& E, const Intercambio& Hecho, bool Retenido, const std::vector<CampoNombrado>& Campos,
+               Bloque& B) {
+    bool sondeo = false;
+    std::string r = Rechazo(E.Version, Hecho, &sondeo);
+    if (!r.empty()) {
+        B.Problemas.push_back(sondeo ? Hallazgo{SEV_NOTA, "Sondeo de detección de korva: " + r + "."}
+                                     : Hallazgo{SEV_ERROR, "El impresor rechazó el comando: " + r + "."});
+        if (!sondeo) return;
+    }
+    if (Hecho.Cuerpo.empty()) return;
+    std::vector<CampoNombrado> suyos;
+    if (Retenido) {
+        std::vector<Renglon> nada;
+        ExplicarRespuesta(E.Version, Hecho.Cuerpo, Hecho.Respuesta, &nada, &suyos);
+    }
+    Documentar(E, Hecho, Retenido ? suyos : Campos, B);
+}
+
+void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
+    COMMANDSET copia;
+    bool conFila = FilaDeComando(E.Version, I.Cuerpo, &copia);
+    std::string nombre = NombreDeComando(E.Version, I.Cuerpo);
+    bool sondeo = EsSondeo(E.Version, I);
+    if (!conFila && !I.Cuerpo.empty()) {
+        unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
+        if (!E.Desconocidos[op] && op != OP_STATPRN && !sondeo) {
+            E.Desconocidos[op] = true;
+            E.Anotar(0, SEV_AVISO, "El " + nombre + " no está en el catálogo del modelo " +
+                                        std::string(GetPrnName(E.Version)) + ": ¿es otro modelo? (-m)");
+        }
+    }
+    // A repeat is the same command again, not another one.
+    if (!I.Repeticion) E.PorComando[nombre]++;
+    Bloque B;
+    Encabezar(E, I, nombre, B);
+    std::vector<CampoNombrado> campos;
+    Detallar(E, I, B, &campos);
+    if (!I.ConResultado) B.Problemas.push_back({SEV_ERROR, SinResultado});
     VerDuplicado(E, I, B);
     if (!VerSilencio(E, I, B)) ResultadoEnPalabras(E, I, B, sondeo);
     Intercambio completado;
     bool retenido = VerRetencion(E, I, nombre, B, &completado);
-    const Intercambio& hecho = retenido ? completado : I;
-    bool rechazado = false;
-    if ((retenido && !completado.Cuerpo.empty()) || (!retenido && I.ConResultado && I.Resultado == 0)) {
-        bool sondeoRechazado = false;
-        std::string r = Rechazo(E.Version, hecho, &sondeoRechazado);
-        if (!r.empty()) {
-            rechazado = !sondeoRechazado;
-            B.Problemas.push_back(sondeoRechazado ? Hallazgo{SEV_NOTA, "Sondeo de detección de korva: " + r + "."}
-                                                  : Hallazgo{SEV_ERROR, "El impresor rechazó el comando: " + r + "."});
-        }
-        if (!rechazado && !hecho.Cuerpo.empty()) {
-            std::vector<CampoNombrado> suyos;
-            if (retenido) {
-                std::vector<Renglon> nada;
-                ExplicarRespuesta(E.Version, hecho.Cuerpo, hecho.Respuesta, &nada, &suyos);
-            }
-            Documentar(E, hecho, retenido ? suyos : campos, B);
-        }
-    }
+    if (retenido ? !completado.Cuerpo.empty() : I.ConResultado && I.Resultado == 0)
+        LoQueHizo(E, retenido ? completado : I, retenido, campos, B);
     if (!retenido && !CambiaEstado(E.Version, I.Cuerpo)) VerPapel(E, I, B);
     VerDemora(E, I, nombre, B);
     int dudas = 0;
