@@ -129,12 +129,15 @@ void SalidaHtml::Escribir(const Bloque& B) {
     // Up to three fifths of the bound, everything; then the problems with
     // the block before and after each; past the bound, only counted.
     if (!Recortado && Escrito + n <= Limite * 3 / 5) {
-        if (!B.Problemas.empty()) Escritos.insert(B.Numero);
+        Completos = B.Numero;
         return Poner(t);
     }
     Recortado = true;
     if (!B.Problemas.empty() && Escrito + n + static_cast<long long>(Anterior.size()) <= Limite) {
-        if (!Anterior.empty()) Poner(Anterior);
+        if (!Anterior.empty()) {
+            Poner(Anterior);
+            Escritos.insert(NumeroAnterior);
+        }
         Anterior.clear();
         Escritos.insert(B.Numero);
         Poner(t);
@@ -143,6 +146,7 @@ void SalidaHtml::Escribir(const Bloque& B) {
     }
     if (Despues > 0 && Escrito + n <= Limite) {
         Despues = 0;
+        Escritos.insert(B.Numero);
         return Poner(t);
     }
     Despues = 0;
@@ -150,6 +154,7 @@ void SalidaHtml::Escribir(const Bloque& B) {
     if (!B.Problemas.empty()) OmitidosConProblemas++;
     // Held until the next block says whether it is a problem's neighbour.
     Anterior = t;
+    NumeroAnterior = B.Numero;
 }
 
 void SalidaHtml::Terminar(const std::vector<Problema>& Problemas, const Totales& Cuenta,
@@ -174,7 +179,7 @@ void SalidaHtml::Terminar(const std::vector<Problema>& Problemas, const Totales&
                  Plural(Cuenta.Notas, "nota", "notas").c_str());
     for (const Problema& p : Problemas) {
         std::string t = std::string(NombreSeveridad(p.Sev)) + ": " + EscaparHtml(p.Texto);
-        if (p.Bloque > 0 && Escritos.count(p.Bloque))
+        if (p.Bloque > 0 && (p.Bloque <= Completos || Escritos.count(p.Bloque)))
             t = "<a href=\"#b" + std::to_string(p.Bloque) + "\">" + t + "</a>";
         else if (p.Bloque > 0)
             t += " (su intercambio no cabe en la página)";

@@ -205,6 +205,11 @@ TEST(Traza, ThePageInABrowser) {
                      "[...document.querySelectorAll('ul.problemas a')].every(a => "
                      "document.querySelector(a.getAttribute('href')) !== null)"),
               true);
+    // A document left open links to its opening.
+    EXPECT_EQ(b.Eval("[...document.querySelectorAll('ul.problemas a')].some(a => "
+                     "a.textContent.includes('quedó sin cerrar') && "
+                     "document.querySelector(a.getAttribute('href')).textContent.includes('Apertura'))"),
+              true);
     // The double sale's exchange open, marked as an error, the finding in
     // its summary line; a clean exchange folded.
     EXPECT_EQ(b.Eval("[...document.querySelectorAll('details.error[open] > summary')].some(s => "

@@ -58,7 +58,11 @@ private:
     int Despues = 0;       // exchanges still to keep after a problem
     bool Recortado = false;
     long long OmitidosConProblemas = 0;
-    std::set<long long> Escritos;  // the blocks with problems on the page, for the list's links
+    // The blocks on the page, for the list's links: every one up to
+    // Completos, then those kept past the first part of the bound.
+    long long Completos = 0;
+    long long NumeroAnterior = 0;
+    std::set<long long> Escritos;
     void Soltar();
     void Poner(const std::string& T);
 };
