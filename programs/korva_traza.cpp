@@ -20,7 +20,8 @@ namespace {
 
 const char Usage[] =
     "Uso: korva-traza [-m MODELO] [--html ARCHIVO | --json] [--crudo] [--solo-enlace]\n"
-    "                 [--desde FECHA] [--hasta FECHA] [--enlace N] [--comando XX] [ARCHIVO...]\n"
+    "                 [--desde FECHA] [--hasta FECHA] [--enlace N] [--comando XX] [--documento N]\n"
+    "                 [ARCHIVO...]\n"
     "\n"
     "Lee la traza del enlace fiscal (SetFileLog de korvalink, korva -l,\n"
     "korva-server -t) y muestra la conversación con el impresor: cada comando\n"
@@ -40,6 +41,7 @@ const char Usage[] =
     "                         \"DD/MM/AA\", \"DD/MM/AA HH:MM\" o \"DD/MM/AA HH:MM:SS\"\n"
     "  --enlace N             sólo el enlace N\n"
     "  --comando XX           sólo el comando de código XX (hexadecimal)\n"
+    "  --documento N          sólo el documento de número N\n"
     "  -h, --help             esta ayuda\n"
     "  --version              muestra la versión de korva-traza\n"
     "\n"
@@ -78,7 +80,7 @@ int LeerOpciones(int argc, char** argv, Opciones& O) {
         std::string a = argv[i];
         const char* sig = i + 1 < argc ? argv[i + 1] : nullptr;
         bool conValor = a == "-m" || a == "--model" || a == "--html" || a == "--desde" || a == "--hasta" ||
-                        a == "--enlace" || a == "--comando";
+                        a == "--enlace" || a == "--comando" || a == "--documento";
         if (conValor && sig == nullptr) return Uso("falta el valor después de " + a);
         if (a == "-h" || a == "--help") {
             platform::TerminalWrite(Usage, std::strlen(Usage), false);
@@ -109,6 +111,10 @@ int LeerOpciones(int argc, char** argv, Opciones& O) {
             long n = std::strtol(sig, &fin, 16);
             if (*sig == 0 || *fin != 0 || n < 0 || n > 255) return Uso("código de comando mal escrito: " + std::string(sig) + " (hexadecimal, 00 a FF)");
             O.Lectura.Comando = static_cast<int>(n);
+        } else if (a == "--documento") {
+            O.Lectura.Documento = sig;
+            if (O.Lectura.Documento.find_first_not_of("0123456789") != std::string::npos)
+                return Uso("número de documento mal escrito: " + std::string(sig));
         } else if (a == "--json") {
             O.Json = true;
         } else if (a == "--crudo") {

@@ -242,6 +242,10 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
         LoQueHizo(E, retenido ? completado : I, retenido, campos, B);
     if (!retenido && !CambiaEstado(E.Version, I.Cuerpo)) VerPapel(E, I, B);
     VerDemora(E, I, nombre, B);
+    if (!E.Op.Documento.empty() && B.Documento.empty()) {
+        auto doc = E.Abiertos.find(I.Lugar);
+        if (doc != E.Abiertos.end()) B.Documento = doc->second.Numero;
+    }
     int dudas = 0;
     if (!E.Dudas.empty()) {
         auto duda = E.Dudas.find(I.Lugar);
@@ -491,8 +495,15 @@ Bloque* BloqueRetenido(Estado& E, long long Numero) {
 
 namespace {
 
+std::string SinCeros(const std::string& N) {
+    size_t i = N.find_first_not_of('0');
+    return i == std::string::npos ? (N.empty() ? N : "0") : N.substr(i);
+}
+
 bool Mostrado(const Estado& E, const Bloque& B) {
     const Opciones& o = E.Op;
+    if (!o.Documento.empty() && (B.Documento.empty() || SinCeros(B.Documento) != SinCeros(o.Documento)))
+        return false;
     if (B.Clase == BLOQUE_AJENA) return !o.SoloEnlace && o.Enlace < 0 && o.Comando < 0;
     if (o.DesdeMs >= 0 || o.HastaMs >= 0) {
         if (B.Ms < 0) return false;

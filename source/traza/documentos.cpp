@@ -120,6 +120,8 @@ void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado
         ExplicarComando(E.Version, I.Cuerpo, &r);
         d.Tipo = descripcion();
         if (!r.empty()) d.Tipo += ": " + r[0].Texto;
+        d.Numero = Campo(Campos, "n");
+        B.Documento = d.Numero;
         E.Abiertos[I.Lugar] = d;
         break;
     }
@@ -134,7 +136,9 @@ void Documentar(Estado& E, const Intercambio& I, const std::vector<CampoNombrado
             d.Lugar = I.Lugar;
             d.Tipo = descripcion();
         }
-        d.Numero = Campo(Campos, "n");
+        std::string numero = Campo(Campos, "n");
+        if (!numero.empty()) d.Numero = numero;
+        B.Documento = d.Numero;
         if (tipo == TIPO_CIERRE) {
             E.DocsCerrados++;
             Guardar(E, d, "cerrado");

@@ -198,7 +198,7 @@ void SalidaHtml::Terminar(const std::vector<Problema>& Problemas, const Totales&
         std::fprintf(Archivo,
                      "<p class=\"omitidos\">La conversación pasa de %lld MB: se muestran los intercambios con "
                      "problemas y los de alrededor mientras caben (%lld con problemas no caben). Para ver el "
-                     "resto, acote la lectura con --desde, --hasta, --enlace o --comando.</p>\n",
+                     "resto, acote la lectura con --desde, --hasta, --enlace, --comando o --documento.</p>\n",
                      Limite / (1024 * 1024), OmitidosConProblemas);
     if (Cuerpo != nullptr) {
         if (Omitidos > 0) Poner("");

@@ -334,7 +334,7 @@ TEST(TrazaConversacion, FiltersAndRawLines) {
         Opciones Op;
         const char* Dice;
         const char* NoDice;
-    } casos[4];
+    } casos[5];
     casos[0] = {"one command", Opciones(), "Impresión de Item [42]", "Pago [44]  "};
     casos[0].Op.Comando = 0x42;
     casos[1] = {"raw lines", Opciones(), "    > 5: 141226-132000.136: korvalink 0 > <STX>", nullptr};
@@ -343,6 +343,8 @@ TEST(TrazaConversacion, FiltersAndRawLines) {
     casos[2].Op.DesdeMs = LeerFecha("14/12/26 13:20:00", false) + 200;
     casos[3] = {"another link", Opciones(), "== Problemas", "Status Fiscal [2A]  "};
     casos[3].Op.Enlace = 3;
+    casos[4] = {"one document", Opciones(), "Subtotal [43]", "Cierre Diario Z [39]  "};
+    casos[4].Op.Documento = "1";
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Que);
         Leido l = LeerArchivos({Fixtures + "dia.trace"}, Kal(), c.Op);

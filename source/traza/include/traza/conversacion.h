@@ -25,6 +25,9 @@ struct Opciones {
     long long DesdeMs = -1, HastaMs = -1;
     int Enlace = -1;
     int Comando = -1;
+    // Only the exchanges of the document with this number, once an answer
+    // of the document gives it (leading zeros aside); "" for all.
+    std::string Documento;
 };
 
 class Conversacion {

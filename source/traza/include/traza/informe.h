@@ -39,6 +39,7 @@ struct Bloque {
     long long Ms = -1;           // its stamp (milliseconds from 1-1-2000), -1 when none
     int Enlace = -1;             // its link handle
     int Comando = -1;            // its command's opcode
+    std::string Documento;       // the number of the document it belongs to, when known
     std::string Titulo;
     std::string Etiqueta;        // when, where and what, for the list of problems
     std::vector<Renglon> Detalle;
