@@ -196,22 +196,34 @@ void Detallar(Estado& E, const Intercambio& I, Bloque& B, std::vector<CampoNombr
 
 // What the printer did with a command it answered (or completed after
 // holding it): refused it, or ran it, and then the documents follow.
-void LoQueHizo(Estado& E, const Intercambio& Hecho, bool Retenido, const std::vector<CampoNombrado>& Campos,
+// Answers whether it was a detection probe the printer did not know.
+bool LoQueHizo(Estado& E, const Intercambio& Hecho, bool Retenido, const std::vector<CampoNombrado>& Campos,
                Bloque& B) {
     bool sondeo = false;
     std::string r = Rechazo(E.Version, Hecho, &sondeo);
     if (!r.empty()) {
         B.Problemas.push_back(sondeo ? Hallazgo{SEV_NOTA, "Sondeo de detección de korva: " + r + "."}
                                      : Hallazgo{SEV_ERROR, "El impresor rechazó el comando: " + r + "."});
-        if (!sondeo) return;
+        if (!sondeo) return false;
     }
-    if (Hecho.Cuerpo.empty()) return;
+    if (Hecho.Cuerpo.empty()) return sondeo;
     std::vector<CampoNombrado> suyos;
     if (Retenido) {
         std::vector<Renglon> nada;
         ExplicarRespuesta(E.Version, Hecho.Cuerpo, Hecho.Respuesta, &nada, &suyos);
     }
     Documentar(E, Hecho, Retenido ? suyos : Campos, B);
+    return sondeo;
+}
+
+// A command the model's catalogue lacks: said once per opcode, unless it
+// was korva's detection asking.
+void VerCatalogo(Estado& E, const Intercambio& I, const std::string& Nombre) {
+    unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
+    if (E.Desconocidos[op] || op == OP_STATPRN) return;
+    E.Desconocidos[op] = true;
+    E.Anotar(0, SEV_AVISO, "El " + Nombre + " no está en el catálogo del modelo " +
+                               std::string(GetPrnName(E.Version)) + ": ¿es otro modelo? (-m)");
 }
 
 void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
@@ -219,14 +231,6 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     bool conFila = FilaDeComando(E.Version, I.Cuerpo, &copia);
     std::string nombre = NombreDeComando(E.Version, I.Cuerpo);
     bool sondeo = EsSondeo(E.Version, I);
-    if (!conFila && !I.Cuerpo.empty()) {
-        unsigned char op = static_cast<unsigned char>(I.Cuerpo[0]);
-        if (!E.Desconocidos[op] && op != OP_STATPRN && !sondeo) {
-            E.Desconocidos[op] = true;
-            E.Anotar(0, SEV_AVISO, "El " + nombre + " no está en el catálogo del modelo " +
-                                        std::string(GetPrnName(E.Version)) + ": ¿es otro modelo? (-m)");
-        }
-    }
     // A repeat is the same command again, not another one.
     if (!I.Repeticion) E.PorComando[nombre]++;
     Bloque B;
@@ -239,7 +243,8 @@ void Emitir(Estado& E, Intercambio& I, const char* SinResultado) {
     Intercambio completado;
     bool retenido = VerRetencion(E, I, nombre, B, &completado);
     if (retenido ? !completado.Cuerpo.empty() : I.ConResultado && I.Resultado == 0)
-        LoQueHizo(E, retenido ? completado : I, retenido, campos, B);
+        sondeo = LoQueHizo(E, retenido ? completado : I, retenido, campos, B) || sondeo;
+    if (!conFila && !I.Cuerpo.empty() && !sondeo) VerCatalogo(E, I, nombre);
     if (!retenido && !CambiaEstado(E.Version, I.Cuerpo)) VerPapel(E, I, B);
     VerDemora(E, I, nombre, B);
     if (!E.Op.Documento.empty() && B.Documento.empty()) {

@@ -155,7 +155,7 @@ TEST(TrazaCasos, IncidentsRecordedAndRead) {
         {"a ticket cancelled by a payment", "kal", {Abrir, Item, "cmd:D|Anula|0.00|C|0"},
          {{RESUMEN, "cancelados: 1"}}, {"quedó sin cerrar"}, false},
         {"korva's detection asking a Chilean printer for the status", "rux", {"cmd:*"},
-         {{NOTA, "Sondeo de detección de korva: Comando"}}, {"error: "}, false},
+         {{NOTA, "Sondeo de detección de korva: Comando"}}, {"error: ", "no está en el catálogo"}, false},
         {"a document opened over another", "kal", {Abrir, Item, Abrir},
          {{ERR, "El impresor rechazó el comando"}}, {}, true},
     };
