@@ -151,7 +151,7 @@ void LeerLinea(const std::string& Texto, Linea* L) {
     if (at < Texto.size() && Texto[at] == '[') {
         size_t i = at + 1;
         long pid = 0;
-        while (i < Texto.size() && Texto[i] >= '0' && Texto[i] <= '9' && i - at < 11) pid = pid * 10 + (Texto[i++] - '0');
+        while (i < Texto.size() && Texto[i] >= '0' && Texto[i] <= '9' && i - at < 10) pid = pid * 10 + (Texto[i++] - '0');
         if (i == at + 1 || i + 1 >= Texto.size() || Texto[i] != ']' || Texto[i + 1] != ' ') {
             L->Tipo = LINEA_OTRA;
             return;
