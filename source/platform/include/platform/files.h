@@ -72,6 +72,14 @@ std::string CurrentDirectory();
 // (always on POSIX, where a terminal gives the user's own folder).
 std::string EnterUserFolder(const char* Name);
 
+// True when both paths name one existing file (the same device and inode;
+// on Windows the same volume and file index), whatever their spelling or
+// the links between; false when either cannot be told.
+bool SameFile(const char* A, const char* B);
+
+// Moves From over To, replacing a file there. True on success.
+bool MoveFileOver(const char* From, const char* To);
+
 // The separator of path components.
 char PathSeparator();
 
