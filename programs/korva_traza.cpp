@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     if (pagina.F != nullptr && !pagina.Estandar()) {
         escrita = std::fclose(pagina.F) == 0;
         if (escrita && res.Error.empty()) escrita = platform::MoveFileOver(pagina.Temporal.c_str(), pagina.Ruta.c_str());
-        if (!escrita || !res.Error.empty()) std::remove(pagina.Temporal.c_str());
+        if (!escrita || !res.Error.empty()) platform::RemoveFile(pagina.Temporal.c_str());
     }
     if (!res.Error.empty()) return Uso(res.Error);
     if (!escrita) return Uso("no se pudo terminar de escribir " + pagina.Ruta);
