@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "bench/status.h"
@@ -19,6 +18,7 @@
 #include "korvalink.h"
 #include "bench/ipclient.h"
 #include "bench/play.h"
+#include "platform/clock.h"
 #include "platform/cp850.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -447,10 +447,9 @@ void OpenTimeLog() {
 void SaveCmd(const char* Cmd) {
     FILE* f = std::fopen(CommandsFile, "ab");
     if (!f) OpenFailure(CommandsFile);
-    std::time_t Now = std::time(nullptr);
-    std::tm* t = std::localtime(&Now);
-    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s%s", t->tm_mday, t->tm_mon + 1, t->tm_hour,
-                 t->tm_min, t->tm_sec, Cmd, platform::LineEnd());
+    std::tm t = platform::LocalTimeNow();
+    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s%s", t.tm_mday, t.tm_mon + 1, t.tm_hour,
+                 t.tm_min, t.tm_sec, Cmd, platform::LineEnd());
     std::fclose(f);
 }
 

@@ -16,6 +16,11 @@ namespace {
 
 thread_local int NameFailure = 0;
 
+// strerror_r, not strerror (one buffer for every thread): glibc's answers
+// its text, which may not be in Buffer, the POSIX one an error code.
+[[maybe_unused]] const char* StrerrorText(const char* Text, const char*) { return Text; }
+[[maybe_unused]] const char* StrerrorText(int Failed, const char* Buffer) { return Failed == 0 ? Buffer : ""; }
+
 }  // namespace
 
 void NoteNameFailure(int Code) { NameFailure = Code; }
@@ -28,7 +33,10 @@ void ClearSystemError() {
 int LastSystemError(char* Text, size_t Size) {
     int code = NameFailure != 0 ? NameFailure : errno;
     if (Text != nullptr && Size > 0) {
-        const char* what = NameFailure != 0 ? gai_strerror(code) : code != 0 ? std::strerror(code) : "";
+        char Words[256] = "";
+        const char* what = NameFailure != 0 ? gai_strerror(code)
+                           : code != 0      ? StrerrorText(strerror_r(code, Words, sizeof Words), Words)
+                                            : "";
         std::snprintf(Text, Size, "%s", what);
     }
     return code;

@@ -11,8 +11,10 @@
 namespace platform {
 
 std::string ErrnoWords(int Errno) {
-    const char* Text = std::strerror(Errno);
-    return Text != nullptr ? Text : "";
+    // strerror_s: into a buffer of this call's own, as on every system.
+    char Text[256] = "";
+    if (strerror_s(Text, sizeof Text, Errno) != 0) return "error " + std::to_string(Errno);
+    return Text;
 }
 
 std::string SystemErrorWords(int Code) {
