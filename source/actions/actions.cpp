@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "console/utils.h"
-#include "platform/clock.h"
+#include "platform/localtime.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "korvalink.h"
 #include "bench/ipclient.h"
 #include "bench/play.h"
-#include "platform/clock.h"
 #include "platform/cp850.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/localtime.h"
 
 char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;

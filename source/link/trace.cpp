@@ -8,8 +8,8 @@
 
 #include "korvalink.h"
 #include "link/tracenames.h"
-#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/localtime.h"
 
 namespace korvalink {
 

@@ -12,8 +12,8 @@
 #include "catalogue/families.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
-#include "platform/clock.h"
 #include "platform/cp850.h"
+#include "platform/localtime.h"
 #include "simfields.h"
 
 namespace korvasim {

@@ -10,7 +10,7 @@
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
 #include "console/utils.h"
-#include "platform/clock.h"
+#include "platform/localtime.h"
 
 namespace {
 

@@ -34,12 +34,4 @@ void SleepMillisecs(unsigned long msec) {
     }
 }
 
-std::tm LocalTime(std::time_t Seconds) {
-    std::tm t{};
-    if (localtime_s(&t, &Seconds) != 0) t = std::tm{};
-    return t;
-}
-
-std::tm LocalTimeNow() { return LocalTime(std::time(nullptr)); }
-
 }  // namespace platform
