@@ -9,6 +9,7 @@
 
 #include "catalogue/modelos.h"
 #include "korva_version.h"
+#include "platform/errors.h"
 #include "traza/lectura.h"
 #include "traza/salidas.h"
 
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
         }
         std::FILE* f = std::fopen(a.c_str(), "rb");
         if (f == nullptr) {
-            std::fprintf(stderr, "korva-traza: no se puede abrir %s: %s\n", a.c_str(), std::strerror(errno));
+            std::fprintf(stderr, "korva-traza: no se puede abrir %s: %s\n", a.c_str(),
+                         platform::ErrnoWords(errno).c_str());
             return 2;
         }
         entradas.push_back({a, f});
@@ -127,7 +129,8 @@ int main(int argc, char** argv) {
         }
         pagina = std::fopen(O.Html, "wb");
         if (pagina == nullptr) {
-            std::fprintf(stderr, "korva-traza: no se puede escribir %s: %s\n", O.Html, std::strerror(errno));
+            std::fprintf(stderr, "korva-traza: no se puede escribir %s: %s\n", O.Html,
+                         platform::ErrnoWords(errno).c_str());
             return nullptr;
         }
         traza::SalidaHtml* h = new traza::SalidaHtml(pagina, O.Html, Titulo(O));
