@@ -32,8 +32,9 @@ const unsigned short FiscalUnknownCommand = 0x0008;
 
 // At the wrong speed the printer hears noise and stays silent; waiting the
 // full answer time-out at each of the eight speeds would keep a technician
-// with a 1200 baud printer waiting for many seconds. A controller at the
-// right speed starts answering a status request well within this.
+// with a 1200 baud printer waiting for many seconds. On a quiet line a
+// controller at the right speed starts answering a status request well
+// within this; the patient round (SearchRound) is there for when it did not.
 const int ProbeFirstByteMs = 300;
 
 const char Buscando[] = "Buscando controlador fiscal";
@@ -94,10 +95,10 @@ bool ProbeSpeed() {
 
 }  // namespace
 
-long SearchSpeed() {
+long SearchSpeed(SearchRound Round) {
     korvalink::Timeouts Saved = korvalink::GetTimeouts();
     korvalink::Timeouts Probe = Saved;
-    if (Probe.FirstByte > ProbeFirstByteMs) Probe.FirstByte = ProbeFirstByteMs;
+    if (Round == SearchRound::Quick && Probe.FirstByte > ProbeFirstByteMs) Probe.FirstByte = ProbeFirstByteMs;
     korvalink::SetTimeouts(Probe);
 
     long Found = 0;
@@ -134,7 +135,8 @@ void ShowSpeedFound(long Speed) {
 namespace {
 
 void SearchSerial() {
-    long Found = SearchSpeed();
+    long Found = SearchSpeed(SearchRound::Quick);
+    if (Found == 0) Found = SearchSpeed(SearchRound::Patient);
     if (Found == 0) ControllerNotFound();
     ShowSpeedFound(Found);
 }

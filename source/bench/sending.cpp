@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "bench/status.h"
@@ -23,6 +22,7 @@
 #include "platform/cp850.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/localtime.h"
 
 char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;
@@ -462,10 +462,9 @@ void OpenTimeLog() {
 void SaveCmd(const char* Cmd) {
     FILE* f = platform::OpenFile(CommandsFile, "ab");
     if (!f) OpenFailure(CommandsFile);
-    std::time_t Now = std::time(nullptr);
-    std::tm* t = std::localtime(&Now);
-    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s%s", t->tm_mday, t->tm_mon + 1, t->tm_hour,
-                 t->tm_min, t->tm_sec, Cmd, platform::LineEnd());
+    std::tm t = platform::LocalTimeNow();
+    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s%s", t.tm_mday, t.tm_mon + 1, t.tm_hour,
+                 t.tm_min, t.tm_sec, Cmd, platform::LineEnd());
     std::fclose(f);
 }
 

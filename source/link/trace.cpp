@@ -5,12 +5,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <mutex>
 
 #include "korvalink.h"
 #include "link/tracenames.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/localtime.h"
 
 namespace korvalink {
 
@@ -37,13 +37,7 @@ std::string Stamp() {
     system_clock::time_point now = system_clock::now();
     std::time_t secs = system_clock::to_time_t(now);
     long ms = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm tm;
-    {
-        // localtime shares one buffer between threads.
-        static std::mutex Guard;
-        std::lock_guard<std::mutex> hold(Guard);
-        tm = *std::localtime(&secs);
-    }
+    std::tm tm = platform::LocalTime(secs);
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d%02d-%02d%02d%02d.%03ld", tm.tm_mday, tm.tm_mon + 1,
                   tm.tm_year % 100, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);

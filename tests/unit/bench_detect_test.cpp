@@ -46,9 +46,14 @@ namespace {
 
 // Answers each request whose opcode has a reply, in the order the replies
 // were given (a reply marked Repeat serves every later request too); a
-// request without a reply gets silence.
+// request without a reply gets silence. With Speed set it hears only that
+// line speed, and a speed change garbles what was on its way; an answer
+// begins LateMs after its request.
 class FixedPrinter : public korvalink::LinkPeer {
 public:
+    long Speed = 0;  // 0: any
+    int LateMs = 0;
+
     struct Reply {
         unsigned char Op;
         unsigned short Fiscal;
@@ -64,11 +69,24 @@ public:
     }
 
     void Write(const unsigned char* Data, size_t Len) override {
+        if (Speed != 0 && HostSpeed != Speed) return;
         for (size_t i = 0; i < Len; i++)
             if (Reader.Feed(Data[i]) == korvalink::FRAME_GOOD) Answer(Reader.Last());
+        Due = std::chrono::steady_clock::now() + std::chrono::milliseconds(LateMs);
+    }
+
+    void SetSpeed(long Baud) override {
+        HostSpeed = Baud;
+        Out.clear();
     }
 
     int Read(unsigned char* Buffer, size_t Max, int TimeoutMs) override {
+        auto Now = std::chrono::steady_clock::now();
+        if (!Out.empty() && Now < Due) {
+            auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Due - Now).count() + 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(Left < TimeoutMs ? Left : TimeoutMs));
+            return 0;
+        }
         if (Out.empty()) {
             // Nobody else can put bytes here: waiting is all there is.
             std::this_thread::sleep_for(std::chrono::milliseconds(TimeoutMs > 0 ? TimeoutMs : 0));
@@ -83,6 +101,8 @@ public:
 private:
     korvalink::FrameReader Reader;
     std::string Out;
+    long HostSpeed = 0;
+    std::chrono::steady_clock::time_point Due;
 
     void Answer(const korvalink::Frame& F) {
         unsigned char op = static_cast<unsigned char>(F.Body[0]);
@@ -301,6 +321,15 @@ TEST(Detection, SpeedsAreTriedInOrderAndTheSlowestIsFoundQuickly) {
         Console::Scripted::PushKey(Console::ESCAPE);
         SerialSim("kal", 1200)();
     });
+    // A controller at 9600 slower to begin its answer than the quick round
+    // waits (busy, or its computer loaded): missed there, and found at its
+    // own speed by the patient round.
+    Child late = Launch(Fixed([](FixedPrinter& p) {
+        p.Speed = 9600;
+        p.LateMs = 600;
+        p.Add(0x2A, Idle, "|0|0", true);
+        p.Add(0x7F, Idle, "|QDX/P-KALF|x", true);
+    }));
 
     Outcome o = Collect(slow);
     ASSERT_EQ(o.Status, 0) << o.Screen;
@@ -338,6 +367,12 @@ TEST(Detection, SpeedsAreTriedInOrderAndTheSlowestIsFoundQuickly) {
     o = Collect(esc);
     EXPECT_EQ(o.Status, 1);
     EXPECT_EQ(o.Screen, "Buscando controlador fiscal ..");
+
+    o = Collect(late);
+    ASSERT_EQ(o.Status, 0) << o.Screen;
+    EXPECT_EQ(o.Found, VER_KAL);
+    EXPECT_EQ(o.Baud, 9600);
+    EXPECT_EQ(o.Dots(), 8 + 1) << o.Screen;  // the quick round, then the first speed
 }
 
 TEST(Detection, FailuresEndTheProgram) {
@@ -355,7 +390,8 @@ TEST(Detection, FailuresEndTheProgram) {
              SetModoEpson(1);
              SerialSim("kal", 9600)();
          },
-         "Buscando controlador fiscal ........\nEl controlador fiscal NO fue encontrado !\n"},
+         // Each speed twice: the quick round, then the patient one.
+         "Buscando controlador fiscal ................\nEl controlador fiscal NO fue encontrado !\n"},
         {"silent converter", Fixed([](FixedPrinter&) {}, true),
          "Buscando controlador fiscal ...\nEl controlador fiscal NO fue encontrado !\n"},
         {"Chilean answer of eight fields",
