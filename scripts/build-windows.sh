@@ -114,9 +114,14 @@ tests_x86() {
 # whose stub is a 32-bit program cannot start where 32-bit does not run.
 tests_e2e() {
   local skip=()
-  if [ "$KORVA_32BIT" = 0 ] && objdump -f "$dir"/korva-*-setup-x64.exe 2>/dev/null | grep -q 'pei-i386'; then
-    skip=(-E '^e2e_win_installer_wine_test$')
-    korva_not_run "instalador x64 (su programa de instalación es de 32 bits)"
+  if [ "$KORVA_32BIT" = 0 ]; then
+    # Tests labelled wine32 start 32-bit programs (the x86 installer).
+    skip=(-LE wine32)
+    korva_not_run "instalador x86 (programa de 32 bits)"
+    if objdump -f "$dir"/korva-*-setup-x64.exe 2>/dev/null | grep -q 'pei-i386'; then
+      skip+=(-E '^e2e_win_installer_wine_test$')
+      korva_not_run "instalador x64 (su programa de instalación es de 32 bits)"
+    fi
   fi
   if ! command -v tmux >/dev/null; then
     echo "build-windows.sh: tmux is missing: the wine end-to-end tests cannot run" >&2
