@@ -27,6 +27,9 @@ const CodeText Texts[] = {
     {KL_OTHER_VARIANT, "el impresor respondio en la otra variante del protocolo"},
     {KL_ERR_TOO_MANY, "hay demasiados enlaces abiertos"},
     {KL_ERR_CLOSED, "el enlace se cerro durante la espera (resultado desconocido)"},
+    {KL_ERR_BUSY, "el enlace está ocupado con otro intercambio"},
+    {KL_ERR_TOO_LATE, "ya no se puede repetir: pasó el tiempo en que el impresor reconoce la trama"},
+    {KL_ERR_SYSTEM, "falló una llamada al sistema operativo"},
     {1, nullptr}};
 
 }  // namespace

@@ -27,6 +27,7 @@ struct SentThere {
     std::string Frame;
     bool Unknown;           // its outcome is unknown: it may be repeated
     unsigned char Counter;  // the link's sequence counter, classic range
+    long long HeardAtMs;    // the printer's last word on it, as the link heard it
 };
 
 struct Table {
@@ -72,10 +73,10 @@ int TakeHandle(Table& T) {
 }  // namespace
 
 LinkState::LinkState()
-    : Handle(-1), Open(false), AbandonAsked(false), Ops(nullptr), End{platform::Handle(-1), nullptr},
+    : Handle(-1), Open(false), AbandonAsked(false), InUse(false), Ops(nullptr), End{platform::Handle(-1), nullptr},
       Port(0), Baud(9600), Seq(SeqFirst), HasAnswer(false), FiscalStatus(0), PrinterStatus(0),
-      Sent(0), Received(0), Command(0), Unknown(false),
-      Own{-1, -1, -1, {0, 0, 0}, false, nullptr, nullptr, nullptr}, SysCode(0) {}
+      Sent(0), Received(0), Command(0), Unknown(false), HeardAtMs(0),
+      Own{-1, -1, -1, {0, 0, 0}, 0, false, nullptr, nullptr, nullptr}, SysCode(0) {}
 
 LinkState::~LinkState() {
     if (Ops != nullptr) Ops->Close(End);
@@ -96,6 +97,9 @@ int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& 
     L->Port = Port;
     L->Place = Place;
     L->Open = true;
+    // Set before the handle is given: from then on only the call holding
+    // the link writes it.
+    L->Trace = EffectiveSettings(*L).Trace;
     Table& t = Links();
     {
         std::lock_guard<std::mutex> hold(t.Guard);
@@ -111,11 +115,11 @@ int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& 
             L->LastFrame = known->second.Frame;
             L->Unknown = known->second.Unknown;
             L->Seq = known->second.Counter;
+            L->HeardAtMs = known->second.HeardAtMs;
         }
         t.Links[L->Handle] = L;
     }
-    L->Trace = EffectiveSettings(*L).Trace;
-    TraceEvent(L->Trace.get(), L->Handle, std::string("open ") + Ops->Name + " " + What);
+    TraceEvent(EffectiveSettings(*L).Trace.get(), L->Handle, std::string("open ") + Ops->Name + " " + What);
     return L->Handle;
 }
 
@@ -123,7 +127,7 @@ void RememberFrame(const LinkState& L) {
     if (L.Place.empty()) return;
     Table& t = Links();
     std::lock_guard<std::mutex> hold(t.Guard);
-    t.LastSent[L.Place] = SentThere{L.LastFrame, L.Unknown, L.Seq};
+    t.LastSent[L.Place] = SentThere{L.LastFrame, L.Unknown, L.Seq, L.HeardAtMs};
 }
 
 bool PlaceStillAt(const LinkState& L) {
@@ -216,8 +220,10 @@ int KORVALINK_CALL CloseComFiscal(int Handle) {
     // An exchange waiting on the link (this thread's handler, or another
     // thread) sees it closed when it wakes; the endpoint closes with the
     // last reference.
+    // The trace as the settings give it now: the exchange's own copy
+    // belongs to the call that holds the link.
     L->Open = false;
-    TraceEvent(L->Trace.get(), Handle, "close");
+    TraceEvent(EffectiveSettings(*L).Trace.get(), Handle, "close");
     return KL_OK;
 }
 
@@ -232,6 +238,9 @@ int KORVALINK_CALL KorvaLinkSystemError(int Handle, int* Code, char* Buffer, int
     LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
     if (Size < 0 || (Buffer == nullptr && Size > 0)) return KL_ERR_ARGUMENT;
+    // The exchange in course writes them.
+    LinkUse use(*L);
+    if (!use.Held) return KL_ERR_BUSY;
     if (Code != nullptr) *Code = L->SysCode;
     if (Buffer != nullptr && Size > 0) std::snprintf(Buffer, static_cast<size_t>(Size), "%s", L->SysText.c_str());
     return KL_OK;

@@ -238,6 +238,79 @@ static void test_handlers_abandon_and_close(void) {
     CHECK_RC(CloseComFiscal(ha), KL_OK);
 }
 
+/* Nothing of an earlier command is read after a failure; a repeat comes
+   only within the printer's window (here shortened to three seconds), and
+   past it the printer itself tells what it did. */
+static void test_repeat_window_and_no_stale_answers(void) {
+    static const char item[] = "B\x1cPan\x1c" "1.0\x1c" "10.00\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT";
+    static const char subtotal[] = "C\x1cP\x1cSubtotal\x1c" "0";
+    char answer[256] = "x";
+    unsigned short fiscal = 7, printer = 7;
+    int sent = 0, received = -1, command = -1, h = OpenSimFiscal("kal");
+    long executed = 0, before = 0;
+    struct timespec late = {3, 200 * 1000 * 1000};
+    CHECK_RC(KorvaLinkSetRepeatWindow(h, 30001), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetRepeatWindow(h, -1), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetRepeatWindow(h, 3000), 30000);
+    CHECK_RC(KorvaLinkSetTimeouts(h, 200, 0, 0), KL_OK);
+    CHECK_RC(KorvaLinkSetRetries(h, 2), 3);
+    CHECK_RC(MandaPaqueteFiscal(h, "@\x1c" "B\x1c" "T"), KL_OK);
+
+    /* Every answer lost: the item's outcome is unknown, and nothing of the
+       opening's answer is left to read. */
+    CHECK_RC(KorvaLinkSimDropNext(h, 2), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, item), KL_ERR_TIMEOUT);
+    CHECK_RC(UltimaRespuesta(h, answer, (int)sizeof answer), KL_ERR_NO_ANSWER);
+    CHECK(answer[0] == 0);
+    CHECK_RC(UltimoStatus(h, &fiscal, &printer), KL_ERR_NO_ANSWER);
+    CHECK(fiscal == 0 && printer == 0);
+    CHECK_RC(ObtenerNumeroDePaquetes(h, &sent, &received, &command), KL_OK);
+    CHECK(sent >= 0x20 && received == 0 && command == 0);
+    /* Within the window: the printer answers from memory. */
+    CHECK_RC(KorvaLinkSimCounters(h, &before, NULL, NULL), KL_OK);
+    CHECK_RC(RepetirPaqueteFiscal(h), KL_OK);
+    CHECK_RC(KorvaLinkSimCounters(h, &executed, NULL, NULL), KL_OK);
+    CHECK(executed == before);
+
+    /* Lost again, and the repeat comes too late: refused, nothing sent. */
+    CHECK_RC(KorvaLinkSimDropNext(h, 2), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, item), KL_ERR_TIMEOUT);
+    nanosleep(&late, NULL);
+    CHECK_RC(KorvaLinkSimCounters(h, &before, NULL, NULL), KL_OK);
+    CHECK_RC(RepetirPaqueteFiscal(h), KL_ERR_TOO_LATE);
+    CHECK_RC(RepetirPaqueteFiscal(h), KL_ERR_TOO_LATE);
+    CHECK_RC(KorvaLinkSimCounters(h, &executed, NULL, NULL), KL_OK);
+    CHECK(executed == before);
+    CHECK(!KorvaLinkOutcomeUnknown(KL_ERR_TOO_LATE));
+    /* The printer says two items: the second did run. */
+    CHECK_RC(MandaPaqueteFiscal(h, subtotal), KL_OK);
+    CHECK_RC(UltimaRespuesta(h, answer, (int)sizeof answer), KL_OK);
+    CHECK(strchr(answer, 0x1C) != NULL && atoi(strchr(strchr(answer, 0x1C) + 1, 0x1C) + 1) == 2);
+    CloseComFiscal(h);
+}
+
+/* An abandon asked while the link is idle gives up the next wait, once. */
+static void test_abandon_before_the_exchange(void) {
+    int h = OpenSimFiscal("kal");
+    CHECK_RC(KorvaLinkAbandonExchange(h), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, XReport), KL_ABANDONED);
+    CHECK_RC(RepetirPaqueteFiscal(h), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, "*"), KL_OK);
+    CloseComFiscal(h);
+}
+
+/* Retries take one range, process-wide and per link. */
+static void test_retries_range(void) {
+    int h = OpenSimFiscal("kal");
+    CHECK_RC(SetCommandRetries(0), KL_ERR_ARGUMENT);
+    CHECK_RC(SetCommandRetries(101), KL_ERR_ARGUMENT);
+    CHECK_RC(SetCommandRetries(100), 3);
+    CHECK_RC(SetCommandRetries(3), 100);
+    CHECK_RC(KorvaLinkSetRetries(h, 100), 3);
+    CHECK_RC(KorvaLinkSetRetries(h, 101), KL_ERR_ARGUMENT);
+    CloseComFiscal(h);
+}
+
 /* Keeps abandoning the link's wait from another thread until told to stop. */
 struct abandoner {
     int handle;
@@ -428,6 +501,9 @@ int main(void) {
     test_handlers_abandon_and_close();
     test_timeouts_per_link();
     test_abandon_from_another_thread();
+    test_repeat_window_and_no_stale_answers();
+    test_abandon_before_the_exchange();
+    test_retries_range();
     test_trace_per_link();
     test_two_threads_two_variants();
     test_opens_and_closes_from_threads();

@@ -66,23 +66,34 @@ enum {
     KL_ERR_NOTHING_SENT = -13,  /* no frame of unknown outcome to repeat */
     KL_OTHER_VARIANT = -14,  /* the printer answered in the other protocol variant */
     KL_ERR_TOO_MANY = -15,   /* as many links as the library allows are open */
-    KL_ERR_CLOSED = -16      /* the link was closed while the exchange waited */
+    KL_ERR_CLOSED = -16,     /* the link was closed while the exchange waited */
+    KL_ERR_BUSY = -17,       /* the link is busy with another exchange: nothing sent */
+    KL_ERR_TOO_LATE = -18,   /* past the printer's repeat window: nothing sent */
+    KL_ERR_SYSTEM = -19      /* a call to the operating system failed (KorvaLinkSystemError) */
 };
 
-/* Threads. Different links may be used from different threads at once, and
-   links may be opened and closed from any thread at any time. One link is
-   used by one thread at a time (its exchanges and settings), with two
-   exceptions: KorvaLinkAbandonExchange and CloseComFiscal may be called for
-   it from any thread while it waits for an answer, and end that wait
-   (KL_ABANDONED, KL_ERR_CLOSED) at its next byte or within 100 ms. The
-   process-wide settings may be changed from any thread; an exchange reads
-   them when it starts. A handle that was closed is never given to another
-   link: it answers KL_ERR_HANDLE from then on. */
+/* One exchange at a time on a link. While a call uses a link (an exchange
+   waiting for its answer above all), any other call that would put bytes on
+   that link or read what its exchange writes (MandaPaqueteFiscal,
+   RepetirPaqueteFiscal, EnviarByte, CambiarVelocidad, UltimaRespuesta,
+   UltimoStatus, ObtenerNumeroDePaquetes, KorvaLinkSystemError) is refused at
+   once with KL_ERR_BUSY and nothing reaches the wire, whether it comes from
+   the link's own keep-alive handler or from another thread. Only
+   KorvaLinkAbandonExchange and CloseComFiscal reach a link mid-exchange:
+   they end its wait (KL_ABANDONED, KL_ERR_CLOSED) at its next byte or
+   within 100 ms. The settings calls may be made at any time; an exchange
+   reads them when it starts.
+
+   Threads. Different links may be used from different threads at once, and
+   links may be opened and closed from any thread at any time. A handle that
+   was closed is never given to another link: it answers KL_ERR_HANDLE from
+   then on. */
 
 /* Called from inside MandaPaqueteFiscal, on the caller's thread, for each
    DC2/DC4 the busy printer sends: the byte, and the COM number
    (OpenComFiscal), the TCP port (OpenTcpFiscal) or 0. It may close the link,
-   or give up the wait with korvalink::AbandonExchange. */
+   or give up the wait (KorvaLinkAbandonExchange); any other call on the
+   waiting link answers KL_ERR_BUSY. */
 typedef void (KORVALINK_CALL *KeepAliveHandlerFn)(int Caracter, int Port);
 
 /* The same, with the pointer given to SetKeepAliveHandlerEx handed back: a
@@ -109,7 +120,8 @@ KORVALINK_API int KORVALINK_CALL SetFileLog(const char* Path);
 KORVALINK_API void KORVALINK_CALL SetKeepAliveHandler(KeepAliveHandlerFn Handler);
 KORVALINK_API void KORVALINK_CALL SetKeepAliveHandlerEx(KeepAliveHandlerExFn Handler, void* User);
 KORVALINK_API int KORVALINK_CALL SetModoEpson(int On);
-/* answers the previous count */
+/* Count: 1 to 100 tries of each exchange. Answers the previous count, or
+   KL_ERR_ARGUMENT (and changes nothing) for another value. */
 KORVALINK_API int KORVALINK_CALL SetCommandRetries(int Count);
 /* 255 new protocol on, 0 off */
 KORVALINK_API int KORVALINK_CALL ProtocolMode(int Mode);
@@ -127,10 +139,21 @@ KORVALINK_API int KORVALINK_CALL EnviarByte(int Handle, int Byte);
 /* Sends the link's last frame again, byte for byte: the same sequence byte,
    so a printer that already ran the command answers from memory and one that
    never got it runs it now; either way it runs once. The way out of an
-   unknown outcome: after -4, -5, -6 or -7 on a fiscal command call this
-   (after -7 on a link opened again to the same place), never send the
-   command as a new frame. Answers as MandaPaqueteFiscal, or
-   KL_ERR_NOTHING_SENT. */
+   unknown outcome (KorvaLinkOutcomeUnknown): after -4, -5, -6, -7, -12 or
+   -16 on a fiscal command call this (after -7 or -16 on a link opened again
+   to the same place), never send the command as a new frame.
+
+   The printer recognises a repeated frame only for 30 seconds after its
+   last word on it (its answer, or a DC2/DC4 while it worked; the link
+   counts from the frame's sending when it heard nothing): past that it
+   would run it as new. So the repeat is refused, and nothing sent, with
+   KL_ERR_TOO_LATE once the frame would reach the printer later than that
+   (the link keeps half a second in hand), and with KL_ERR_NOTHING_SENT
+   when the last frame's outcome is known or something else reached the
+   printer after it. After either refusal the outcome stays unknown and
+   only the printer can tell: ask its subtotal (or state), compare the item
+   count and amount with what the program believes, then go on with the
+   document or cancel it. Otherwise answers as MandaPaqueteFiscal. */
 KORVALINK_API int KORVALINK_CALL RepetirPaqueteFiscal(int Handle);
 
 /* Opens a link to a simulated printer of the registry model ModelKey ("kal"
@@ -157,7 +180,7 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkSetKeepAliveHandler(int Handle, KorvaL
 KORVALINK_API int KORVALINK_CALL KorvaLinkSetEpsonMode(int Handle, int On);
 /* Mode: 255 the new protocol, 0 the classic one. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSetProtocolMode(int Handle, int Mode);
-/* Count: 1 to 100 tries of each exchange. */
+/* Count: 1 to 100 tries of each exchange (as SetCommandRetries). */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSetRetries(int Handle, int Count);
 
 /* Time-outs in milliseconds, each 1 to 3600000; 0 leaves that one as it is.
@@ -180,10 +203,19 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkGetDefaultTimeouts(int* FirstByteMs, i
    trace then). */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSetFileLog(int Handle, const char* Path);
 
+/* The repeat window of this link in milliseconds, 1 to 30000 (0: the
+   printer's whole 30000): a link may only be told a shorter one than the
+   printer's, for a printer that forgets sooner, or for a program's own
+   tests of its reconciliation. Answers the previous value. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetRepeatWindow(int Handle, int Ms);
+
 /* Gives up the wait of the link's exchange in course: it answers
    KL_ABANDONED (the printer may still run the command: an unknown outcome).
    From the link's handler it takes effect when the handler returns; from
-   another thread, at the next byte or within 100 ms. KL_OK. */
+   another thread, at the next byte or within 100 ms. Asked while no
+   exchange is in course (from another thread, just before one starts), it
+   gives up the next exchange's wait: the request is cleared when an
+   exchange ends. KL_OK. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkAbandonExchange(int Handle);
 
 /* A Spanish text for any result code of this library ("codigo desconocido"
