@@ -171,10 +171,13 @@ run_ticket "ticket en Python, impresor en proceso" \
 if command -v mcs >/dev/null && command -v mono >/dev/null; then
   check "ejemplo C# compilado con mcs" mcs -nologo "$examples/csharp/KorvaTicket.cs" \
     -out:"$work/KorvaTicket.exe"
-  run_ticket "ticket en C# (P/Invoke) contra korva-sim --tcp" \
-    env LD_LIBRARY_PATH="$prefix/$libdir" mono "$work/KorvaTicket.exe" "$addr"
-  run_ticket "ticket en C# (P/Invoke), impresor en proceso" \
-    env LD_LIBRARY_PATH="$prefix/$libdir" mono "$work/KorvaTicket.exe" --sim kal
+  # With the runtime package's file alone (no libkorvalink.so of -dev).
+  mkdir -p "$work/runtime"
+  cp -L "$prefix/$libdir/libkorvalink.so.1" "$work/runtime/"
+  run_ticket "ticket en C# (P/Invoke) contra korva-sim --tcp, solo libkorvalink.so.1" \
+    env LD_LIBRARY_PATH="$work/runtime" mono "$work/KorvaTicket.exe" "$addr"
+  run_ticket "ticket en C# (P/Invoke), impresor en proceso, solo libkorvalink.so.1" \
+    env LD_LIBRARY_PATH="$work/runtime" mono "$work/KorvaTicket.exe" --sim kal
 else
   bad "mono-mcs y mono-runtime hacen falta para el ejemplo C#"
 fi
