@@ -9,6 +9,7 @@
 #include "trace.h"
 #include "platform/clock.h"
 #include "platform/serial.h"
+#include "platform/syserror.h"
 
 namespace korvalink {
 
@@ -254,6 +255,13 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
     }
 }
 
+// What KorvaLinkSystemError tells is about the link's last call.
+void ForgetSystemError(LinkState& L) {
+    L.SysCode = 0;
+    L.SysText.clear();
+    platform::ClearSystemError();
+}
+
 int Send(LinkState& L, const std::string& Out) {
     Bytes(L, ">", Out);
     int w = L.Ops->Write(L.End, reinterpret_cast<const unsigned char*>(Out.data()), Out.size());
@@ -344,6 +352,7 @@ int SendFrame(LinkState& L, const Settings& S, const std::string& Frame) {
     L.Answer.clear();
     L.FiscalStatus = 0;
     L.PrinterStatus = 0;
+    ForgetSystemError(L);
     L.Trace = S.Trace;
     L.LastFrame = Frame;
     L.Unknown = true;  // until an answer says otherwise
@@ -428,6 +437,7 @@ int KORVALINK_CALL RepetirPaqueteFiscal(int Handle) {
 int KORVALINK_CALL EnviarByte(int Handle, int Byte) {
     return Using(Handle, "EnviarByte", [&](LinkState& L) {
         if (Byte < 0 || Byte > 255) return static_cast<int>(KL_ERR_ARGUMENT);
+        ForgetSystemError(L);
         L.Trace = EffectiveSettings(L).Trace;
         // A byte reached the printer after the last frame: that frame is no
         // longer the printer's last word, and repeating it could run it again.
@@ -442,6 +452,7 @@ int KORVALINK_CALL EnviarByte(int Handle, int Byte) {
 int KORVALINK_CALL CambiarVelocidad(int Handle, long Baud) {
     return Using(Handle, "CambiarVelocidad", [&](LinkState& L) {
         if (!platform::SerialKnownSpeed(Baud)) return static_cast<int>(KL_ERR_ARGUMENT);
+        ForgetSystemError(L);
         L.Trace = EffectiveSettings(L).Trace;
         char text[48];
         std::snprintf(text, sizeof text, "speed %ld", Baud);

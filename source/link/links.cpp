@@ -52,6 +52,13 @@ void NoteOpenError() {
     OpenSysCode = platform::LastSystemError(OpenSysText, sizeof OpenSysText);
 }
 
+// Each open starts with no error of an earlier one: a refusal for a bad
+// argument has no system error behind it.
+void ClearOpenError() {
+    OpenSysCode = 0;
+    OpenSysText[0] = 0;
+}
+
 // A sequence start that differs from run to run: a printer that still
 // remembers the last byte of a previous run must not take our first command
 // for a repetition of its last one.
@@ -151,6 +158,7 @@ using namespace korvalink;
 namespace {
 
 int OpenDevice(const char* Path, int Port) {
+    ClearOpenError();
     if (Path == nullptr || *Path == 0) return KL_ERR_ARGUMENT;
     platform::ClearSystemError();
     platform::Handle fd = platform::SerialOpen(Path);
@@ -174,6 +182,7 @@ int KORVALINK_CALL OpenDeviceFiscal(const char* Path, int Mode) {
 
 int KORVALINK_CALL OpenComFiscal(int Port, int Mode) {
     (void)Mode;
+    ClearOpenError();
     if (Port < 1 || Port > 256) return KL_ERR_ARGUMENT;
     char path[32];
     if (platform::SerialPortName(Port, path, sizeof path) < 0) return KL_ERR_ARGUMENT;
@@ -182,6 +191,7 @@ int KORVALINK_CALL OpenComFiscal(int Port, int Mode) {
 
 int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode) {
     (void)Mode;
+    ClearOpenError();
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return KL_ERR_ARGUMENT;
     platform::ClearSystemError();
     platform::Handle fd = platform::SocketConnect(Host, Port, TimeoutMs > 0 ? TimeoutMs : DefaultConnectMs);
@@ -201,6 +211,7 @@ int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int 
 }
 
 int korvalink::OpenPeerFiscal(LinkPeer* Peer) {
+    ClearOpenError();
     if (Peer == nullptr) return KL_ERR_ARGUMENT;
     Endpoint e = {-1, Peer};
     // An in-process printer is a new printer with every link: no place.

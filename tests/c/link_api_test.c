@@ -109,20 +109,44 @@ static void test_bad_handles_and_values(void) {
     CHECK_RC(CloseComFiscal(second), KL_OK);
 }
 
+/* Every code has its own text in each language, in UTF-8 with accents,
+   and each code that leaves the outcome unknown says so. */
 static void test_error_texts(void) {
+    static const struct {
+        int code;
+        const char* spanish;
+        const char* english;
+    } rows[] = {
+        {KL_OK, "correcto", "success"},
+        {KL_ERR_ARGUMENT, "argumento inválido", "invalid argument"},
+        {KL_ERR_TIMEOUT, "el impresor no respondió a tiempo (resultado desconocido)",
+         "the printer did not answer in time (outcome unknown)"},
+        {KL_ERR_BUSY, "el enlace está ocupado con otro intercambio", "the link is busy with another exchange"},
+        {12345, "código desconocido", "unknown code"},
+        {INT_MIN, "código desconocido", "unknown code"}};
     static const int codes[] = {KL_OK, KL_ERR_HANDLE, KL_ERR_OPEN, KL_ERR_CONNECT, KL_ERR_WRITE,
                                 KL_ERR_TIMEOUT, KL_ERR_FRAME, KL_ERR_GONE, KL_ERR_ARGUMENT,
                                 KL_STATPRN, KL_ERR_TOO_LONG, KL_ERR_NO_ANSWER, KL_ABANDONED,
                                 KL_ERR_NOTHING_SENT, KL_OTHER_VARIANT, KL_ERR_TOO_MANY,
-                                KL_ERR_CLOSED};
+                                KL_ERR_CLOSED, KL_ERR_BUSY, KL_ERR_TOO_LATE, KL_ERR_SYSTEM};
     const char* unknown = KorvaLinkErrorText(12345);
+    const char* unknown_en = KorvaLinkErrorTextEnglish(12345);
     size_t i, j;
-    CHECK(unknown != NULL && strcmp(unknown, "codigo desconocido") == 0);
-    CHECK(strcmp(KorvaLinkErrorText(INT_MIN), unknown) == 0);
+    for (i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        CHECK(strcmp(KorvaLinkErrorText(rows[i].code), rows[i].spanish) == 0);
+        CHECK(strcmp(KorvaLinkErrorTextEnglish(rows[i].code), rows[i].english) == 0);
+    }
     for (i = 0; i < sizeof codes / sizeof codes[0]; i++) {
         const char* t = KorvaLinkErrorText(codes[i]);
+        const char* e = KorvaLinkErrorTextEnglish(codes[i]);
         CHECK(t != NULL && *t != 0 && strcmp(t, unknown) != 0);
-        for (j = 0; j < i; j++) CHECK(strcmp(t, KorvaLinkErrorText(codes[j])) != 0);
+        CHECK(e != NULL && *e != 0 && strcmp(e, unknown_en) != 0);
+        CHECK(KorvaLinkOutcomeUnknown(codes[i]) == (strstr(t, "(resultado desconocido)") != NULL));
+        CHECK(KorvaLinkOutcomeUnknown(codes[i]) == (strstr(e, "(outcome unknown)") != NULL));
+        for (j = 0; j < i; j++) {
+            CHECK(strcmp(t, KorvaLinkErrorText(codes[j])) != 0);
+            CHECK(strcmp(e, KorvaLinkErrorTextEnglish(codes[j])) != 0);
+        }
     }
 }
 

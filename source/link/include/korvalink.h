@@ -218,9 +218,11 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkSetRepeatWindow(int Handle, int Ms);
    exchange ends. KL_OK. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkAbandonExchange(int Handle);
 
-/* A Spanish text for any result code of this library ("codigo desconocido"
-   for others); never NULL, never to be freed. */
+/* A Spanish text for any result code of this library ("código
+   desconocido" for others), in UTF-8; never NULL, never to be freed. */
 KORVALINK_API const char* KORVALINK_CALL KorvaLinkErrorText(int Code);
+/* The same in English ("unknown code" for others). */
+KORVALINK_API const char* KORVALINK_CALL KorvaLinkErrorTextEnglish(int Code);
 
 /* 1 when Code leaves the outcome unknown (the printer may have run the
    frame: KL_ERR_WRITE, KL_ERR_TIMEOUT, KL_ERR_FRAME, KL_ERR_GONE,
@@ -228,16 +230,20 @@ KORVALINK_API const char* KORVALINK_CALL KorvaLinkErrorText(int Code);
    next step is RepetirPaqueteFiscal on the same link. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkOutcomeUnknown(int Code);
 
-/* The operating system's error behind the link's last failure (errno on
-   POSIX, GetLastError or WSAGetLastError on Windows; 0 when there was none)
+/* The operating system's error behind the failure of the link's last
+   exchange, byte or speed change (errno on POSIX, GetLastError or
+   WSAGetLastError on Windows; 0 when it did not fail, or failed for no
+   system reason: a time-out, or a printer that closed the link, -7)
    in *Code, and its text, in the system's words, in Buffer (cut to Size
    bytes with its 0). Code and Buffer may be NULL (Size 0). KL_OK,
    KL_ERR_HANDLE, or KL_ERR_ARGUMENT for a NULL Buffer with Size > 0 or a
    negative Size. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSystemError(int Handle, int* Code, char* Buffer, int Size);
-/* The same for the calling thread's last failed open (no handle exists):
-   a refused connect gives ECONNREFUSED; a host name that does not resolve,
-   the resolver's code and text. */
+/* The same for the calling thread's last open (no handle exists): 0 when
+   it opened or was refused for a bad argument; a refused connect gives
+   ECONNREFUSED (WSAECONNREFUSED on Windows); a host name that does not
+   resolve, the resolver's code and its text in words. IPv6 addresses
+   ("::1") connect as IPv4 ones do. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkOpenError(int* Code, char* Buffer, int Size);
 
 /* ---- The simulated printer in process (KorvaLinkSim...) ---------------- */

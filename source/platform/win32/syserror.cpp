@@ -9,6 +9,32 @@
 
 namespace platform {
 
+namespace {
+
+// Words for the resolver's codes, which the system does not always name
+// (wine has no texts for them), and for any other code it has none for.
+struct CodeWords {
+    int Code;
+    const char* Text;
+};
+
+const CodeWords Resolver[] = {
+    {WSAHOST_NOT_FOUND, "No se conoce ese nombre de equipo (WSAHOST_NOT_FOUND)"},
+    {WSATRY_AGAIN, "El servidor de nombres no respondió; vuelva a intentarlo (WSATRY_AGAIN)"},
+    {WSANO_RECOVERY, "El servidor de nombres falló sin remedio (WSANO_RECOVERY)"},
+    {WSANO_DATA, "El nombre no tiene una dirección de ese tipo (WSANO_DATA)"},
+    {WSAEAFNOSUPPORT, "Familia de direcciones no admitida (WSAEAFNOSUPPORT)"},
+    {WSATYPE_NOT_FOUND, "Servicio desconocido (WSATYPE_NOT_FOUND)"},
+    {0, nullptr}};
+
+const char* Unnamed(int Code) {
+    for (const CodeWords* w = Resolver; w->Text != nullptr; ++w)
+        if (w->Code == Code) return w->Text;
+    return "error del sistema sin texto";
+}
+
+}  // namespace
+
 void ClearSystemError() {
     WSASetLastError(0);
     SetLastError(0);
@@ -24,7 +50,7 @@ int LastSystemError(char* Text, size_t Size) {
                                      static_cast<DWORD>(code), 0, Text, static_cast<DWORD>(Size), nullptr);
             // The system's text ends with a line break.
             while (n > 0 && (Text[n - 1] == '\n' || Text[n - 1] == '\r' || Text[n - 1] == ' ')) Text[--n] = 0;
-            if (n == 0) std::snprintf(Text, Size, "error %d", code);
+            if (n == 0) std::snprintf(Text, Size, "%s", Unnamed(code));
         }
     }
     return code;
