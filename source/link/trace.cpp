@@ -9,6 +9,7 @@
 
 #include "korvalink.h"
 #include "link/tracenames.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace korvalink {
@@ -36,13 +37,8 @@ std::string Stamp() {
     system_clock::time_point now = system_clock::now();
     std::time_t secs = system_clock::to_time_t(now);
     long ms = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm tm;
-    {
-        // localtime shares one buffer between threads.
-        static std::mutex Guard;
-        std::lock_guard<std::mutex> hold(Guard);
-        tm = *std::localtime(&secs);
-    }
+    std::tm tm{};
+    platform::LocalTime(secs, &tm);
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d%02d-%02d%02d%02d.%03ld", tm.tm_mday, tm.tm_mon + 1,
                   tm.tm_year % 100, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);

@@ -12,6 +12,7 @@
 #include "catalogue/families.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
+#include "platform/clock.h"
 #include "platform/cp850.h"
 #include "simfields.h"
 
@@ -70,8 +71,7 @@ int CountNames(const char* const* Names) {
 std::tm LocalClock(long Offset) {
     std::time_t t = std::time(nullptr) + Offset;
     std::tm tmv{};
-    std::tm* p = std::localtime(&t);
-    if (p) tmv = *p;
+    platform::LocalTime(t, &tmv);
     return tmv;
 }
 

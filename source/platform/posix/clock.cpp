@@ -7,6 +7,8 @@
 
 namespace platform {
 
+bool LocalTime(std::time_t Seconds, std::tm* Out) { return localtime_r(&Seconds, Out) != nullptr; }
+
 unsigned long long MonotonicMicrosecs() {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+bool LocalTime(std::time_t Seconds, std::tm* Out) { return localtime_s(Out, &Seconds) == 0; }
+
 unsigned long long MonotonicMicrosecs() {
     LARGE_INTEGER Count, Frequency;
     QueryPerformanceCounter(&Count);
