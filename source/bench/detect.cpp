@@ -14,7 +14,7 @@
 #include "bench/maintenance.h"
 #include "console/console.h"
 #include "console/utils.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 
 namespace {
 

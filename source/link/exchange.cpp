@@ -449,13 +449,13 @@ int KORVALINK_CALL EnviarByte(int Handle, int Byte) {
     });
 }
 
-int KORVALINK_CALL CambiarVelocidad(int Handle, long Baud) {
+int KORVALINK_CALL CambiarVelocidad(int Handle, korva_int32 Baud) {
     return Using(Handle, "CambiarVelocidad", [&](LinkState& L) {
         if (!platform::SerialKnownSpeed(Baud)) return static_cast<int>(KL_ERR_ARGUMENT);
         ForgetSystemError(L);
         L.Trace = EffectiveSettings(L).Trace;
         char text[48];
-        std::snprintf(text, sizeof text, "speed %ld", Baud);
+        std::snprintf(text, sizeof text, "speed %ld", static_cast<long>(Baud));
         Event(L, text);
         if (L.Ops->SetSpeed(L.End, Baud) != 0) {
             NoteSystemError(L);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "trace.h"
 #include "transport.h"
 

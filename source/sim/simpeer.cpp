@@ -4,7 +4,7 @@
 #include <mutex>
 #include <thread>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 #include "simpeer.h"
@@ -51,7 +51,7 @@ public:
         }
     }
 
-    void SetSpeed(long Baud) override { Sim.SetHostSpeed(Baud); }
+    void SetSpeed(korva_int32 Baud) override { Sim.SetHostSpeed(Baud); }
 };
 
 }  // namespace

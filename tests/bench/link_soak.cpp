@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/socket.h"
 #include "pty_harness.h"
 

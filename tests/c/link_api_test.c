@@ -271,7 +271,7 @@ static void test_repeat_window_and_no_stale_answers(void) {
     char answer[256] = "x";
     unsigned short fiscal = 7, printer = 7;
     int sent = 0, received = -1, command = -1, h = OpenSimFiscal("kal");
-    long executed = 0, before = 0;
+    korva_int32 executed = 0, before = 0;
     struct timespec late = {3, 200 * 1000 * 1000};
     CHECK_RC(KorvaLinkSetRepeatWindow(h, 30001), KL_ERR_ARGUMENT);
     CHECK_RC(KorvaLinkSetRepeatWindow(h, -1), KL_ERR_ARGUMENT);

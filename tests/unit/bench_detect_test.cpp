@@ -35,7 +35,7 @@
 #include "bench/ivas.h"
 #include "console/console.h"
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

@@ -13,7 +13,7 @@
 #include "bench/sending.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

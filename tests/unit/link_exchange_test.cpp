@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/files.h"
 #include "test_files.h"
 #include "link_scripted_printer.h"

@@ -1,10 +1,23 @@
 /* korvalink: our fiscal link library. One integer handle per open link; the
    wire protocol is described in docs/link-protocol.md, every call in the
    manual page korvalink(3). The operations are plain C, callable from C and
-   through any foreign-function interface; the C++ extras at the end are for
-   C++ callers only.
+   through any foreign-function interface, and this header declares exactly
+   what every build of the library exports (the shared library, the DLL and
+   the static library alike); the C++ extras of the in-tree programs are in
+   korvalink.hpp.
 
    The header compiles as C89 and later and as C++98 and later.
+
+   Sizes: every integer of the interface is 32-bit on every platform (int,
+   and korva_int32 where a wider value was once a C long, which is 64-bit
+   on Linux and 32-bit on Windows), status words are 16-bit (unsigned
+   short); a foreign-function declaration fits every platform. Texts the
+   library gives (KorvaLinkErrorText...) are UTF-8; texts for the printer
+   are bytes in its code page (CP850).
+
+   From the first release on, this interface changes only with a new
+   SONAME (libkorvalink.so.2, korvalink2.dll): version 1 is never changed
+   in place again.
 
    Calling convention: every C function and every handler type is
    KORVALINK_CALL, which is __stdcall on 32-bit Windows (what VB6 and .NET's
@@ -41,6 +54,20 @@
 #  endif
 #  define KORVALINK_CALL
 #endif
+
+/* A 32-bit integer on every platform, in C89 as in later C and C++. */
+#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || \
+    (defined(__cplusplus) && __cplusplus >= 201103L) || (defined(_MSC_VER) && _MSC_VER >= 1600)
+#  include <stdint.h>
+typedef int32_t korva_int32;
+typedef uint32_t korva_uint32;
+#else
+/* int is 32-bit on every platform korvalink is built for (ILP32, LP64,
+   LLP64); the array below fails to compile where it is not. */
+typedef int korva_int32;
+typedef unsigned int korva_uint32;
+#endif
+typedef char korva_int32_has_32_bits[sizeof(korva_int32) == 4 ? 1 : -1];
 
 #ifdef __cplusplus
 extern "C" {
@@ -127,7 +154,7 @@ KORVALINK_API int KORVALINK_CALL SetCommandRetries(int Count);
 KORVALINK_API int KORVALINK_CALL ProtocolMode(int Mode);
 
 /* Exchanges */
-KORVALINK_API int KORVALINK_CALL CambiarVelocidad(int Handle, long Baud);
+KORVALINK_API int KORVALINK_CALL CambiarVelocidad(int Handle, korva_int32 Baud);
 KORVALINK_API int KORVALINK_CALL MandaPaqueteFiscal(int Handle, const char* Command);
 KORVALINK_API int KORVALINK_CALL UltimaRespuesta(int Handle, char* Buffer, int Size);
 KORVALINK_API int KORVALINK_CALL UltimoStatus(int Handle, unsigned short* FiscalStatus,
@@ -306,60 +333,23 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkSimCorruptNext(int Handle, int Count);
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimDropNext(int Handle, int Count);
 /* That percentage of answers damaged, and lost, drawn from Seed. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimRandomly(int Handle, int CorruptPercent,
-                                                      int DropPercent, unsigned Seed);
+                                                      int DropPercent, korva_uint32 Seed);
 /* The printer goes away now, or after that many answers (> 0). */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimDisconnect(int Handle);
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimDisconnectAfter(int Handle, int Answers);
 /* Answers go out at the pace of Baud (10 bits a byte; 0: at once). */
-KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetPacing(int Handle, long Baud);
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetPacing(int Handle, korva_int32 Baud);
 /* The protocol variant the printer answers in: -1 its model's, 0 the
    classic one, 1 the alternative one. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetVariant(int Handle, int Variant);
 /* Commands run, answers sent again, frames refused with NAK (any may be
    NULL). */
-KORVALINK_API int KORVALINK_CALL KorvaLinkSimCounters(int Handle, long* Executed, long* Repeated,
-                                                      long* Naks);
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimCounters(int Handle, korva_int32* Executed,
+                                                      korva_int32* Repeated, korva_int32* Naks);
 /* ---- end of the simulated printer's calls ------------------------------ */
 
 #ifdef __cplusplus
 }  /* extern "C" */
-
-namespace korvalink {
-
-/* The far end of an in-process link: a printer that lives in this process.
-   The link owns the peer once it is opened and deletes it when closed. */
-class LinkPeer {
-public:
-    virtual ~LinkPeer() {}
-    /* Bytes from the host to the printer. */
-    virtual void Write(const unsigned char* Data, size_t Len) = 0;
-    /* Bytes from the printer: the count read, 0 when TimeoutMs passed with
-       nothing to give, -1 when the printer is gone. */
-    virtual int Read(unsigned char* Buffer, size_t Max, int TimeoutMs) = 0;
-    /* The host changed its line speed. */
-    virtual void SetSpeed(long Baud) { (void)Baud; }
-};
-
-/* The peer is deleted when the link closes, or at once when it cannot open. */
-KORVALINK_API int OpenPeerFiscal(LinkPeer* Peer);
-
-/* Called from the keep-alive handler: the exchange in progress stops waiting
-   as soon as the handler returns and answers KL_ABANDONED. The printer may
-   still complete the command; its late answer carries that exchange's
-   sequence byte, so the next exchange never takes it for its own. */
-KORVALINK_API void AbandonExchange();
-
-/* Time-outs in milliseconds (settings, with defaults fit for a real printer:
-   1000, 300, 5000). Values of 0 or less leave that setting as it was. */
-struct Timeouts {
-    int FirstByte;  /* from the end of a request to the first answer byte */
-    int InterByte;  /* between bytes of one answer */
-    int KeepAlive;  /* after each DC2/DC4, restarted by every one */
-};
-KORVALINK_API Timeouts GetTimeouts();
-KORVALINK_API void SetTimeouts(const Timeouts& T);
-
-}  /* namespace korvalink */
-#endif  /* __cplusplus */
+#endif
 
 #endif  /* KORVALINK_H */
