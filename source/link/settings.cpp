@@ -136,8 +136,9 @@ int KORVALINK_CALL SetModoEpson(int On) {
 int KORVALINK_CALL SetCommandRetries(int Count) {
     std::lock_guard<std::mutex> hold(Current().Guard);
     int previous = Current().Retries;
-    if (Count < 1 || Count > MaxRetries) return KL_ERR_ARGUMENT;
-    Current().Retries = Count;
+    // The legacy call answers the count in every case: one outside the
+    // range changes nothing, as KorvaLinkSetRetries refuses it.
+    if (Count >= 1 && Count <= MaxRetries) Current().Retries = Count;
     return previous;
 }
 

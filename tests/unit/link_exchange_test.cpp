@@ -422,8 +422,8 @@ TEST_F(LinkExchange, ArgumentAndStateErrors) {
 
 TEST_F(LinkExchange, SettingsAnswerTheirPreviousValue) {
     EXPECT_EQ(3, SetCommandRetries(1));
-    EXPECT_EQ(KL_ERR_ARGUMENT, SetCommandRetries(0));  // refused, kept
-    EXPECT_EQ(KL_ERR_ARGUMENT, SetCommandRetries(101));
+    EXPECT_EQ(1, SetCommandRetries(0));  // refused, kept
+    EXPECT_EQ(1, SetCommandRetries(101));
     EXPECT_EQ(1, SetCommandRetries(3));
     EXPECT_EQ(0, SetModoEpson(1));
     EXPECT_EQ(1, SetModoEpson(0));

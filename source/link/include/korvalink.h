@@ -147,8 +147,8 @@ KORVALINK_API int KORVALINK_CALL SetFileLog(const char* Path);
 KORVALINK_API void KORVALINK_CALL SetKeepAliveHandler(KeepAliveHandlerFn Handler);
 KORVALINK_API void KORVALINK_CALL SetKeepAliveHandlerEx(KeepAliveHandlerExFn Handler, void* User);
 KORVALINK_API int KORVALINK_CALL SetModoEpson(int On);
-/* Count: 1 to 100 tries of each exchange. Answers the previous count, or
-   KL_ERR_ARGUMENT (and changes nothing) for another value. */
+/* Count: 1 to 100 tries of each exchange, the range of KorvaLinkSetRetries;
+   another value changes nothing. Answers the previous count. */
 KORVALINK_API int KORVALINK_CALL SetCommandRetries(int Count);
 /* 255 new protocol on, 0 off */
 KORVALINK_API int KORVALINK_CALL ProtocolMode(int Mode);
