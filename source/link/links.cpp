@@ -83,7 +83,7 @@ LinkState::LinkState()
     : Handle(-1), Open(false), AbandonAsked(false), InUse(false), Ops(nullptr), End{platform::Handle(-1), nullptr},
       Port(0), Baud(9600), Seq(SeqFirst), HasAnswer(false), FiscalStatus(0), PrinterStatus(0),
       Sent(0), Received(0), Command(0), Unknown(false), HeardAtMs(0),
-      Own{-1, -1, -1, {0, 0, 0}, 0, false, nullptr, nullptr, nullptr}, SysCode(0) {}
+      Own{-1, -1, -1, {0, 0, 0}, 0, false, nullptr, nullptr, nullptr, nullptr, nullptr}, SysCode(0) {}
 
 LinkState::~LinkState() {
     if (Ops != nullptr) Ops->Close(End);
@@ -210,12 +210,16 @@ int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int 
     return AddLink(&TcpTransport, e, Port, what, place);
 }
 
-int korvalink::OpenPeerFiscal(LinkPeer* Peer) {
+int korvalink::OpenPeerFiscal(LinkPeer* Peer) { return OpenPeerFiscal(Peer, nullptr); }
+
+int korvalink::OpenPeerFiscal(LinkPeer* Peer, const char* Place) {
     ClearOpenError();
     if (Peer == nullptr) return KL_ERR_ARGUMENT;
     Endpoint e = {-1, Peer};
-    // An in-process printer is a new printer with every link: no place.
-    return AddLink(&PeerTransport, e, 0, "printer", std::string());
+    // Without a place an in-process printer is a new printer with every
+    // link; with one, a printer that outlives its links.
+    std::string place = Place != nullptr ? std::string(PeerTransport.Name) + " " + Place : std::string();
+    return AddLink(&PeerTransport, e, 0, Place != nullptr ? Place : "printer", place);
 }
 
 int KORVALINK_CALL CloseComFiscal(int Handle) {

@@ -51,6 +51,8 @@ struct OwnSettings {
     std::shared_ptr<TraceFile> Trace;
     KorvaLinkKeepAliveFn Handler;
     void* HandlerUser;
+    KorvaLinkLogFn Log;  // the program's own log, beside the trace file
+    void* LogUser;
 };
 
 struct LinkState {

@@ -74,6 +74,7 @@ Settings EffectiveSettings(const LinkState& L) {
     s.Wait.KeepAlive = PickMs(o.Wait.KeepAlive, d.Wait.KeepAlive);
     s.RepeatWindowMs = o.RepeatWindowMs > 0 ? o.RepeatWindowMs : RepeatWindowMaxMs;
     s.Trace = o.OwnTrace ? o.Trace : d.Trace;
+    if (o.Log != nullptr) s.Trace = TraceHandler(o.Log, o.LogUser, s.Trace);
     return s;
 }
 
@@ -235,5 +236,13 @@ int KORVALINK_CALL KorvaLinkSetRepeatWindow(int Handle, int Ms) {
         int previous = L.Own.RepeatWindowMs > 0 ? L.Own.RepeatWindowMs : RepeatWindowMaxMs;
         L.Own.RepeatWindowMs = Ms;
         return previous;
+    });
+}
+
+int KORVALINK_CALL KorvaLinkSetLogHandler(int Handle, KorvaLinkLogFn Handler, void* User) {
+    return OnLink(Handle, [&](LinkState& L) {
+        L.Own.Log = Handler;
+        L.Own.LogUser = Handler != nullptr ? User : nullptr;
+        return static_cast<int>(KL_OK);
     });
 }

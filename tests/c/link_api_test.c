@@ -335,6 +335,77 @@ static void test_retries_range(void) {
     CloseComFiscal(h);
 }
 
+/* The link's log handler gets each trace line as the trace file has it. */
+struct log_lines {
+    char text[8192];
+    int count;
+};
+
+static void KORVALINK_CALL keep_line(int Handle, const char* Line, void* User) {
+    struct log_lines* l = (struct log_lines*)User;
+    (void)Handle;
+    if (strlen(l->text) + strlen(Line) + 2 < sizeof l->text) {
+        strcat(l->text, Line);
+        strcat(l->text, "\n");
+    }
+    l->count++;
+}
+
+static void test_log_handler(void) {
+    struct log_lines l;
+    char path[256], file[8192];
+    size_t n;
+    FILE* f;
+    int h = OpenSimFiscal("kal");
+    const char* tmp = getenv("TMPDIR");
+    sprintf(path, "%.200s/korvalink_api_%d_handler.log", tmp ? tmp : "/tmp", (int)getpid());
+    remove(path);
+    memset(&l, 0, sizeof l);
+    CHECK_RC(KorvaLinkSetLogHandler(h, keep_line, &l), KL_OK);
+    CHECK_RC(KorvaLinkSetFileLog(h, path), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, "*"), KL_OK);
+    CHECK_RC(KorvaLinkSetFileLog(h, NULL), KL_OK);
+    CHECK_RC(KorvaLinkSetLogHandler(h, NULL, &l), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, "*"), KL_OK);
+    f = fopen(path, "rb");
+    CHECK(f != NULL);
+    n = f ? fread(file, 1, sizeof file - 1, f) : 0;
+    file[n] = 0;
+    if (f) fclose(f);
+    /* The same lines, the handler's without their line end. */
+    CHECK(l.count >= 3 && strcmp(l.text, file) == 0);
+    CHECK(strstr(l.text, "> <STX>") != NULL && strstr(l.text, "result 0") != NULL);
+    CHECK_RC(KorvaLinkSetLogHandler(-5, keep_line, &l), KL_ERR_HANDLE);
+    CloseComFiscal(h);
+    remove(path);
+}
+
+/* A named in-process printer outlives its link: a point of sale's test of
+   its recovery from -7 opens it again and repeats the same frame, and the
+   printer, with its open ticket, runs the item once. */
+static void test_named_printer(void) {
+    static const char item[] = "B\x1cPan\x1c" "1.0\x1c" "10.00\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT";
+    char answer[256];
+    int h = OpenSimFiscal("kal@caja1"), again;
+    CHECK(h >= 0);
+    CHECK_RC(OpenSimFiscal("kal@caja1"), KL_ERR_OPEN);
+    CHECK_RC(OpenSimFiscal("lem@caja1"), KL_ERR_ARGUMENT);
+    CHECK_RC(OpenSimFiscal("kal@"), KL_ERR_ARGUMENT);
+    /* The opening's answer is the last one: the item runs and the printer
+       goes away before its answer. */
+    CHECK_RC(KorvaLinkSimDisconnectAfter(h, 1), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, "@\x1c" "B\x1c" "T"), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, item), KL_ERR_GONE);
+    CHECK_RC(CloseComFiscal(h), KL_OK);
+    again = OpenSimFiscal("kal@caja1");
+    CHECK(again >= 0 && again != h);
+    CHECK_RC(RepetirPaqueteFiscal(again), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(again, "C\x1cP\x1cSubtotal\x1c" "0"), KL_OK);
+    CHECK_RC(UltimaRespuesta(again, answer, (int)sizeof answer), KL_OK);
+    CHECK(atoi(strchr(strchr(answer, 0x1C) + 1, 0x1C) + 1) == 1);
+    CHECK_RC(CloseComFiscal(again), KL_OK);
+}
+
 /* Keeps abandoning the link's wait from another thread until told to stop. */
 struct abandoner {
     int handle;
@@ -528,6 +599,8 @@ int main(void) {
     test_repeat_window_and_no_stale_answers();
     test_abandon_before_the_exchange();
     test_retries_range();
+    test_log_handler();
+    test_named_printer();
     test_trace_per_link();
     test_two_threads_two_variants();
     test_opens_and_closes_from_threads();

@@ -185,8 +185,15 @@ KORVALINK_API int KORVALINK_CALL RepetirPaqueteFiscal(int Handle);
 
 /* Opens a link to a simulated printer of the registry model ModelKey ("kal"
    when NULL or empty) that lives in this process, so that a program's own
-   tests need no printer and no second process. Answers the handle, or
-   KL_ERR_ARGUMENT when the key names no model. */
+   tests need no printer and no second process. Each such link has a new
+   printer, gone when the link closes, unless the key names one:
+   "kal@caja1" is the printer caja1 (model kal), which lives as long as the
+   process; opening that name again reaches it with its fiscal memory and
+   open document, and the new link may repeat the last frame sent to it
+   (RepetirPaqueteFiscal), as after reopening a lost link to a real printer.
+   Answers the handle; KL_ERR_ARGUMENT when the key names no model, or a
+   name already given to another model; KL_ERR_OPEN while another link has
+   that named printer. */
 KORVALINK_API int KORVALINK_CALL OpenSimFiscal(const char* ModelKey);
 
 /* ---- Per link: settings, handler, errors (KorvaLink...) ---------------- */
@@ -224,6 +231,16 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkSetDefaultTimeouts(int FirstByteMs, in
                                                              int KeepAliveMs);
 KORVALINK_API int KORVALINK_CALL KorvaLinkGetDefaultTimeouts(int* FirstByteMs, int* InterByteMs,
                                                              int* KeepAliveMs);
+
+/* The link's log handler: each line of the link's trace, as the trace file
+   would get it (time stamp, "korvalink", the handle, the event or the
+   bytes, without the line end), UTF-8 and ASCII only, is handed to it with
+   the pointer given here, beside any trace file, so that a program puts
+   the lines in its own log. Called on the thread of the call that writes
+   the line (an exchange's, a close's, a refused call's); it must not wait
+   on that link. NULL removes it. KL_OK. */
+typedef void (KORVALINK_CALL *KorvaLinkLogFn)(int Handle, const char* Line, void* User);
+KORVALINK_API int KORVALINK_CALL KorvaLinkSetLogHandler(int Handle, KorvaLinkLogFn Handler, void* User);
 
 /* The link's own trace file (NULL or "": back to the process-wide trace).
    KL_OK, or KL_ERR_OPEN when the file cannot be opened (the link keeps its

@@ -28,8 +28,12 @@ public:
     virtual void SetSpeed(korva_int32 Baud) { (void)Baud; }
 };
 
-/* The peer is deleted when the link closes, or at once when it cannot open. */
+/* The peer is deleted when the link closes, or at once when it cannot open.
+   Place names a printer that outlives its links (as a serial port or an
+   address does): a new link to the same place takes over the last frame
+   sent there, to repeat it. NULL: a new printer with every link. */
 KORVALINK_API int OpenPeerFiscal(LinkPeer* Peer);
+KORVALINK_API int OpenPeerFiscal(LinkPeer* Peer, const char* Place);
 
 /* Called from the keep-alive handler: the exchange in progress stops waiting
    as soon as the handler returns and answers KL_ABANDONED. The printer may
