@@ -85,6 +85,11 @@ std::string StateJson(const Wire::Snapshot& S) {
               {"mas_antiguo", S.Oldest},
               {"revision", S.Revision}};
     j["documento_abierto"] = S.Printing ? json(S.Open.Id) : json(nullptr);
+    // The numbers the subtotal gives, for a program that reconciles an
+    // unknown outcome against the printer.
+    j["subtotal"] = S.Current.Open != Document::NONE
+                        ? json{{"items", S.Current.Items}, {"importe", Cents(S.Current.Total)}}
+                        : json(nullptr);
     if (S.Stateful) {
         j["contadores"] = {{"ultimo_bc", m.LastBC},       {"ultimo_a", m.LastA},
                            {"ultima_nc_bc", m.LastNcBC},  {"ultima_nc_a", m.LastNcA},

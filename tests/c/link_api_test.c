@@ -403,6 +403,12 @@ static void test_named_printer(void) {
     CHECK_RC(MandaPaqueteFiscal(again, "C\x1cP\x1cSubtotal\x1c" "0"), KL_OK);
     CHECK_RC(UltimaRespuesta(again, answer, (int)sizeof answer), KL_OK);
     CHECK(atoi(strchr(strchr(answer, 0x1C) + 1, 0x1C) + 1) == 1);
+    /* The state shows the same numbers. */
+    {
+        char state[4096];
+        CHECK(KorvaLinkSimState(again, state, (int)sizeof state) > 0);
+        CHECK(strstr(state, "\"subtotal\":{\"importe\":10.0,\"items\":1}") != NULL);
+    }
     CHECK_RC(CloseComFiscal(again), KL_OK);
 }
 
