@@ -156,6 +156,14 @@ KORVALINK_API int KORVALINK_CALL ProtocolMode(int Mode);
 /* Exchanges */
 KORVALINK_API int KORVALINK_CALL CambiarVelocidad(int Handle, korva_int32 Baud);
 KORVALINK_API int KORVALINK_CALL MandaPaqueteFiscal(int Handle, const char* Command);
+/* What the last frame sent got back; never an earlier command's, which
+   each new frame clears before it goes out. UltimaRespuesta: the answer
+   text, or "" and KL_ERR_NO_ANSWER when that frame got none (a failed
+   exchange). UltimoStatus: its two status words, or 0 and 0 with
+   KL_ERR_NO_ANSWER. ObtenerNumeroDePaquetes: the frame's sequence byte,
+   and its answer's and the command it echoes, 0 and 0 when it got none;
+   KL_OK. A call refused before anything was sent (-1, -8, -10, -13, -17,
+   -18) leaves them as they were. */
 KORVALINK_API int KORVALINK_CALL UltimaRespuesta(int Handle, char* Buffer, int Size);
 KORVALINK_API int KORVALINK_CALL UltimoStatus(int Handle, unsigned short* FiscalStatus,
                                               unsigned short* PrinterStatus);
