@@ -407,7 +407,7 @@ static void test_named_printer(void) {
     {
         char state[4096];
         CHECK(KorvaLinkSimState(again, state, (int)sizeof state) > 0);
-        CHECK(strstr(state, "\"subtotal\":{\"importe\":10.0,\"items\":1}") != NULL);
+        CHECK(strstr(state, "\"en_curso\":{\"items\":1,") != NULL && strstr(state, "\"total\":10.0") != NULL);
     }
     CHECK_RC(CloseComFiscal(again), KL_OK);
 }
