@@ -91,7 +91,8 @@ install(TARGETS korvalink_shared korvalink_static EXPORT korvalinkTargets
   LIBRARY DESTINATION ${korva_libdir} COMPONENT lib NAMELINK_COMPONENT dev
   ARCHIVE DESTINATION ${korva_libdir} COMPONENT dev
   INCLUDES DESTINATION include)
-install(FILES source/link/include/korvalink.h ${CMAKE_BINARY_DIR}/generated/link/korvalink_version.h
+install(FILES source/link/include/korvalink.h source/link/include/korvalink.hpp
+              ${CMAKE_BINARY_DIR}/generated/link/korvalink_version.h
         DESTINATION include COMPONENT dev)
 install(EXPORT korvalinkTargets NAMESPACE korvalink:: DESTINATION ${korva_libdir}/cmake/korvalink
         COMPONENT dev)

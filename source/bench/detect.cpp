@@ -14,7 +14,7 @@
 #include "bench/maintenance.h"
 #include "console/console.h"
 #include "console/utils.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 
 namespace {
 
@@ -238,6 +238,37 @@ int IdentifyController() {
     return VersionFromRequest(NFields);
 }
 
+namespace {
+
+// Whether the printer answers a status request at Baud (the port set to it).
+bool AnswersAt(long Baud) {
+    if (CambiarVelocidad(CommHandler, Baud) != 0) return false;
+    int Rc = Send("\x2A");
+    return Rc == 0 || Rc == KL_STATPRN;
+}
+
+// The speed change's answer was lost: the printer may be at the new speed
+// or still at the old one. The speed it answers at is kept, the new one
+// tried first; the technician is told which.
+int SpeedOfUnknownChange(long NewBaud) {
+    long Old = BaudRate;
+    ShowLine("Resultado desconocido: el impresor pudo haber cambiado de velocidad.\n");
+    for (long Baud : {NewBaud, Old}) {
+        ShowLine("Consultando el estado del impresor a %ld baudios...\n", Baud);
+        if (AnswersAt(Baud)) {
+            BaudRate = Baud;
+            ShowLine("El impresor responde a %ld baudios: la velocidad local queda en %ld.\n", Baud, Baud);
+            return Baud == NewBaud ? 0 : KL_ERR_TIMEOUT;
+        }
+    }
+    CambiarVelocidad(CommHandler, Old);
+    ShowLine("El impresor no responde ni a %ld ni a %ld baudios: la velocidad local queda en %ld.\n",
+             NewBaud, Old, Old);
+    return KL_ERR_TIMEOUT;
+}
+
+}  // namespace
+
 int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
     if (!KnownSpeed(NewBaud)) {
         ShowLine("\nIntenta fijar una velocidad incorrecta !\n");
@@ -255,6 +286,7 @@ int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
         // An unanswered request must not show the answer of an earlier one.
         FiscalAnswer[0] = 0;
         int Sent = Send(Command);
+        if (KorvaLinkOutcomeUnknown(Sent)) return SpeedOfUnknownChange(NewBaud);
         if (Sent != 0 && Sent != KL_STATPRN) {
             // Nothing says the printer switched: the port stays at the speed
             // the printer is known to use, or every later command would fail.

@@ -21,7 +21,7 @@
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "console/utils.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/localtime.h"

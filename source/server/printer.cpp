@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "catalogue/modelos.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "serverlog.h"

@@ -13,6 +13,7 @@
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
 #include "catalogue/rollo.h"
+#include "platform/clock.h"
 #include "platform/cp850.h"
 #include "platform/localtime.h"
 #include "simfields.h"

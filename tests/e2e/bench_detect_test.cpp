@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "pty_harness.h"
 #include "sim_printer.h"
 

@@ -36,7 +36,7 @@
 #include "bench/sending.h"
 #include "console/console.h"
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 
@@ -584,22 +584,39 @@ TEST_F(SpeedChange, NothingHappensWithoutAValidAnswer) {
     }
 }
 
-// A printer that never answered the change may still run at the old speed:
-// the port stays there, and no stale answer is shown for it.
-TEST_F(SpeedChange, AnUnansweredChangeKeepsThePort) {
-    Open("kal");
-    Sim->Disconnect();
-    Console::Scripted::PushText("19200\r ");
-    ChangeBauds(VER_KAL);
-    const std::string out = Console::Scripted::Output();
-    EXPECT_NE(out.find("Error de comunicación con el impresor !\n" + std::string(LinkChecks) +
-                       "\nLa velocidad local sigue en 9600 baudios.\n"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(out.find("Respuesta"), std::string::npos) << out;
-    EXPECT_EQ(out.find("Cambiando velocidad local"), std::string::npos) << out;
-    EXPECT_EQ(BaudRate, 9600);
-    EXPECT_EQ(Console::Scripted::Pending(), 0u);
+// A change whose answer never came may or may not have been made: the
+// printer is asked at the new speed, then at the old one, and the port
+// stays at the speed it answers at, which the technician is told; no stale
+// answer is shown.
+TEST_F(SpeedChange, AnUnansweredChangeKeepsTheSpeedThatAnswers) {
+    struct Case {
+        const char* What;
+        std::function<void(korvasim::Wire*)> Fault;
+        long Kept;
+        const char* Told;
+    } Cases[] = {
+        {"answer lost, printer changed", [](korvasim::Wire* W) { W->DropNext(3); }, 19200,
+         "El impresor responde a 19200 baudios: la velocidad local queda en 19200.\n"},
+        {"printer gone", [](korvasim::Wire* W) { W->Disconnect(); }, 9600,
+         "El impresor no responde ni a 19200 ni a 9600 baudios: la velocidad local queda en 9600.\n"},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.What);
+        Open("kal");
+        c.Fault(Sim);
+        Console::Scripted::PushText("19200\r ");
+        ChangeBauds(VER_KAL);
+        const std::string out = Console::Scripted::Output();
+        EXPECT_NE(out.find("Resultado desconocido: el impresor pudo haber cambiado de velocidad.\n"),
+                  std::string::npos) << out;
+        EXPECT_NE(out.find(c.Told), std::string::npos) << out;
+        EXPECT_EQ(out.find("Respuesta"), std::string::npos) << out;
+        EXPECT_EQ(BaudRate, c.Kept);
+        EXPECT_EQ(Console::Scripted::Pending(), 0u);
+        CloseComFiscal(CommHandler);
+        CommHandler = -1;
+        BaudRate = 9600;
+    }
 }
 
 TEST_F(SpeedChange, RefusedOverThePrintServer) {
