@@ -75,7 +75,7 @@ public:
         Due = std::chrono::steady_clock::now() + std::chrono::milliseconds(LateMs);
     }
 
-    void SetSpeed(long Baud) override {
+    void SetSpeed(korva_int32 Baud) override {
         HostSpeed = Baud;
         Out.clear();
     }
