@@ -1,17 +1,21 @@
 // korva-server: the network print server that korva -k talks to. It owns one
-// printer link and shares it among several clients until SIGINT or SIGTERM.
+// printer link and shares it among several clients until SIGINT or SIGTERM
+// (a second one ends the exchange in course at once).
 #include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "server/printserver.h"
 #include "platform/socket.h"
+#include "serverlog.h"
 
 namespace {
 
 volatile std::sig_atomic_t Stop = 0;
 
-void OnSignal(int) { Stop = 1; }
+void OnSignal(int) {
+    if (Stop < 2) Stop = Stop + 1;
+}
 
 }  // namespace
 
@@ -23,19 +27,21 @@ int main(int argc, char** argv) {
         std::fputs(PrintServerUsage, stderr);
         return 1;
     }
+    if (!O.LogFile.empty() && !LogToFile(O.LogFile)) {
+        std::fprintf(stderr, "korva-server: no se puede escribir el registro en %s\n", O.LogFile.c_str());
+        return 1;
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     int Printer = OpenPrinterLink(O);
     if (Printer < 0) {
-        std::fprintf(stderr, "korva-server: no se pudo abrir el impresor en %s (error %d)\n",
-                     O.Printer.c_str(), Printer);
+        Warn("no se pudo abrir el impresor en %s (error %d)", O.Printer.c_str(), Printer);
         return 1;
     }
     platform::Handle Listener = platform::SocketListen(O.ListenAddr.c_str(), O.ListenPort);
     if (Listener < 0) {
-        std::fprintf(stderr, "korva-server: no se puede atender en %s:%d\n",
-                     O.ListenAddr.c_str(), O.ListenPort);
+        Warn("no se puede atender en %s:%d", O.ListenAddr.c_str(), O.ListenPort);
         return 1;
     }
     // The first line says where clients find us (the port chosen for -l 0).
@@ -44,6 +50,6 @@ int main(int argc, char** argv) {
 
     RunPrintServer(O, Listener, Printer, &Stop);
     platform::SocketClose(Listener);
-    std::fprintf(stderr, "korva-server: fin\n");
+    Log("fin");
     return 0;
 }

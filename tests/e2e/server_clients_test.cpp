@@ -55,7 +55,7 @@ struct Shop {
         Args.insert(Args.end(), SimArgs.begin(), SimArgs.end());
         Printer.reset(new Served(Args));
         std::string Where = Tcp ? "127.0.0.1:" + Printer->Port() : Printer->First;
-        Srv.reset(new Served({Server, "-p", Where, "-l", "127.0.0.1:0", "-v"}));
+        Srv.reset(new Served({Server, "-p", Where, "-m", "kal", "-l", "127.0.0.1:0", "-v"}));
     }
     std::string Port() const { return Srv->Port(); }
     bool Order(const std::string& Text) {

@@ -30,4 +30,10 @@ void SleepMillisecs(unsigned long msec) {
     }
 }
 
+std::tm LocalTime(std::time_t When) {
+    std::tm Local = {};
+    localtime_r(&When, &Local);
+    return Local;
+}
+
 }  // namespace platform

@@ -34,4 +34,10 @@ void SleepMillisecs(unsigned long msec) {
     }
 }
 
+std::tm LocalTime(std::time_t When) {
+    std::tm Local = {};
+    localtime_s(&Local, &When);
+    return Local;
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Monotonic time and sleeping: the one clock of every program here.
 #pragma once
+#include <ctime>
 
 namespace platform {
 
@@ -10,5 +11,8 @@ unsigned long long MonotonicMicrosecs();
 unsigned long long MonotonicMillisecs();
 // Sleeps the whole time even when signals interrupt the wait.
 void SleepMillisecs(unsigned long msec);
+// The local time of a moment, safe from any thread (the C library's own
+// call shares one buffer among all of them).
+std::tm LocalTime(std::time_t When);
 
 }  // namespace platform
