@@ -40,6 +40,9 @@ const int SpeedSettleMs = 1000;
 // A printer at the speed tried answers a status request well within this.
 const int ProbeFirstByteMs = 300;
 const char StatusRequest[] = {0x2A, 0};
+// With metrics on, an idle printer is asked its status this often, so that
+// paper out or a fiscal memory near its end shows without a sale.
+const int WatchMs = 3000;
 
 long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
@@ -68,6 +71,7 @@ struct PrinterSide {
     long Baud = 9600;  // the line speed the link is at
     int Version = 0;   // the model, when the server knows it
     int Today = -1;    // the day the "today" counters count
+    bool Watch = false;  // ask an idle printer its status (metrics on)
 };
 
 namespace {
@@ -315,12 +319,28 @@ void Serve(PrinterSide& P, const std::string& Text, const std::string& Client) {
     Tell(P);
 }
 
+// The status of an idle printer, for the metrics only: a query, so a lost
+// answer is simply noted as a printer that does not answer.
+void Look(PrinterSide& P) {
+    if (P.Stopping || !LinkOpen(P)) return;
+    int Rc = Exchange(P, StatusRequest, false);
+    if (LinkLost(Rc)) CloseLink(P);
+    Note(P, StatusRequest, Rc);
+}
+
 void Run(PrinterSide* P) {
     for (;;) {
         std::string Text, Client;
         {
             std::unique_lock<std::mutex> Lock(P->M);
-            P->Wanted.wait(Lock, [P] { return P->HasRequest || P->Quit; });
+            auto Wanted = [P] { return P->HasRequest || P->Quit; };
+            if (!P->Watch) {
+                P->Wanted.wait(Lock, Wanted);
+            } else if (!P->Wanted.wait_for(Lock, std::chrono::milliseconds(WatchMs), Wanted)) {
+                Lock.unlock();
+                Look(*P);
+                continue;
+            }
             if (!P->HasRequest) break;
             P->HasRequest = false;
             Text.swap(P->Request);
@@ -349,6 +369,7 @@ PrinterSide* StartPrinter(const PrintServerOptions& O, int Printer, int Version,
     P->WakeFd = Wake;
     P->Baud = O.Baud > 0 ? O.Baud : 9600;
     P->Version = Version;
+    P->Watch = O.MetricsPort >= 0;
     Adopt(*P, Printer);
     P->Worker = std::thread(Run, P);
     return P;
