@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     PrintServerOptions O;
     int Parsed = ParsePrintServerOptions(argc, argv, O);
     if (Parsed == 2) return 0;
+    // A wrong configuration file: a service manager must not start it again.
+    if (Parsed == 3) return 2;
     if (Parsed != 0) {
         std::fputs(PrintServerUsage, stderr);
         return 1;

@@ -254,7 +254,7 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         }
         i++;
         if (a == "-f") {
-            if (ReadConfigInto(Next, O, PortInAddress) != 0) return 1;
+            if (ReadConfigInto(Next, O, PortInAddress) != 0) return 3;
             continue;
         }
         if (!ApplyOption(a, Next, O, PortInAddress)) {

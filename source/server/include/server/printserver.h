@@ -31,7 +31,8 @@ struct PrintServerOptions {
 };
 
 // Reads the command line: 0 to serve, 1 for a wrong command line (a message
-// is on the error output), 2 when the help or the version was shown.
+// is on the error output), 2 when the help or the version was shown, 3 for
+// a configuration file (-f) that cannot be read or has a wrong line.
 int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O);
 // Reads a configuration file, one "clave = valor" a line, into O (what the
 // command line gives after it still counts): 0, or 1 with a message naming
