@@ -41,6 +41,7 @@ const char PrintServerUsage[] =
     "  --por-direccion N  clientes a la vez desde una misma direccion (default: 8)\n"
     "  --metricas [dir:]port  sirve /metrics para Prometheus (default dir: 127.0.0.1)\n"
     "  --registro archivo  escribe el registro en el archivo\n"
+    "  --servicio instalar|quitar NOMBRE [opciones]  servicio de Windows\n"
     "  -h, --help ..... esta ayuda\n"
     "  --version  ..... muestra la version de korva-server\n";
 
