@@ -87,6 +87,8 @@ void PrinterPart(std::string& Out, const MetricsBoard& B, const PrinterSnapshot&
     Gauge(Out, B, "korva_ultimo_cierre_z_timestamp_seconds", "gauge",
           "Hora del ultimo cierre Z (segundos desde 1970; 0: ninguno desde el inicio)",
           s.LastClosing);
+    Gauge(Out, B, "korva_tramas_enviadas_total", "counter",
+          "Pedidos de los clientes y consultas de estado propias que llegaron al impresor", s.Frames);
     Gauge(Out, B, "korva_resultados_desconocidos_total", "counter",
           "Comandos cuyo resultado quedo desconocido al enviarlos", s.UnknownMet);
     Gauge(Out, B, "korva_resultados_desconocidos_resueltos_total", "counter",

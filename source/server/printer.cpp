@@ -191,6 +191,9 @@ void Note(PrinterSide& P, const std::string& Text, int Rc) {
         s.DocumentsToday = 0;
     }
     s.Answers = Answered;
+    // Refused by the link before anything was sent: the printer never saw it.
+    if (Rc != KL_ERR_TOO_LONG && Rc != KL_ERR_ARGUMENT && Rc != KL_ERR_HANDLE && Rc != KL_ERR_NOTHING_SENT)
+        ++s.Frames;
     if (Known) {
         s.Known = true;
         s.FiscalStatus = Fiscal;
@@ -300,18 +303,21 @@ void Serve(PrinterSide& P, const std::string& Text, const std::string& Client) {
     std::string Answer;
     bool Unsure = false;
     bool Answered = Execute(P, Text, Client, Answer, Unsure);
+    long Asked = Answered ? SpeedAsked(P, Text) : 0;
+    // The end of the request and the side's readiness go in one piece of
+    // news when nothing follows: one wake of the clients' side, not two,
+    // between one exchange and the next.
     {
         std::lock_guard<std::mutex> Lock(P.M);
         P.News.Done = true;
         P.News.Answered = Answered;
         P.News.Unknown = Unsure;
         P.News.Answer = Answer;
+        P.News.Idle = Asked == 0;
     }
     Tell(P);
-    if (Answered) {
-        long Asked = SpeedAsked(P, Text);
-        if (Asked != 0) FollowSpeed(P, Asked);
-    }
+    if (Asked == 0) return;
+    FollowSpeed(P, Asked);
     {
         std::lock_guard<std::mutex> Lock(P.M);
         P.News.Idle = true;

@@ -32,6 +32,7 @@ struct PrinterSnapshot {
     long long ClosingsToday = 0;      // since midnight
     double LastClosing = 0;           // seconds since 1970 of the last Z (0: none)
     long long UnknownMet = 0, UnknownResolved = 0, UnknownLeft = 0;
+    long long Frames = 0;             // requests and own status polls that reached the printer
 };
 
 struct PrinterSide;
