@@ -30,6 +30,10 @@ struct PrintServerOptions {
     std::string LogFile;        // --registro: the log's file ("": the error output)
 };
 
+// The whole program korva-server: its command line (--servicio included),
+// its signals and its exit status.
+int KorvaServerMain(int argc, char** argv);
+
 // Reads the command line: 0 to serve, 1 for a wrong command line (a message
 // is on the error output), 2 when the help or the version was shown, 3 for
 // a configuration file (-f) that cannot be read or has a wrong line.

@@ -1,7 +1,7 @@
-// korva-server: the network print server that korva -k talks to. It owns one
-// printer link and shares it among several clients until SIGINT or SIGTERM
-// (a second one ends the exchange in course at once), or, as a Windows
-// service, until the service manager stops it.
+// korva-server as a program: its command line, its signals, and its life as
+// a Windows service. It owns one printer link and shares it among several
+// clients until SIGINT or SIGTERM (a second one ends the exchange in course
+// at once), or, as a service, until the service manager stops it.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -121,7 +121,7 @@ int ServiceCommand(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int KorvaServerMain(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--servicio") == 0) return ServiceCommand(argc, argv);
     PrintServerOptions O;
     int Parsed = ParsePrintServerOptions(argc, argv, O);
