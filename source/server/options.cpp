@@ -162,7 +162,6 @@ int CheckOptions(PrintServerOptions& O, int PortInAddress) {
         std::fprintf(stderr, "korva-server: puerto invalido: %s\n", O.Printer.c_str());
         return 1;
     }
-    if (O.MaxPerAddress > O.MaxClients) O.MaxPerAddress = O.MaxClients;
     return 0;
 }
 

@@ -160,8 +160,13 @@ const char* Refusal(const Server& S, const std::string& Address, char* Why, size
         std::snprintf(Why, Size, "ya se atienden %d clientes", S.O->MaxClients);
         return Why;
     }
-    if (Same >= S.O->MaxPerAddress) {
-        std::snprintf(Why, Size, "ya se atienden %d clientes desde esa direccion", S.O->MaxPerAddress);
+    // Benches and programs of this machine share the total alone, unless
+    // a limit was given: a flood comes from another machine.
+    int PerAddress = S.O->MaxPerAddress > 0 ? S.O->MaxPerAddress
+                     : OnlyLoopback(Address) ? S.O->MaxClients
+                                             : DefaultPerAddress;
+    if (Same >= PerAddress) {
+        std::snprintf(Why, Size, "ya se atienden %d clientes desde esa direccion", PerAddress);
         return Why;
     }
     return nullptr;

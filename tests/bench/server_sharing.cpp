@@ -224,7 +224,7 @@ void BM_SharedServer(benchmark::State& State) {
         State.counters["clients_cpu_us"] = ClientsCpu * PerExchangeUs;
         State.counters["sim_cpu_us_direct"] = SimCpuDirect * PerExchangeUs;
         State.counters["sim_cpu_us_served"] = SimCpuServed * PerExchangeUs;
-        if (Scraping) State.counters["scrapes"] = Scraping->Scrapes;
+        if (Scraping) State.counters["scrapes"] = Scraping->Scrapes.load();
     }
 }
 // Repeated, as the figures of one run follow whatever else the machine does.
@@ -279,7 +279,7 @@ void BM_FairLine(benchmark::State& State) {
         // so the first exchange's start is part of it, as for the direct one.
         State.counters["line_per_s"] = LineRate;
         State.counters["line_vs_direct"] = LineRate / DirectRate;
-        if (Scraping) State.counters["scrapes"] = Scraping->Scrapes;
+        if (Scraping) State.counters["scrapes"] = Scraping->Scrapes.load();
     }
 }
 BENCHMARK(BM_FairLine)

@@ -24,7 +24,8 @@ struct PrintServerOptions {
     bool Verbose = false;       // -v: every request and answer on the error output
     std::string Allowed;        // -a: the networks that may connect ("": all)
     int MaxClients = 16;        // --clientes: connected at once
-    int MaxPerAddress = 8;      // --por-direccion: connected at once from one address
+    int MaxPerAddress = 0;      // --por-direccion: connected at once from one address (0:
+                                // DefaultPerAddress, this machine's own programs unlimited)
     std::string MetricsAddr;    // --metricas [ADDR:]PORT ("": no metrics)
     int MetricsPort = -1;
     std::string LogFile;        // --registro: the log's file ("": the error output)
@@ -60,5 +61,7 @@ int RunPrintServer(const PrintServerOptions& O, platform::Handle ListenFd, int P
 const int MaxRequest = 1023;
 // The marker field of an answer that needs STATPRN polls.
 extern const char StatprnMarker[];
+// Clients from one other machine at once, unless --por-direccion says.
+const int DefaultPerAddress = 8;
 // How long a stop waits for the exchange in course.
 const int StopGraceMs = 5000;
