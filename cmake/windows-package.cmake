@@ -25,6 +25,8 @@ endif()
 
 install(TARGETS korva korva-sim korva-server korva-traza RUNTIME DESTINATION bin)
 install(FILES ${korva_guides_html} DESTINATION manuales)
+# korva-server's alert rules for a chain's Prometheus.
+install(FILES docs/alertas.yml DESTINATION prometheus)
 # LEEME.txt: the start guide, then the part for point-of-sale developers
 # (korvalink.dll, cmake/windows-dll.cmake).
 set(korva_leeme_parts ${CMAKE_SOURCE_DIR}/docs/LEEME.txt ${CMAKE_SOURCE_DIR}/docs/LEEME-korvalink.txt)

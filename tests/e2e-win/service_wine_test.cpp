@@ -53,28 +53,39 @@ TEST(WineService, InstalledStartedStoppedAndRemoved) {
     int Status = 0;
     InPrefix("wineboot -i", &Status);
     // Wine ends its service manager, and the services, once no program of
-    // the prefix runs: one waits on its input meanwhile.
-    pid_t Holder = fork();
-    if (Holder == 0) {
-        setpgid(0, 0);
-        setenv("WINEPREFIX", Prefix.c_str(), 1);
-        setenv("WINEDEBUG", "-all", 1);
-        execlp("sh", "sh", "-c", "sleep 300 | wine cmd >/dev/null 2>&1", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    setpgid(Holder, Holder);
+    // the prefix runs: one waits on its input meanwhile. It and the prefix's
+    // wine server end with the test, whatever happens.
+    struct Holder {
+        pid_t Pid = fork();
+        Holder() {
+            if (Pid != 0) return;
+            setpgid(0, 0);
+            setenv("WINEPREFIX", Prefix.c_str(), 1);
+            setenv("WINEDEBUG", "-all", 1);
+            execlp("sh", "sh", "-c", "sleep 300 | wine cmd >/dev/null 2>&1", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ~Holder() {
+            kill(-Pid, SIGTERM);
+            waitpid(Pid, nullptr, 0);
+            int Status = 0;
+            InPrefix("wineserver -k", &Status);
+        }
+    } Hold;
+    setpgid(Hold.Pid, Hold.Pid);
 
     std::string Out = InPrefix("wine '" + Server + "' --servicio instalar caja1 -p sim -l 127.0.0.1:20571", &Status);
     EXPECT_EQ(Status, 0) << Out;
     EXPECT_NE(Out.find("C:\\ProgramData\\korva\\servidor-caja1.log"), std::string::npos) << Out;
-    InPrefix("wine sc start caja1", &Status);
+    // The service inherits what sc's output goes to: not the pipe read here.
+    InPrefix("wine sc start caja1 >/dev/null", &Status);
     ASSERT_TRUE(LogShows("atiende en 127.0.0.1:20571")) << ReadFile(LogFile);
     {
         RawClient A("20571");
         ASSERT_TRUE(A.SendFields("*"));
         EXPECT_TRUE(BeginsAsAnswer(A.Answer()));
     }
-    InPrefix("wine sc stop caja1", &Status);
+    InPrefix("wine sc stop caja1 >/dev/null", &Status);
     EXPECT_TRUE(LogShows("korva-server: fin")) << ReadFile(LogFile);
     bool Stopped = false;
     for (int i = 0; i < 20 && !Stopped; i++, usleep(500000))
@@ -84,10 +95,6 @@ TEST(WineService, InstalledStartedStoppedAndRemoved) {
     EXPECT_EQ(Status, 0) << Out;
     EXPECT_NE(InPrefix("wine sc query caja1", &Status).find("1060"), std::string::npos)
         << "the service no longer exists";
-
-    kill(-Holder, SIGTERM);
-    waitpid(Holder, nullptr, 0);
-    InPrefix("wineserver -k", &Status);
 }
 
 }  // namespace
