@@ -93,8 +93,9 @@ TEST(WineService, InstalledStartedStoppedAndRemoved) {
     EXPECT_TRUE(Stopped);
     Out = InPrefix("wine '" + Server + "' --servicio quitar caja1", &Status);
     EXPECT_EQ(Status, 0) << Out;
-    EXPECT_NE(InPrefix("wine sc query caja1", &Status).find("1060"), std::string::npos)
-        << "the service no longer exists";
+    Out = InPrefix("wine sc query caja1", &Status);
+    EXPECT_NE(Status, 0) << "the service no longer exists: " << Out;
+    EXPECT_EQ(Out.find("SERVICE_NAME"), std::string::npos) << Out;
 }
 
 }  // namespace
