@@ -10,7 +10,14 @@
 #include "../../source/server/access.h"
 #include "catalogue/campos.h"
 #include "catalogue/modelos.h"
+#include "platform/socket.h"
 #include "server/printserver.h"
+
+#ifndef _WIN32
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -128,3 +135,32 @@ TEST(ServerCompleteness, FieldsOfACommandComeFromTheModelsForm) {
 }
 
 }  // namespace
+
+#ifndef _WIN32
+namespace {
+
+// A client that resets its connection before the server takes it is still
+// named by its address in the log, not "?": the address comes with the
+// accepted connection itself (its peer's name is gone by then).
+TEST(ServerAccept, ClientThatResetBeforeAcceptIsNamed) {
+    platform::Handle Listener = platform::SocketListen("127.0.0.1", 0);
+    ASSERT_GE(Listener, 0);
+    int Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    struct sockaddr_in To = {};
+    To.sin_family = AF_INET;
+    To.sin_port = htons(static_cast<uint16_t>(platform::SocketLocalPort(Listener)));
+    To.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(Fd, reinterpret_cast<sockaddr*>(&To), sizeof To), 0);
+    struct linger Reset = {1, 0};
+    ::setsockopt(Fd, SOL_SOCKET, SO_LINGER, &Reset, sizeof Reset);
+    ::close(Fd);
+    char Peer[80] = "";
+    platform::Handle Taken = platform::SocketAccept(Listener, 2000, Peer, sizeof Peer);
+    ASSERT_GE(Taken, 0) << "this system hands over connections reset in line";
+    EXPECT_EQ(std::string(Peer).rfind("127.0.0.1:", 0), 0u) << Peer;
+    platform::SocketClose(Taken);
+    platform::SocketClose(Listener);
+}
+
+}  // namespace
+#endif
