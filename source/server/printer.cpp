@@ -43,6 +43,10 @@ const char StatusRequest[] = {0x2A, 0};
 // With metrics on, an idle printer is asked its status this often, so that
 // paper out or a fiscal memory near its end shows without a sale.
 const int WatchMs = 3000;
+// A lost link is opened again for the metrics alone this seldom (a client's
+// request tries at once), so that a printer that is away does not fill the
+// log.
+const long long WatchReopenMs = 30000;
 
 long long NowMs() { return static_cast<long long>(platform::MonotonicMillisecs()); }
 
@@ -72,6 +76,7 @@ struct PrinterSide {
     int Version = 0;   // the model, when the server knows it
     int Today = -1;    // the day the "today" counters count
     bool Watch = false;  // ask an idle printer its status (metrics on)
+    long long WatchReopenAt = 0;  // when a lost link may be opened again for it
 };
 
 namespace {
@@ -328,7 +333,12 @@ void Serve(PrinterSide& P, const std::string& Text, const std::string& Client) {
 // The status of an idle printer, for the metrics only: a query, so a lost
 // answer is simply noted as a printer that does not answer.
 void Look(PrinterSide& P) {
-    if (P.Stopping || !LinkOpen(P)) return;
+    if (P.Stopping) return;
+    if (P.Link < 0) {
+        if (NowMs() < P.WatchReopenAt) return;
+        P.WatchReopenAt = NowMs() + WatchReopenMs;
+        if (!LinkOpen(P)) return;
+    }
     int Rc = Exchange(P, StatusRequest, false);
     if (LinkLost(Rc)) CloseLink(P);
     Note(P, StatusRequest, Rc);
