@@ -37,10 +37,14 @@ int Serve(const PrintServerOptions& O, volatile std::sig_atomic_t* StopFlag) {
         Warn("no se puede atender en %s:%d", O.ListenAddr.c_str(), O.ListenPort);
         return 1;
     }
-    // The first line says where clients find us (the port chosen for -l 0).
-    std::printf("%s:%d\n", O.ListenAddr.c_str(), platform::SocketLocalPort(Listener));
+    // The first line says where clients find us (the port chosen for -l 0);
+    // an IPv6 address in brackets, as -l takes it.
+    bool V6 = O.ListenAddr.find(':') != std::string::npos;
+    std::string Where = (V6 ? "[" + O.ListenAddr + "]" : O.ListenAddr) + ":" +
+                        std::to_string(platform::SocketLocalPort(Listener));
+    std::printf("%s\n", Where.c_str());
     std::fflush(stdout);
-    Log("atiende en %s:%d", O.ListenAddr.c_str(), platform::SocketLocalPort(Listener));
+    Log("atiende en %s", Where.c_str());
 
     RunPrintServer(O, Listener, Printer, StopFlag);
     platform::SocketClose(Listener);
