@@ -72,7 +72,7 @@ bool ParseIPv6(const std::string& Text, unsigned char Out[16]) {
         if (Head.size() + Tail.size() > 14) return false;
     }
     std::memset(Out, 0, 16);
-    std::memcpy(Out, Head.data(), Head.size());
+    if (!Head.empty()) std::memcpy(Out, Head.data(), Head.size());
     if (!Tail.empty()) std::memcpy(Out + 16 - Tail.size(), Tail.data(), Tail.size());
     return true;
 }
