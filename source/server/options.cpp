@@ -282,8 +282,7 @@ int OpenPrinterLink(const PrintServerOptions& O) {
     // alternative variant, as the real ones do.
     bool Epson = O.Epson;
     int Version = PrinterModel(O);
-    if (Version > 0 && IsSim(p) && (EsImpresorPanama(Version) || EsImpresorVenezuela(Version)))
-        Epson = true;
+    if (Version > 0 && IsSim(p) && UsaVarianteAlternativa(Version)) Epson = true;
     KorvaLinkSetEpsonMode(h, Epson ? 1 : 0);
     KorvaLinkSetProtocolMode(h, O.NewProtocol ? 255 : 0);
     if (!O.Trace.empty() && KorvaLinkSetFileLog(h, O.Trace.c_str()) != KL_OK) {

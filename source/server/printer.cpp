@@ -370,8 +370,8 @@ void Run(PrinterSide* P) {
 }  // namespace
 
 int ModelOf(const std::string& Key) {
-    std::string k = IsSim(Key) ? (Key.size() > 4 ? Key.substr(4) : "kal") : Key;
-    if (k.empty()) k = IsSim(Key) ? "kal" : "";
+    std::string k = IsSim(Key) ? (Key.size() > 4 ? Key.substr(4) : ModeloPorDefecto()) : Key;
+    if (k.empty() && IsSim(Key)) k = ModeloPorDefecto();
     int Version = k.empty() ? 0 : GetVersionCF(k.c_str());
     return Version > 0 ? Version : 0;
 }
