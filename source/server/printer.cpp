@@ -185,7 +185,7 @@ void Note(PrinterSide& P, const std::string& Text, int Rc) {
     bool Answered = Rc == KL_OK || Rc == KL_STATPRN;
     unsigned short Fiscal = 0, Printer = 0;
     bool Known = Answered && UltimoStatus(P.Link, &Fiscal, &Printer) == KL_OK;
-    TipoComando Kind = TipoDeComando(P.Version, static_cast<unsigned char>(Text[0]));
+    TipoComando Kind = TipoDeTrama(P.Version, Text.c_str());
     std::time_t Now = std::time(nullptr);
     int Day = DayNumber(Now);
     std::lock_guard<std::mutex> Lock(P.M);

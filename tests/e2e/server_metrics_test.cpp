@@ -45,7 +45,7 @@ struct Shop {
         Api = LineAfter(*Sim, "http://");
         Api = Api.substr(0, Api.find('/'));
         std::string Out = StripAnsi(Sim->Output());
-        std::string Pty = Out.substr(0, Out.find_first_of("\r\n"));
+        Pty = Out.substr(0, Out.find_first_of("\r\n"));
         Srv.reset(new PtyProcess({Bin + "/korva-server", "-p", Pty, "-m", "kal", "-l",
                                   "127.0.0.1:0", "--metricas", "127.0.0.1:0"}));
         std::string First = LineAfter(*Srv, "127.0.0.1:");
@@ -58,7 +58,7 @@ struct Shop {
                    .Status == 200;
     }
     std::unique_ptr<PtyProcess> Sim, Srv;
-    std::string Api, Port, Metrics;
+    std::string Api, Port, Metrics, Pty;
 };
 
 // The page passes promtool's own check, shows each fault's bit, and comes
@@ -67,7 +67,18 @@ TEST(ServerMetrics, PageIsPrometheusTextAndNeverWaitsForThePrinter) {
     Shop S;
     ASSERT_FALSE(S.Metrics.empty()) << StripAnsi(S.Srv->Output());
     RawClient A(S.Port);
-    ASSERT_TRUE(A.SendFields("*") && BeginsAsAnswer(A.Answer()));
+    // A ticket and the day's Z: the documents and closings counted.
+    for (const char* Request : {"@|B|T", "B|Uno|1.0|1.00|21.00|M|0.0|1|T", "D|Efectivo|1.00|T|0", "E", "9|Z"})
+        ASSERT_TRUE(A.SendFields(Request) && BeginsAsAnswer(A.Answer())) << Request;
+    std::string Counted = WebGet(S.Metrics, "/metrics").Body;
+    for (const char* Line : {"korva_documentos_total{impresor=", "korva_cierres_z_total{impresor=",
+                             "korva_cierres_z_hoy{impresor="}) {
+        size_t At = Counted.find(Line);
+        ASSERT_NE(At, std::string::npos) << Line;
+        EXPECT_EQ(Counted.substr(Counted.find("} ", At) + 2, 2), "1\n") << Line << Counted;
+    }
+    EXPECT_EQ(Counted.find("korva_ultimo_cierre_z_timestamp_seconds{impresor=\"" + S.Pty + "\"} 0\n"),
+              std::string::npos) << Counted;
     ASSERT_TRUE(S.Fault("papel", true));
     ASSERT_TRUE(A.SendFields("*") && BeginsAsAnswer(A.Answer()));
     WebReply Page = WebGet(S.Metrics, "/metrics");
