@@ -34,7 +34,6 @@ struct MetricsBoard {
     int Version = 0;
     std::string Name;  // the printer label: what -p names
     platform::Handle Listener = -1;
-    int Port = 0;
     std::atomic<bool> Quit{false};
     std::thread Worker;
 };
@@ -169,8 +168,7 @@ MetricsBoard* StartMetrics(const PrintServerOptions& O, PrinterSide* Printer, in
         Log("no se pueden servir las metricas en %s:%d", O.MetricsAddr.c_str(), O.MetricsPort);
         return B;
     }
-    B->Port = platform::SocketLocalPort(B->Listener);
-    Log("metricas en http://%s:%d/metrics", O.MetricsAddr.c_str(), B->Port);
+    Log("metricas en http://%s:%d/metrics", O.MetricsAddr.c_str(), platform::SocketLocalPort(B->Listener));
     B->Worker = std::thread(Serve, B);
     return B;
 }
@@ -182,8 +180,6 @@ void StopMetrics(MetricsBoard* B) {
     if (B->Listener >= 0) platform::SocketClose(B->Listener);
     delete B;
 }
-
-int MetricsPort(const MetricsBoard* B) { return B != nullptr ? B->Port : 0; }
 
 void NoteClients(MetricsBoard* B, int Connected) {
     if (B == nullptr) return;

@@ -14,8 +14,6 @@ struct MetricsBoard;
 // (the Note calls take it). nullptr only when memory ran out.
 MetricsBoard* StartMetrics(const PrintServerOptions& O, PrinterSide* Printer, int Version);
 void StopMetrics(MetricsBoard* Board);
-// The port metrics are served on (0 when not served).
-int MetricsPort(const MetricsBoard* Board);
 
 void NoteClients(MetricsBoard* Board, int Connected);
 void NoteRefused(MetricsBoard* Board);
