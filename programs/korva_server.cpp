@@ -1,5 +1,9 @@
 // korva-server: the network print server that korva -k talks to (see
 // source/server/program.cpp).
+#include "platform/arguments.h"
 #include "server/printserver.h"
 
-int main(int argc, char** argv) { return KorvaServerMain(argc, argv); }
+int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
+    return KorvaServerMain(argc, argv);
+}

@@ -5,7 +5,7 @@
 # unit tests under wine, korvalink.dll's tests (scripts/test-dll.sh; x86
 # under 32-bit wine) and the end-to-end tests of the programs under wine.
 # Needs g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix, wine, wine32,
-# tmux, cmark, nsis and the googletest sources (/usr/src/googletest);
+# tmux, cmark-gfm, nsis and the googletest sources (/usr/src/googletest);
 # .ci/run installs them.
 # BUILD_ONLY=1 skips the tests; KORVA_X86_UNIT_TESTS=1 adds the x86 unit tests.
 set -euo pipefail

@@ -12,38 +12,39 @@
 #include "korva_version.h"
 #include "korvalink.h"
 #include "platform/serial.h"
+#include "platform/terminal.h"
 #include "printer.h"
 #include "server/printserver.h"
 #include "sim/sim.h"
 #include "catalogue/modelos.h"
 
 const char PrintServerUsage[] =
-    "Uso: korva-server -p puerto [-r port] [-b bauds] [-l [direccion:]port] [opciones]\n"
+    "Uso: korva-server -p puerto [-r port] [-b bauds] [-l [dirección:]port] [opciones]\n"
     "     korva-server -f archivo [opciones]\n"
     "\n"
-    "Servidor de impresion de red: atiende a korva -k y envia cada comando al\n"
+    "Servidor de impresión de red: atiende a korva -k y envía cada comando al\n"
     "impresor fiscal conectado en 'puerto'.\n"
     "\n"
-    "  -p puerto  ..... COM serie (numero, o COM5 en Windows), ruta de un\n"
+    "  -p puerto  ..... COM serie (número, o COM5 en Windows), ruta de un\n"
     "                   dispositivo, sim[:modelo] (impresor simulado) o\n"
-    "                   direccion IP[:port] de un conversor Ethernet-Serie\n"
+    "                   dirección IP[:port] de un conversor Ethernet-Serie\n"
     "  -r port    ..... port TCP del conversor Ethernet-Serie (default: 20000)\n"
-    "  -b bauds   ..... velocidad de la comunicacion con el impresor\n"
-    "  -l dir:port..... direccion y port donde atiende (default: 127.0.0.1:20000)\n"
+    "  -b bauds   ..... velocidad de la comunicación con el impresor\n"
+    "  -l dir:port..... dirección y port donde atiende (default: 127.0.0.1:20000)\n"
     "  -m modelo  ..... modelo del impresor (clave del registro, como korva -m)\n"
     "  -a red,... ..... direcciones o redes (CIDR) que pueden conectarse\n"
     "  -z         ..... modo Epson\n"
     "  -n         ..... protocolo nuevo (STATPRN)\n"
-    "  -t archivo ..... traza de la comunicacion con el impresor\n"
+    "  -t archivo ..... traza de la comunicación con el impresor\n"
     "  -v         ..... muestra cada comando y respuesta\n"
-    "  -f archivo ..... lee las opciones de un archivo de configuracion\n"
+    "  -f archivo ..... lee las opciones de un archivo de configuración\n"
     "  --clientes N ... clientes conectados a la vez (default: 16)\n"
-    "  --por-direccion N  clientes a la vez desde una misma direccion (default: 8)\n"
+    "  --por-direccion N  clientes a la vez desde una misma dirección (default: 8)\n"
     "  --metricas [dir:]port  sirve /metrics para Prometheus (default dir: 127.0.0.1)\n"
     "  --registro archivo  escribe el registro en el archivo\n"
     "  --servicio instalar|quitar NOMBRE [opciones]  servicio de Windows\n"
     "  -h, --help ..... esta ayuda\n"
-    "  --version  ..... muestra la version de korva-server\n";
+    "  --version  ..... muestra la versión de korva-server\n";
 
 namespace {
 
@@ -236,7 +237,7 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         std::string a = argv[i];
         const char* Next = i + 1 < argc ? argv[i + 1] : nullptr;
         if (a == "-h" || a == "--help") {
-            std::fputs(PrintServerUsage, stdout);
+            platform::TerminalWrite(PrintServerUsage, std::strlen(PrintServerUsage), false);
             return 2;
         }
         if (a == "--version") {
@@ -263,6 +264,20 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         }
     }
     return CheckOptions(O, PortInAddress);
+}
+
+std::string PrinterOpenFailure(const PrintServerOptions& O, int Result) {
+    const std::string& p = O.Printer;
+    bool Serial = !IsIPAddress(p.c_str()) && !IsSim(p) && !platform::IsDevicePath(p.c_str());
+    std::string Text = "no se pudo abrir el impresor en " +
+                       (Serial ? platform::SerialPortShownName(SerialNumber(p)) : p) + ": " +
+                       KorvaLinkErrorText(Result);
+    char Why[512] = "";
+    int Code = 0;
+    KorvaLinkOpenError(&Code, Why, sizeof Why);
+    if (Code != 0 && Why[0] != '\0') Text += std::string(" (") + Why + ")";
+    if (Serial || platform::IsDevicePath(p.c_str())) Text += std::string(". ") + platform::SerialPortAdvice();
+    return Text;
 }
 
 int OpenPrinterLink(const PrintServerOptions& O) {

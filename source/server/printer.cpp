@@ -118,7 +118,7 @@ bool LinkOpen(PrinterSide& P) {
     if (P.Link >= 0) return true;
     int h = OpenPrinterLink(*P.Opt);
     if (h < 0) {
-        Log("no se pudo abrir el impresor en %s (error %d)", P.Opt->Printer.c_str(), h);
+        Log("%s", PrinterOpenFailure(*P.Opt, h).c_str());
         return false;
     }
     // The printer kept the speed a client moved it to.

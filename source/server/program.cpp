@@ -10,6 +10,7 @@
 
 #include "platform/service.h"
 #include "platform/socket.h"
+#include "platform/terminal.h"
 #include "server/printserver.h"
 #include "serverlog.h"
 
@@ -29,7 +30,7 @@ int Serve(const PrintServerOptions& O, volatile std::sig_atomic_t* StopFlag) {
     }
     int Printer = OpenPrinterLink(O);
     if (Printer < 0) {
-        Warn("no se pudo abrir el impresor en %s (error %d)", O.Printer.c_str(), Printer);
+        Warn("%s", PrinterOpenFailure(O, Printer).c_str());
         return 1;
     }
     platform::Handle Listener = platform::SocketListen(O.ListenAddr.c_str(), O.ListenPort);
@@ -91,7 +92,7 @@ int ServiceCommand(int argc, char** argv) {
     ServiceRun Run;
     int Parsed = ParseFrom(argc, argv, 4, Run.O);
     if (Parsed != 0) {
-        if (Parsed == 1) std::fputs(PrintServerUsage, stderr);
+        if (Parsed == 1) platform::TerminalWrite(PrintServerUsage, std::strlen(PrintServerUsage), true);
         return Parsed == 3 ? 2 : 1;
     }
     if (Verb == "ejecutar") {
@@ -133,7 +134,7 @@ int KorvaServerMain(int argc, char** argv) {
     // A wrong configuration file: a service manager must not start it again.
     if (Parsed == 3) return 2;
     if (Parsed != 0) {
-        std::fputs(PrintServerUsage, stderr);
+        platform::TerminalWrite(PrintServerUsage, std::strlen(PrintServerUsage), true);
         return 1;
     }
     std::signal(SIGINT, OnSignal);
