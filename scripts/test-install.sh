@@ -215,7 +215,10 @@ contents "$dev_deb" include/korvalink.h include/korvalink_version.h $ma/libkorva
   $ma/cmake/korvalink/korvalinkConfig.cmake share/doc/libkorvalink-dev/examples/c/korva_status.c \
   share/man/man3/korvalink.3.gz
 contents "$korva_deb" bin/korva bin/korva-sim bin/korva-server bin/korva-traza share/man/man1/korva.1.gz \
-  share/bash-completion/completions/korva-sim share/doc/korva/copyright
+  share/bash-completion/completions/korva-sim share/doc/korva/copyright share/korva/alertas.yml \
+  share/doc/korva/servidor-ejemplo.conf
+dpkg-deb -c "$korva_deb" | awk '{print $6}' | grep -qx './lib/systemd/system/korva-server@.service' &&
+  ok "$(basename "$korva_deb"): korva-server@.service" || bad "$(basename "$korva_deb") sin korva-server@.service"
 dpkg-deb --ctrl-tarfile "$lib_deb" | tar -xO ./shlibs >"$work/shlibs"
 grep -qx "libkorvalink 1 libkorvalink1 (>= $version)" "$work/shlibs" && ok "shlibs: $(cat "$work/shlibs")" ||
   { bad "shlibs"; cat "$work/shlibs" >&2; }
@@ -264,6 +267,8 @@ if [ "$(id -u)" = 0 ] && { [ "${CI:-}" = true ] || [ "${KORVA_INSTALL_DEB:-0}" =
   check_usage "korva -u" /usr/bin/korva
   check "korva-sim --help" /usr/bin/korva-sim --help
   check "man -w korva" man -w korva
+  # The service's own user, in dialout for the serial ports; nothing enabled.
+  id -nG korva 2>/dev/null | grep -qw dialout && ok "usuario korva en dialout" || bad "usuario korva en dialout"
   check "man -w 3 korvalink" man -w 3 korvalink
   check "apt-get remove" apt-get remove -y korva libkorvalink-dev libkorvalink1
   [ ! -e /usr/bin/korva ] && [ ! -e "/usr/$ma/libkorvalink.so.1" ] && [ ! -e /usr/include/korvalink.h ] &&

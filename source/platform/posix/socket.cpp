@@ -57,7 +57,7 @@ void NoDelay(int Fd) {
 
 // The stream addresses of Host:Port (Family AF_INET, or AF_UNSPEC for IPv6
 // too: "::1" connects), or nullptr when there are none.
-struct addrinfo* Resolve(const char* Host, int Port, int Flags, int Family) {
+struct addrinfo* Resolve(const char* Host, int Port, int Flags, int Family = AF_INET) {
     char service[16];
     std::snprintf(service, sizeof service, "%d", Port);
     struct addrinfo hints;
@@ -150,14 +150,46 @@ int SocketLocalPort(Handle Fd) {
     return ntohs(reinterpret_cast<const struct sockaddr_in*>(&a)->sin_port);
 }
 
-Handle SocketAccept(Handle ListenFd, int TimeoutMs) {
+namespace {
+
+// address:port of a socket address, [address]:port for IPv6; "?" for others.
+void NameOf(const struct sockaddr_storage& a, char* Text, size_t Size) {
+    char Address[INET6_ADDRSTRLEN];
+    if (a.ss_family == AF_INET) {
+        const struct sockaddr_in* v4 = reinterpret_cast<const struct sockaddr_in*>(&a);
+        if (inet_ntop(AF_INET, const_cast<struct in_addr*>(&v4->sin_addr), Address, sizeof Address) != nullptr) {
+            std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(v4->sin_port)));
+            return;
+        }
+    } else if (a.ss_family == AF_INET6) {
+        const struct sockaddr_in6* v6 = reinterpret_cast<const struct sockaddr_in6*>(&a);
+        if (inet_ntop(AF_INET6, const_cast<struct in6_addr*>(&v6->sin6_addr), Address, sizeof Address) != nullptr) {
+            // An IPv4 client of a dual-stack listener is named as IPv4.
+            const char* Plain = std::strncmp(Address, "::ffff:", 7) == 0 && std::strchr(Address, '.') ? Address + 7 : nullptr;
+            if (Plain != nullptr)
+                std::snprintf(Text, Size, "%s:%u", Plain, static_cast<unsigned>(ntohs(v6->sin6_port)));
+            else
+                std::snprintf(Text, Size, "[%s]:%u", Address, static_cast<unsigned>(ntohs(v6->sin6_port)));
+            return;
+        }
+    }
+    std::snprintf(Text, Size, "?");
+}
+
+}  // namespace
+
+Handle SocketAccept(Handle ListenFd, int TimeoutMs, char* Peer, size_t PeerSize) {
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     for (;;) {
+        struct sockaddr_storage From;
+        socklen_t FromLen = sizeof From;
+        std::memset(&From, 0, sizeof From);
         int w = WaitFor(ListenFd, POLLIN, deadline);
         if (w == 0) return SOCKET_NOBODY;
         if (w < 0) return PLATFORM_ERROR;
-        int fd = accept(ListenFd, nullptr, nullptr);
+        int fd = accept(ListenFd, reinterpret_cast<struct sockaddr*>(&From), &FromLen);
         if (fd >= 0) {
+            if (Peer != nullptr) NameOf(From, Peer, PeerSize);
             NonBlocking(fd);
             NoDelay(fd);
             return fd;
@@ -243,23 +275,11 @@ int SocketUnsent(Handle Fd) {
 void SocketPeerName(Handle Fd, char* Text, size_t Size) {
     struct sockaddr_storage a;
     socklen_t Len = sizeof a;
-    char Address[INET6_ADDRSTRLEN];
-    if (getpeername(Fd, reinterpret_cast<struct sockaddr*>(&a), &Len) == 0) {
-        if (a.ss_family == AF_INET) {
-            const struct sockaddr_in* v4 = reinterpret_cast<const struct sockaddr_in*>(&a);
-            if (inet_ntop(AF_INET, &v4->sin_addr, Address, sizeof Address) != nullptr) {
-                std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(v4->sin_port)));
-                return;
-            }
-        } else if (a.ss_family == AF_INET6) {
-            const struct sockaddr_in6* v6 = reinterpret_cast<const struct sockaddr_in6*>(&a);
-            if (inet_ntop(AF_INET6, &v6->sin6_addr, Address, sizeof Address) != nullptr) {
-                std::snprintf(Text, Size, "[%s]:%u", Address, static_cast<unsigned>(ntohs(v6->sin6_port)));
-                return;
-            }
-        }
+    if (getpeername(Fd, reinterpret_cast<struct sockaddr*>(&a), &Len) != 0) {
+        std::snprintf(Text, Size, "?");
+        return;
     }
-    std::snprintf(Text, Size, "?");
+    NameOf(a, Text, Size);
 }
 
 int SocketPair(Handle Fds[2]) {

@@ -59,7 +59,7 @@ int WaitFor(SOCKET s, short Events, long long Deadline) {
 
 // The stream addresses of Host:Port (Family AF_INET, or AF_UNSPEC for IPv6
 // too), or nullptr with the resolver's code as the last error.
-struct addrinfo* Resolve(const char* Host, int Port, int Flags, int Family) {
+struct addrinfo* Resolve(const char* Host, int Port, int Flags, int Family = AF_INET) {
     char service[16];
     std::snprintf(service, sizeof service, "%d", Port);
     struct addrinfo hints;
@@ -189,14 +189,46 @@ int SocketLocalPort(Handle Fd) {
     return ntohs(reinterpret_cast<const struct sockaddr_in*>(&a)->sin_port);
 }
 
-Handle SocketAccept(Handle ListenFd, int TimeoutMs) {
+namespace {
+
+// address:port of a socket address, [address]:port for IPv6; "?" for others.
+void NameOf(const struct sockaddr_storage& a, char* Text, size_t Size) {
+    char Address[INET6_ADDRSTRLEN];
+    if (a.ss_family == AF_INET) {
+        const struct sockaddr_in* v4 = reinterpret_cast<const struct sockaddr_in*>(&a);
+        if (inet_ntop(AF_INET, const_cast<struct in_addr*>(&v4->sin_addr), Address, sizeof Address) != nullptr) {
+            std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(v4->sin_port)));
+            return;
+        }
+    } else if (a.ss_family == AF_INET6) {
+        const struct sockaddr_in6* v6 = reinterpret_cast<const struct sockaddr_in6*>(&a);
+        if (inet_ntop(AF_INET6, const_cast<struct in6_addr*>(&v6->sin6_addr), Address, sizeof Address) != nullptr) {
+            // An IPv4 client of a dual-stack listener is named as IPv4.
+            const char* Plain = std::strncmp(Address, "::ffff:", 7) == 0 && std::strchr(Address, '.') ? Address + 7 : nullptr;
+            if (Plain != nullptr)
+                std::snprintf(Text, Size, "%s:%u", Plain, static_cast<unsigned>(ntohs(v6->sin6_port)));
+            else
+                std::snprintf(Text, Size, "[%s]:%u", Address, static_cast<unsigned>(ntohs(v6->sin6_port)));
+            return;
+        }
+    }
+    std::snprintf(Text, Size, "?");
+}
+
+}  // namespace
+
+Handle SocketAccept(Handle ListenFd, int TimeoutMs, char* Peer, size_t PeerSize) {
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     for (;;) {
+        struct sockaddr_storage From;
+        int FromLen = sizeof From;
+        std::memset(&From, 0, sizeof From);
         int w = WaitFor(S(ListenFd), POLLRDNORM, deadline);
         if (w == 0) return SOCKET_NOBODY;
         if (w < 0) return PLATFORM_ERROR;
-        SOCKET c = accept(S(ListenFd), nullptr, nullptr);
+        SOCKET c = accept(S(ListenFd), reinterpret_cast<struct sockaddr*>(&From), &FromLen);
         if (c != INVALID_SOCKET) {
+            if (Peer != nullptr) NameOf(From, Peer, PeerSize);
             // The accepted socket takes the listener's flags, inheritance too.
             SetHandleInformation(reinterpret_cast<HANDLE>(c), HANDLE_FLAG_INHERIT, 0);
             NonBlocking(c);
@@ -320,23 +352,11 @@ int SocketUnsent(Handle) { return -1; }
 void SocketPeerName(Handle Fd, char* Text, size_t Size) {
     struct sockaddr_storage a;
     int Len = sizeof a;
-    char Address[INET6_ADDRSTRLEN];
-    if (getpeername(S(Fd), reinterpret_cast<struct sockaddr*>(&a), &Len) == 0) {
-        if (a.ss_family == AF_INET) {
-            const struct sockaddr_in* v4 = reinterpret_cast<const struct sockaddr_in*>(&a);
-            if (inet_ntop(AF_INET, &v4->sin_addr, Address, sizeof Address) != nullptr) {
-                std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(v4->sin_port)));
-                return;
-            }
-        } else if (a.ss_family == AF_INET6) {
-            const struct sockaddr_in6* v6 = reinterpret_cast<const struct sockaddr_in6*>(&a);
-            if (inet_ntop(AF_INET6, &v6->sin6_addr, Address, sizeof Address) != nullptr) {
-                std::snprintf(Text, Size, "[%s]:%u", Address, static_cast<unsigned>(ntohs(v6->sin6_port)));
-                return;
-            }
-        }
+    if (getpeername(S(Fd), reinterpret_cast<struct sockaddr*>(&a), &Len) != 0) {
+        std::snprintf(Text, Size, "?");
+        return;
     }
-    std::snprintf(Text, Size, "?");
+    NameOf(a, Text, Size);
 }
 
 // Windows has no socketpair(): a loopback connection to a listener of our
