@@ -159,6 +159,13 @@ class InProcessSim:
         self._link._keep_open = False
         self._link.close()
 
+    def __enter__(self) -> "InProcessSim":
+        return self
+
+    def __exit__(self, kind: Optional[Type[BaseException]], value: Optional[BaseException],
+                 trace: Optional[TracebackType]) -> None:
+        self.stop()
+
     def link(self, timeout_ms: int = 0) -> Link:
         return self._link
 
