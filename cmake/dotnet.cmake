@@ -5,6 +5,10 @@
 find_program(KORVA_MCS mcs)
 find_program(KORVA_MONO mono)
 find_program(KORVA_NUGET nuget)
+# Not in the sanitizers' builds, whose library mono cannot load.
+if(KORVA_SANITIZE OR KORVA_TSAN OR KORVA_FUZZ)
+  return()
+endif()
 if(KORVA_TESTS AND KORVA_MCS AND KORVA_MONO AND KORVA_NUGET)
   add_test(NAME dotnet_korvalink
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/dotnet/package_test.sh ${CMAKE_BINARY_DIR})

@@ -28,8 +28,8 @@ set(korva_python_dir ${CMAKE_BINARY_DIR}/python)
 file(WRITE ${korva_python_dir}/_version.py.in "__version__ = \"@PROJECT_VERSION@\"\n")
 configure_file(${korva_python_dir}/_version.py.in ${korva_python_dir}/_version.py @ONLY)
 
-# korva_python_wheel(PLATFORM [DLL]): the wheel for PLATFORM ("any", or a
-# Windows tag carrying the DLL); its path in korva_python_wheel.
+# korva_python_wheel(PLATFORM [DLL DLL_TARGET]): the wheel for PLATFORM
+# ("any", or a Windows tag carrying the DLL); its path in korva_python_wheel.
 function(korva_python_wheel platform)
   set(stage ${korva_python_dir}/src)
   set(wheel ${korva_python_dir}/korvalink-${PROJECT_VERSION}-py3-none-${platform}.whl)
@@ -37,7 +37,8 @@ function(korva_python_wheel platform)
   set(copy_dll)
   if(ARGC GREATER 1)
     set(options -C--build-option=--plat-name=${platform})
-    set(copy_dll COMMAND ${CMAKE_COMMAND} -E copy ${ARGV1} ${stage}/korvalink/)
+    # Stripped, as the zip's copy is.
+    set(copy_dll COMMAND ${CMAKE_STRIP} -o ${stage}/korvalink/korvalink.dll ${ARGV1})
   endif()
   add_custom_command(OUTPUT ${wheel}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${wheel}
@@ -46,7 +47,7 @@ function(korva_python_wheel platform)
     ${copy_dll}
     COMMAND ${KORVA_PYTHON} -m build --no-isolation --wheel --outdir ${korva_python_dir} ${options}
             ${stage}
-    DEPENDS ${korva_python_sources} ${korva_python_dir}/_version.py ${ARGV1}
+    DEPENDS ${korva_python_sources} ${korva_python_dir}/_version.py ${ARGV2}
     COMMENT "korvalink for Python: ${wheel}"
     VERBATIM)
   add_custom_target(python_wheel ALL DEPENDS ${wheel})
@@ -56,9 +57,11 @@ endfunction()
 # Linux: the wheel, tried installed alone in a fresh virtual environment
 # (tests/python/wheel_test.sh), and the package's type hints checked with
 # Debian's mypy for the oldest Python it supports.
+# (Not in the sanitizers' builds: a library built with them cannot be loaded
+# into a program, python or mono, that was not.)
 if(NOT WIN32)
   korva_python_wheel(any)
-  if(KORVA_TESTS)
+  if(KORVA_TESTS AND NOT KORVA_SANITIZE AND NOT KORVA_TSAN AND NOT KORVA_FUZZ)
     add_test(NAME python_korvalink
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/python/wheel_test.sh ${KORVA_PYTHON}
                      ${korva_python_wheel} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
