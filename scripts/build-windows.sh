@@ -5,20 +5,20 @@
 # unit tests under wine, korvalink.dll's tests (scripts/test-dll.sh; x86
 # under 32-bit wine) and the end-to-end tests of the programs under wine.
 # Needs g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix, wine, wine32,
-# tmux, cmark, nsis and the googletest sources (/usr/src/googletest);
-# .ci/run installs them.
+# tmux, cmark, nsis, groff, python3-build, mono-mcs, nuget and the googletest
+# sources (/usr/src/googletest); .ci/run installs them.
 # BUILD_ONLY=1 skips the tests; KORVA_X86_UNIT_TESTS=1 adds the x86 unit tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 dir=build-win
 
+# The NuGet package of both zips' desarrollo\nuget (scripts/pack-nuget.sh)
+# is made here, once both DLLs are built, before the zips.
+nuget_dir=$PWD/$dir/nuget
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_NUGET_DIR="$nuget_dir" "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"
-# The zip and the installer for Windows users (cmake/windows-package.cmake):
-# build-win/korva-<version>-windows-x64.zip, korva-<version>-setup-x64.exe.
-(cd "$dir" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
 # The x86 build (build-win32): the programs, korvalink.dll and its tests,
 # korva-<version>-windows-x86.zip and korva-<version>-setup-x86.exe; the unit
 # tests are the x64 build's, so the packages' install builds only what they
@@ -26,20 +26,32 @@ cmake --build "$dir" -j "$jobs"
 dir32=build-win32
 if command -v i686-w64-mingw32-g++-posix >/dev/null; then
   cmake -S . -B "$dir32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DKORVA_NUGET_DIR="$nuget_dir" \
+    "$@" >/dev/null
   # KORVA_X86_UNIT_TESTS=1 builds the x86 unit tests too (about six more
   # minutes on two cores) and runs them under 32-bit wine below.
   if [ "${KORVA_X86_UNIT_TESTS:-0}" = 1 ]; then
     cmake --build "$dir32" -j "$jobs"
   else
     cmake --build "$dir32" -j "$jobs" --target korva korva-sim korva-server korva-traza korvalink_dll c_link_c_test \
-      korva_status c_loadlibrary_test guides
+      korva_status c_loadlibrary_test guides korvalink_static korvalink_html python_wheel
   fi
-  (cd "$dir32" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
 else
   dir32=
   echo "build-windows.sh: g++-mingw-w64-i686-posix missing: no x86 build" >&2
 fi
+# Korva.Link: the C# library with the DLLs of both builds and the Linux
+# libkorvalink.so.1 of build/.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs" --target korvalink_shared >/dev/null
+bash scripts/pack-nuget.sh "$nuget_dir" build/lib/libkorvalink.so.1 "$dir/korvalink.dll" \
+  ${dir32:+"$dir32/korvalink.dll"} >/dev/null
+# The zips and the installers for Windows users (cmake/windows-package.cmake):
+# korva-<version>-windows-x64.zip, korva-<version>-setup-x64.exe in build-win,
+# the x86 ones in build-win32.
+for d in "$dir" $dir32; do
+  (cd "$d" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+done
 [ "${BUILD_ONLY:-0}" = 1 ] && exit 0
 
 # A wine prefix of the build's own, so that no user settings leak in; the

@@ -22,10 +22,13 @@ mcs -nologo -target:library -optimize+ -nowarn:1591 -out:"$stage/lib/net45/Korva
 cp "$src/bindings/dotnet/Korva.Link.dll.config" "$stage/lib/net45/"
 cp "$src/bindings/dotnet/Korva.Link.targets" "$stage/build/net45/"
 strip --strip-unneeded -o "$stage/runtimes/linux-x64/native/libkorvalink.so" "$linux"
-for pair in "win-x64:$win64" "win-x86:$win32"; do
-  [ -n "${pair#*:}" ] || continue
-  mkdir -p "$stage/runtimes/${pair%%:*}/native"
-  cp "${pair#*:}" "$stage/runtimes/${pair%%:*}/native/korvalink.dll"
+# The DLLs stripped by their own toolchain's strip, as the zips' copies are.
+for row in "win-x64:x86_64:$win64" "win-x86:i686:$win32"; do
+  rid=${row%%:*} rest=${row#*:}
+  dll=${rest#*:}
+  [ -n "$dll" ] || continue
+  mkdir -p "$stage/runtimes/$rid/native"
+  "${rest%%:*}-w64-mingw32-strip" -o "$stage/runtimes/$rid/native/korvalink.dll" "$dll"
 done
 rm -f "$out/Korva.Link.$version.nupkg"
 # nuget writes its settings under HOME; a scratch one keeps the user's clean.
