@@ -9,8 +9,10 @@ set -euo pipefail
 python=$1 wheel=$2 build=$3 src=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$python" -m venv --system-site-packages "$work/venv"
-"$work/venv/bin/python" -m pip install -q --no-index --no-deps "$wheel"
+# Debian's pip installs into it (--python), which spares the environment a
+# pip of its own.
+"$python" -m venv --system-site-packages --without-pip "$work/venv"
+"$python" -m pip --python "$work/venv/bin/python" install -q --no-index --no-deps "$wheel"
 cd "$work"
 # The package comes from the environment, never from the source tree.
 where=$("$work/venv/bin/python" -c 'import korvalink; print(korvalink.__file__)')
