@@ -17,5 +17,6 @@ cd "$work"
 # The package comes from the environment, never from the source tree.
 where=$("$work/venv/bin/python" -c 'import korvalink; print(korvalink.__file__)')
 [[ $where == "$work/venv/"* ]] || { echo "korvalink se importa de $where" >&2; exit 1; }
-PATH="$build:$PATH" KORVALINK_LIBRARY="$build/lib/libkorvalink.so.1" \
+# No bytecode is written beside the tests: the source tree stays as it is.
+PATH="$build:$PATH" KORVALINK_LIBRARY="$build/lib/libkorvalink.so.1" PYTHONDONTWRITEBYTECODE=1 \
   "$work/venv/bin/python" -m pytest -q -p no:cacheprovider "$src/bindings/python/tests" "$src/examples/python"
