@@ -4,7 +4,7 @@ point: installing the package is enough).
     def test_ticket(korva_sim):
         with korva_sim.link() as link:
             print_ticket(link)                 # the program's own code
-        assert korva_sim.documents()[-1]["total"] == "13.00"
+        assert korva_sim.documents()[-1]["total"] == 13.0
 
 Fixtures: `korva_sim`, a korva-sim process (found on the PATH) serving one
 printer on a free loopback port, ended after the test; `korva_sim_inproc`,
