@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "catalogue/modelos.h"
 #include "korva_version.h"
 #include "platform/pty.h"
 #include "platform/socket.h"
@@ -88,7 +89,7 @@ void PrintUsage(FILE* To) {
 }
 
 struct Options {
-    std::vector<std::string> Models{"kal"};
+    std::vector<std::string> Models{ModeloPorDefecto()};
     int Count = 0;  // 0: one printer per model given
     std::string WebAddr;
     int WebPort = -1;
@@ -134,7 +135,7 @@ bool Endpoint(const char* Text, std::string* Addr, int* Port) {
 bool ModelList(const char* Text, Options& O) {
     long n = 0;
     if (Number(Text, 1, 1000, &n)) {
-        O.Models = {"kal"};
+        O.Models = {ModeloPorDefecto()};
         O.Count = (int)n;
         return true;
     }

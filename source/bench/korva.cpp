@@ -528,7 +528,7 @@ int KorvaMain(int argc, char* argv[]) {
         ShowLine("No hay menú para éste impresor\n");
         std::exit(1);
     }
-    if (EsImpresorPanama(Version) || EsImpresorVenezuela(Version)) {
+    if (UsaVarianteAlternativa(Version)) {
         UtilizarProtocoloEpson = 1;
         SetModoEpson(1);
     }

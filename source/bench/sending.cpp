@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/status.h"
+#include "catalogue/kinds.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "bench/state.h"
@@ -177,11 +178,10 @@ bool OutcomeOpen(int Result) {
            Result == KL_ERR_GONE;
 }
 
-// The status request and the STATPRN poll only read; any other command may
-// print, sell or change the printer's memory.
+// A query only reads; any other command may print, sell or change the
+// printer's memory.
 bool MayChangeState(const char* Command) {
-    unsigned char Opcode = static_cast<unsigned char>(Command[0]);
-    return Opcode != 0x2A && Opcode != 0xA1;
+    return ComandoCambiaEstado(Version, static_cast<unsigned char>(Command[0]));
 }
 
 const char RepeatKeys[] =

@@ -387,6 +387,12 @@ bool EsRegion(int Version, const char* Region) {
 
 const MODELO* GetModelo(int Version) { return Buscar(Version); }
 
+const char* ModeloPorDefecto() { return "kal"; }
+
+bool UsaVarianteAlternativa(int Version) {
+    return EsImpresorPanama(Version) || EsImpresorVenezuela(Version);
+}
+
 bool AbreDnfEnSlip(int Version) { return EsImpresorArgentina(Version) && ImpresorTieneSlip(Version); }
 
 int GetVersionCF(const char* Modelo) {

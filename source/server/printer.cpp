@@ -262,7 +262,7 @@ void StartPrinter(const PrintServerOptions& O, int Printer, platform::Handle Wak
     Link = Printer;
     Baud = O.Baud > 0 ? O.Baud : 9600;
     // Only a simulated printer's model is known here.
-    Version = IsSim(O.Printer) ? GetVersionCF(O.Printer.size() > 4 ? O.Printer.c_str() + 4 : "kal")
+    Version = IsSim(O.Printer) ? GetVersionCF(O.Printer.size() > 4 ? O.Printer.c_str() + 4 : ModeloPorDefecto())
                                : 0;
     if (Version < 0) Version = 0;
     Stopping = false;

@@ -544,9 +544,8 @@ int OpenPrinterLink(const PrintServerOptions& O) {
     // alternative variant, as the real ones do.
     bool Epson = O.Epson;
     if (IsSim(p)) {
-        int Version = GetVersionCF(p.size() > 4 ? p.c_str() + 4 : "kal");
-        if (Version > 0 && (EsImpresorPanama(Version) || EsImpresorVenezuela(Version)))
-            Epson = true;
+        int Version = GetVersionCF(p.size() > 4 ? p.c_str() + 4 : ModeloPorDefecto());
+        if (Version > 0 && UsaVarianteAlternativa(Version)) Epson = true;
     }
     SetModoEpson(Epson ? 1 : 0);
     ProtocolMode(O.NewProtocol ? 255 : 0);

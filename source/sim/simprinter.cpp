@@ -12,6 +12,7 @@
 #include "catalogue/families.h"
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
+#include "catalogue/rollo.h"
 #include "platform/cp850.h"
 #include "simfields.h"
 
@@ -28,22 +29,6 @@ bool IsReferenceSet(const COMMANDSET* Set) {
     for (int i = 0; ReferenceSets[i] != nullptr; i++)
         if (ReferenceSets[i] == Set) return true;
     return false;
-}
-
-// Columns of the paper each family prints on; the others print on the most
-// common ticket paper.
-struct PaperWidth {
-    const COMMANDSET* Set;
-    int Columns;
-};
-const PaperWidth PaperWidths[] = {
-    {TorvaV100::CommandSet, 40}, {KelpaV100::CommandSet, 42}, {MirenV100::CommandSet, 48},
-    {MirenUyV100::CommandSet, 48}, {SadoxV100::CommandSet, 32}, {nullptr, 40}};
-
-int WidthOf(const COMMANDSET* Set) {
-    int i = 0;
-    while (PaperWidths[i].Set != nullptr && PaperWidths[i].Set != Set) i++;
-    return PaperWidths[i].Columns;
 }
 
 bool Contains(const char* Text, const char* Word) {
@@ -110,7 +95,7 @@ std::string PlausibleValue(const char* Name, long Counter) {
 }
 
 bool Printer::Open(const char* Key) {
-    if (Key == nullptr || *Key == 0) Key = "kal";
+    if (Key == nullptr || *Key == 0) Key = ModeloPorDefecto();
     int v = GetVersionCF(Key);
     if (v <= 0) return false;
     const MODELO* m = nullptr;
@@ -128,7 +113,7 @@ bool Printer::Open(const char* Key) {
     Modelo = m;
     KeyText = m->strModel;
     Reference = IsReferenceSet(m->CommandSet);
-    PaperRoll.SetWidth(WidthOf(m->CommandSet));
+    PaperRoll.SetWidth(AnchoRollo(m->Version));
     Mem = FiscalMemory();
     Mem.Config = {"1000.00", "1000.00", "10.50", "2", "P", "P", "F",
                   "P", "P", "Efectivo", "P"};
@@ -148,7 +133,7 @@ bool Printer::Open(const char* Key) {
 int Printer::Version() const { return Modelo ? Modelo->Version : 0; }
 
 bool Printer::Alternative() const {
-    return Modelo && (EsImpresorPanama(Modelo->Version) || EsImpresorVenezuela(Modelo->Version));
+    return Modelo && UsaVarianteAlternativa(Modelo->Version);
 }
 
 bool Printer::HandlesStatprn() const { return Modelo && Modelo->ManejaStatPrn; }
@@ -217,18 +202,8 @@ Answer Printer::Refuse() const {
     return A;
 }
 
-// Commands that move paper: refused while the paper is out. Outside the
-// reference flow the simulator does not know which do, so all but the
-// status and version requests count.
-bool Printer::Prints(unsigned char Op) const {
-    if (!Reference) return Op != 0x2A && Op != 0x7F;
-    static const unsigned char Printing[] = {
-        0x40, 0x41, 0x42, 0x55, 0x6D, 0x54, 0x60, 0x61, 0x44, 0x45, 0x48, 0x49, 0x4A,
-        0x39, 0x3A, 0x3B, 0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x99, 0x5A, 0x6C, 0};
-    for (int i = 0; Printing[i]; i++)
-        if (Printing[i] == Op) return true;
-    return false;
-}
+// Commands that move paper: refused while the paper is out.
+bool Printer::Prints(unsigned char Op) const { return ImprimeEnRollo(Version(), Op); }
 
 const COMMANDSET* Printer::FindRow(unsigned char Op, const Request& Req) const {
     const COMMANDSET* set = Modelo ? Modelo->CommandSet : nullptr;

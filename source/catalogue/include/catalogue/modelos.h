@@ -204,6 +204,11 @@ bool EsImpresorSegundaGeneracion(int Version);
 const char* GetModelStrings(int Restart);
 // The registry row of a version id (first row of a series), or nullptr.
 const MODELO* GetModelo(int Version);
+// The model's key when none is named (a simulated printer, the server's).
+const char* ModeloPorDefecto();
+// Whether the model speaks the alternative protocol variant: the Panamá and
+// Venezuela printers speak only that one.
+bool UsaVarianteAlternativa(int Version);
 
 // ---- the slip station ----------------------------------------------------------
 
