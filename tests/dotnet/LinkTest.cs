@@ -63,7 +63,7 @@ static class LinkTest {
 
             var heard = new List<int>();
             link.KeepAlive += (sender, e) => heard.Add(e.Byte);
-            link.Printer.Busy(400);
+            link.Printer.Busy(800);
             link.Send("*");
             Check(heard.Count > 0 && heard.TrueForAll(b => b == 0x12 || b == 0x14), "evento KeepAlive: " + heard.Count);
         }

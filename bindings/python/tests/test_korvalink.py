@@ -110,7 +110,7 @@ def test_keepalive_handler_and_its_exception(korva_sim_inproc: Any) -> None:
     def give_up(byte: int) -> None:
         raise KeyboardInterrupt  # the operator's Ctrl+C while the printer works
     link.keepalive = give_up
-    korva_sim_inproc.fault("ocupado", ms=500)
+    korva_sim_inproc.fault("ocupado", ms=2000)  # far longer than the first DC2
     with pytest.raises(OutcomeUnknown) as unknown:
         link.send("*")
     assert unknown.value.code == korvalink.ABANDONED
