@@ -1,5 +1,6 @@
 // korva-sim: serves one simulated fiscal printer on a pseudo-terminal or a
 // TCP port, for integrators who have no printer at hand.
+#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,9 +25,10 @@
 
 namespace {
 
-volatile std::sig_atomic_t Stop = 0;
+// Shared by the serving threads, the orders' thread and the signal handler.
+std::atomic<bool> Stop(false);
 
-void OnSignal(int) { Stop = 1; }
+void OnSignal(int) { Stop = true; }
 
 // The start of the help: where the system has no pseudo-terminals (Windows)
 // --pty is not offered at all.
@@ -435,22 +438,32 @@ bool ListenAll(std::vector<std::unique_ptr<Served>>& Printers, const Options& O)
     return true;
 }
 
-// One line of the standard input, while serving: faults at the operator's
-// hand. Answers false for "fin".
-bool Control(korvasim::Wire& W, const std::string& Line) {
+// Runs one order of the standard input on W; false when it is none.
+bool Order(korvasim::Wire& W, const std::string& Line) {
     std::istringstream in(Line);
     std::string word;
     long n = -1;
-    if (!(in >> word)) return true;
-    in >> n;
-    if (word == "fin") return false;
+    in >> word >> n;
     if (word == "sinpapel") W.SetPaperOut(true);
     else if (word == "conpapel") W.SetPaperOut(false);
     else if (word == "desconectar") W.Disconnect();
     else if (word == "ocupado" && n >= 0 && n <= 600000) W.Busy((int)n);
     else if (word == "corromper" && n >= 0 && n <= 1000000) W.CorruptNext((int)n);
     else if (word == "perder" && n >= 0 && n <= 1000000) W.DropNext((int)n);
-    else if (!korvasim::PrinterOrder(W, Line)) {
+    else return korvasim::PrinterOrder(W, Line);
+    return true;
+}
+
+// One line of the standard input, while serving: faults at the operator's
+// hand, at once, in turn with the page's changes. Answers false for "fin".
+bool Control(korvaweb::Lane& L, const std::string& Line) {
+    std::istringstream in(Line);
+    std::string word;
+    if (!(in >> word)) return true;
+    if (word == "fin") return false;
+    bool done = false;
+    L.ChangeNow([&](korvasim::Wire& W) { done = Order(W, Line); });
+    if (!done) {
         std::fprintf(stderr, "korva-sim: orden invalida: %s\n", Line.c_str());
         return true;
     }
@@ -477,30 +490,52 @@ void ReadControl(std::vector<std::unique_ptr<Served>>* Printers) {
             which = (size_t)n - 1;
             line = e == std::string::npos ? "" : line.substr(e + 1);
         }
-        if (!Control((*Printers)[which]->W, line)) {
-            Stop = 1;
+        if (!Control(*(*Printers)[which]->Lane, line)) {
+            Stop = true;
             return;
         }
     }
 }
 
-// Keeps printer S's fiscal memory in Path; false when Path holds another.
+// Why a state file was not taken, for the message that ends the start.
+const char* StateRefusal(int Rc) {
+    switch (Rc) {
+    case korvasim::STATE_NOT_A_FILE: return "no es un archivo comun";
+    case korvasim::STATE_TOO_LARGE: return "es demasiado grande para ser un estado";
+    default: return "no se pudo leer";
+    }
+}
+
+// Keeps printer S's fiscal memory in Path; false when Path cannot be taken.
+// Only a file that does not exist starts a new memory: one that exists and
+// cannot be read ends the start, and is left as it is.
 bool KeepState(Served& S, const char* Path) {
-    korvasim::Printer& prn = S.W.Model();
-    int rc = korvasim::LoadStateFile(Path, prn);
+    korvasim::Wire& W = S.W;
+    std::string why;
+    int rc = korvasim::LoadStateFile(Path, W, &why);
     if (rc == korvasim::STATE_DAMAGED) {
         std::fprintf(stderr, "korva-sim: %s no es un estado valido de %s; no se usa\n", Path,
-                     prn.Key());
+                     W.Model().Key());
         return false;
     }
-    std::string path = Path;
-    std::string saved = prn.SaveState();
-    // Written after every command that changed the fiscal memory.
-    S.W.OnExecuted([path, saved](const korvasim::Printer& P) mutable {
-        std::string now = P.SaveState();
-        if (now == saved) return;
-        int rc = korvasim::SaveStateFile(path.c_str(), P);
-        if (rc == korvasim::STATE_OK) saved = now;
+    if (rc != korvasim::STATE_OK && rc != korvasim::STATE_MISSING) {
+        std::fprintf(stderr, "korva-sim: el estado %s %s%s%s; no se usa ni se cambia\n", Path,
+                     StateRefusal(rc), why.empty() ? "" : ": ", why.c_str());
+        return false;
+    }
+    std::string path = Path, key = W.Model().Key();
+    // Written after every command that changed the fiscal memory, outside
+    // the line's lock; a write that comes late never replaces a newer one.
+    struct Writes {
+        std::mutex M;
+        long Last = 0;  // serial of the newest text written
+    };
+    std::shared_ptr<Writes> writes = std::make_shared<Writes>();
+    W.OnSave([path, key, writes](const korvasim::Wire::Saving& Now) {
+        std::lock_guard<std::mutex> g(writes->M);
+        if (Now.Serial <= writes->Last) return;
+        int rc = korvasim::SaveStateFile(path.c_str(), key, Now.Text);
+        if (rc == korvasim::STATE_OK) writes->Last = Now.Serial;
         else if (rc == korvasim::STATE_REFUSED)
             std::fprintf(stderr, "korva-sim: la memoria fiscal no es valida; %s no se cambia\n",
                          path.c_str());

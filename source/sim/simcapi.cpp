@@ -1,5 +1,6 @@
 // korvalink's KorvaLinkSim calls: the in-process printer's paper, state and
 // faults for C callers (and any language with a foreign-function interface).
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -174,4 +175,55 @@ int KORVALINK_CALL KorvaLinkSimCounters(int Handle, long* Executed, long* Repeat
         if (Repeated) *Repeated = W.Repeated();
         if (Naks) *Naks = W.Naks();
     });
+}
+
+namespace {
+
+int Clip(long long V) { return V > INT_MAX ? INT_MAX : V < INT_MIN ? INT_MIN : (int)V; }
+
+// The number named Name in the printer's snapshot; false for no such name.
+bool Named(const korvasim::Wire::Snapshot& S, const std::string& Name, long long& Out) {
+    const korvasim::Wire::Counters& c = S.Count;
+    const korvasim::Wire::Pending& d = S.Due;
+    const struct {
+        const char* Name;
+        long long Value;
+    } Table[] = {{"ejecutados", c.Executed},
+                 {"repetidos", c.Repeats},
+                 {"reenviados", c.Resent},
+                 {"nak", c.Naks},
+                 {"danados", c.Damaged},
+                 {"perdidos", c.Lost},
+                 {"keepalives", c.KeepAlives},
+                 {"ocupado", d.BusyMs},
+                 {"corromper", d.Corrupt},
+                 {"perder", d.Drop},
+                 {"desconectar", d.Gone ? 0 : d.DisconnectAfter},
+                 {"items", S.Current.Open != korvasim::Document::NONE ? S.Current.Items : 0},
+                 {nullptr, 0}};
+    for (int i = 0; Table[i].Name != nullptr; i++)
+        if (Name == Table[i].Name) {
+            Out = Table[i].Value;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+int KORVALINK_CALL KorvaLinkSimCounter(int Handle, const char* Name) {
+    korvasim::Wire::Snapshot s;
+    if (!korvasim::WithSim(Handle, [&](Wire& W) { s = W.State(); })) return KL_ERR_HANDLE;
+    long long v = 0;
+    if (Name == nullptr || !Named(s, Name, v)) return KL_ERR_ARGUMENT;
+    return Clip(v);
+}
+
+int KORVALINK_CALL KorvaLinkSimExchanges(int Handle, int After, char* Buffer, int Size) {
+    std::string text;
+    if (!korvasim::WithSim(Handle, [&](Wire& W) {
+            text = korvasim::ExchangesJson(W.Exchanges(After));
+        }))
+        return KL_ERR_HANDLE;
+    return Give(text, Buffer, Size);
 }

@@ -9,8 +9,8 @@ namespace korvasim {
 const FaultInfo FaultTable[] = {
     {FAULT_PAPER, "papel", "Sin papel", PRN_JOURNAL_OUT | PRN_RECEIPT_OUT, 0, true, false},
     {FAULT_COVER, "tapa", "Tapa abierta", PRN_COVER_OPEN, 0, true, false},
-    {FAULT_MECHANICAL, "mecanico", "Error mecanico", PRN_MECHANICAL, 0, true, false},
-    {FAULT_OFFLINE, "offline", "Impresor fuera de linea", PRN_OFFLINE, 0, true, false},
+    {FAULT_MECHANICAL, "mecanico", "Error mecánico", PRN_MECHANICAL, 0, true, false},
+    {FAULT_OFFLINE, "offline", "Impresor fuera de línea", PRN_OFFLINE, 0, true, false},
     {FAULT_MEMORY_ALMOST_FULL, "memoria-casi-llena", "Memoria fiscal casi llena", 0,
      FIS_MEMORY_ALMOST_FULL, false, false},
     {FAULT_MEMORY_FULL, "memoria-llena", "Memoria fiscal llena", 0, FIS_MEMORY_FULL, false,

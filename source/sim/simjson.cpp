@@ -85,6 +85,24 @@ std::string StateJson(const Wire::Snapshot& S) {
               {"mas_antiguo", S.Oldest},
               {"revision", S.Revision}};
     j["documento_abierto"] = S.Printing ? json(S.Open.Id) : json(nullptr);
+    const Wire::Counters& c = S.Count;
+    j["linea"] = {{"ejecutados", c.Executed}, {"repetidos", c.Repeats}, {"reenviados", c.Resent},
+                  {"nak", c.Naks},            {"danados", c.Damaged},   {"perdidos", c.Lost},
+                  {"keepalives", c.KeepAlives}};
+    const Wire::Pending& d = S.Due;
+    j["pendientes"] = {{"ocupado_ms", d.BusyMs},
+                       {"ocupado_siempre_ms", d.BusyEveryMs},
+                       {"corromper", d.Corrupt},
+                       {"perder", d.Drop},
+                       {"corromper_pct", d.CorruptPercent},
+                       {"perder_pct", d.DropPercent},
+                       {"desconectar_tras", d.DisconnectAfter >= 0 ? json(d.DisconnectAfter) : json(nullptr)},
+                       {"desconectado", d.Gone}};
+    const Document& cur = S.Current;
+    j["en_curso"] = S.Stateful && cur.Open != Document::NONE
+                        ? json{{"items", cur.Items}, {"total", Cents(cur.Total)}, {"pagado", Cents(cur.Paid)}}
+                        : json(nullptr);
+    j["ultimo_intercambio"] = S.LastExchange;
     if (S.Stateful) {
         j["contadores"] = {{"ultimo_bc", m.LastBC},       {"ultimo_a", m.LastA},
                            {"ultima_nc_bc", m.LastNcBC},  {"ultima_nc_a", m.LastNcA},
@@ -94,6 +112,24 @@ std::string StateJson(const Wire::Snapshot& S) {
         j["dado_de_baja"] = m.Decommissioned;
     }
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string ExchangesJson(const std::vector<Wire::Exchange>& List) {
+    json a = json::array();
+    char op[8];
+    for (const Wire::Exchange& e : List) {
+        std::snprintf(op, sizeof op, "%02X", e.Opcode & 0xFF);
+        a.push_back({{"id", e.Id},
+                     {"ms", e.WallMs},
+                     {"secuencia", e.Seq >= 0 ? json(e.Seq) : json(nullptr)},
+                     {"opcode", e.Opcode >= 0 ? json(op) : json(nullptr)},
+                     {"comando", e.Command},
+                     {"veredicto", e.Verdict},
+                     {"status_impresor", Hex4(e.PrinterWord)},
+                     {"status_fiscal", Hex4(e.FiscalWord)},
+                     {"fallas", e.Faults}});
+    }
+    return a.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace korvasim

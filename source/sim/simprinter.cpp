@@ -278,6 +278,26 @@ Request Printer::Station(const Request& Req) const {
     return R;
 }
 
+std::string Printer::CommandName(const std::string& Body) const {
+    Request r;
+    if (Body.empty()) return "";
+    r.Opcode = (unsigned char)Body[0];
+    size_t p = 1;
+    while (p < Body.size() && Body[p] == '\x1c') {
+        size_t e = Body.find('\x1c', p + 1);
+        if (e == std::string::npos) e = Body.size();
+        r.Fields.push_back(Body.substr(p + 1, e - p - 1));
+        p = e;
+    }
+    const COMMANDSET* row = FindRow(Station(r).Opcode, r);
+    std::string name = row && row->Descripcion ? row->Descripcion : "";
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (!name.empty()) return name;
+    char b[16];
+    std::snprintf(b, sizeof b, "comando %02X", r.Opcode);
+    return b;
+}
+
 Answer Printer::Execute(const Request& Asked, bool NewProtocol) {
     const Request Req = Station(Asked);
     if (Req.Opcode == 0xA1 && HandlesStatprn()) {

@@ -205,7 +205,15 @@ std::string DrawDocument(const DocRecord& R, int Width) {
     for (const DocLine& L : R.Lines)
         if (!(sells && L.What == DocLine::PAYMENT)) out += DrawLine(L, W);
     for (const auto& f : R.Figures) out += Both(f.first, f.second, W);
-    if (sells && R.State != DOC_OPEN) {
+    if (R.State == DOC_OPEN) {
+        // Only what the printer has printed so far: its totals once the
+        // first payment came, never the closing lines it has not reached.
+        bool paying = false;
+        for (const DocLine& L : R.Lines) paying = paying || L.What == DocLine::PAYMENT;
+        if (sells && paying) out += rule + DrawTotals(R, W);
+        return out;
+    }
+    if (sells) {
         out += rule;
         out += DrawTotals(R, W);
     }

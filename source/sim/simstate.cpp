@@ -73,12 +73,23 @@ bool Counters(std::initializer_list<long> Values) {
 // away from the host's, so the printer's time is always a time.
 const long long MaxClockOffset = 200LL * 366 * 24 * 3600;
 
+// Amounts as the printer's widest amount field holds them (XXXXXXXXX.XX);
+// accumulators of closed documents are never negative. 1e300, nan or a
+// negative sum were not written by a printer.
+bool Amounts(std::initializer_list<double> Values) {
+    for (double v : Values)
+        if (!(v >= 0 && v <= 999999999.99)) return false;
+    return true;
+}
+
 bool GetTotals(std::istringstream& in, DayTotals& d) {
     in >> d.DfEmitted >> d.DfCancelled >> d.DnfEmitted >> d.DnfhEmitted >> d.NcCancelled >>
         d.Sales >> d.Vat >> d.Ii >> d.Percep >> d.VatNi >> d.NcCredits >> d.NcVat >> d.NcIi >>
         d.NcPercep >> d.NcVatNi;
     return !in.fail() &&
-           Counters({d.DfEmitted, d.DfCancelled, d.DnfEmitted, d.DnfhEmitted, d.NcCancelled});
+           Counters({d.DfEmitted, d.DfCancelled, d.DnfEmitted, d.DnfhEmitted, d.NcCancelled}) &&
+           Amounts({d.Sales, d.Vat, d.Ii, d.Percep, d.VatNi, d.NcCredits, d.NcVat, d.NcIi,
+                    d.NcPercep, d.NcVatNi});
 }
 
 }  // namespace
@@ -141,8 +152,9 @@ bool Printer::LoadState(const std::string& Text) {
             in >> m.ClockOffset;
             if (m.ClockOffset < -MaxClockOffset || m.ClockOffset > MaxClockOffset) return false;
         } else if (name == "decommissioned") {
-            int d = 0;
+            int d = -1;
             in >> d;
+            if (d != 0 && d != 1) return false;
             m.Decommissioned = d != 0;
         } else if (name == "day") {
             if (!GetTotals(in, m.Day)) return false;
@@ -150,7 +162,10 @@ bool Printer::LoadState(const std::string& Text) {
             ZRecord z;
             std::string date;
             in >> z.Number >> date >> z.LastBC >> z.LastA >> z.LastNcBC >> z.LastNcA >> z.LastRemito;
-            if (in.fail() || !Unescape(date, z.Date) || !GetTotals(in, z.Totals)) return false;
+            if (in.fail() || !Unescape(date, z.Date) || !GetTotals(in, z.Totals) ||
+                !Counters({z.Number, z.LastBC, z.LastA, z.LastNcBC, z.LastNcA, z.LastRemito}) ||
+                m.Closings.size() >= 100000)
+                return false;
             m.Closings.push_back(z);
         } else if (name == "config" || name == "header" || name == "fantasy" || name == "remit" ||
                    name == "init") {

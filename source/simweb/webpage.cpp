@@ -39,6 +39,12 @@ td.n { text-align: right; font-family: monospace; }
 #faults button.on { background: #c33; color: #fff; }
 #faults input { width: 7ch; }
 #msg { color: #933; font-size: 13px; min-height: 1em; }
+#exbox { max-height: 16em; overflow-y: auto; }
+#exchanges { width: 100%; }
+#exchanges th { text-align: left; font-weight: normal; color: #666; padding-right: 8px; }
+#exchanges tr.rechazado td, #exchanges tr.nak td { color: #b33; }
+#exchanges tr.repetido td, #exchanges tr.reenviado td { color: #957000; }
+#exchanges td.f { color: #b33; }
 </style>
 </head>
 <body>
@@ -51,11 +57,14 @@ td.n { text-align: right; font-family: monospace; }
 <div>Estado del impresor: <span class="word" id="printer-word"></span></div><ul class="bits" id="printer-bits"></ul>
 <div>Estado fiscal: <span class="word" id="fiscal-word"></span></div><ul class="bits" id="fiscal-bits"></ul>
 </section>
-<section><h2>Fallas</h2><div id="faults"></div><div id="resets"><button id="reset-day">Nuevo dia</button><button id="reset-memory">Nueva memoria fiscal</button></div><div id="msg"></div></section>
+<section><h2>Fallas</h2><div id="faults"></div><div id="resets"><button id="reset-day">Nuevo día</button><button id="reset-memory">Nueva memoria fiscal</button></div><div id="msg"></div></section>
+<section><h2>Intercambios</h2><div id="exbox"><table id="exchanges"><thead><tr><th>Hora</th><th>Sec.</th><th>Comando</th><th>Veredicto</th><th>Estado</th><th>Fallas</th></tr></thead><tbody></tbody></table></div></section>
 <div class="row">
 <section><h2>Documento abierto</h2><table id="document"></table></section>
 <section><h2>Contadores</h2><table id="counters"></table></section>
-<section><h2>Totales del dia</h2><table id="day"></table></section>
+<section><h2>Línea</h2><table id="line"></table></section>
+<section><h2>Fallas pendientes</h2><table id="pending"></table></section>
+<section><h2>Totales del día</h2><table id="day"></table></section>
 </div>
 </div>
 </main>
@@ -84,6 +93,7 @@ function choose(i) {
   location.hash = String(i);
   drawnFaults = "";
   resetRoll();
+  resetExchanges();
   tick(true);
 }
 
@@ -145,20 +155,29 @@ function drawState(s) {
   drawBits("#printer-bits", s.bits_impresor);
   drawBits("#fiscal-bits", s.bits_fiscal);
   const d = s.documento;
-  drawTable("#document", d ? [["Documento", d.titulo], ["Items", d.items.length], ["Total", money(d.total)],
-                              ["Pagado", money(d.pagado)]]
+  const e = s.en_curso;
+  drawTable("#document", d ? [["Documento", d.titulo], ["Ítems", e ? e.items : d.items.length],
+                              ["Total", money(e ? e.total : d.total)], ["Pagado", money(e ? e.pagado : d.pagado)]]
                            : [["Ninguno", ""]]);
+  const l = s.linea, p = s.pendientes;
+  drawTable("#line", [["Ejecutados", l.ejecutados], ["Repetidos (reintentos)", l.repetidos],
+    ["Reenviados", l.reenviados], ["NAK", l.nak], ["Dañados", l.danados], ["Perdidos", l.perdidos],
+    ["DC2/DC4 enviados", l.keepalives]]);
+  drawTable("#pending", [["Ocupado (ms)", p.ocupado_ms], ["Check erróneo", p.corromper],
+    ["Respuestas perdidas", p.perder], ["Desconexión", p.desconectado ? "ya" : p.desconectar_tras === null ? "no" : "tras " + p.desconectar_tras],
+    ["Al azar (% dañadas / perdidas)", p.corromper_pct + " / " + p.perder_pct],
+    ["Cada respuesta demora (ms)", p.ocupado_siempre_ms]]);
   const c = s.contadores;
-  drawTable("#counters", c ? [["Ultimo B/C", c.ultimo_bc], ["Ultimo A", c.ultimo_a],
-    ["Ultima NC B/C", c.ultima_nc_bc], ["Ultima NC A", c.ultima_nc_a],
-    ["Ultimo remito", c.ultimo_remito], ["Ultimo DNFH", c.ultimo_dnfh], ["Ultimo Z", c.ultimo_z],
-    ["Ultimo X", c.ultimo_x], ["Comandos atendidos", s.comandos]]
+  drawTable("#counters", c ? [["Último B/C", c.ultimo_bc], ["Último A", c.ultimo_a],
+    ["Última NC B/C", c.ultima_nc_bc], ["Última NC A", c.ultima_nc_a],
+    ["Último remito", c.ultimo_remito], ["Último DNFH", c.ultimo_dnfh], ["Último Z", c.ultimo_z],
+    ["Último X", c.ultimo_x], ["Comandos atendidos", s.comandos]]
     : [["Sin memoria fiscal", ""], ["Comandos atendidos", s.comandos]]);
   const t = s.dia;
   drawTable("#day", t ? [["Documentos fiscales", t.emitidos], ["Cancelados", t.cancelados],
     ["No fiscales", t.no_fiscales], ["No fiscales homologados", t.no_fiscales_homologados],
     ["Ventas", money(t.ventas)], ["IVA", money(t.iva)], ["Impuestos internos", money(t.impuestos_internos)],
-    ["Percepciones", money(t.percepciones)], ["Notas de credito", money(t.nc_creditos)]] : []);
+    ["Percepciones", money(t.percepciones)], ["Notas de crédito", money(t.nc_creditos)]] : []);
   drawFaultButtons(s.botones);
 }
 
@@ -243,6 +262,38 @@ async function drawRoll(s) {
   seenRevision = s.revision;
 }
 
+// The conversation: the exchanges newer than the last one drawn, newest
+// on top, as many as the printer keeps.
+let lastExchange = 0;
+const verdicts = {ejecutado: "ejecutado", repetido: "repetido (reintento)", rechazado: "rechazado",
+                  nak: "NAK (trama dañada)", reenviado: "reenviado (NAK del host)",
+                  "otra-variante": "otra variante"};
+
+function resetExchanges() {
+  lastExchange = 0;
+  $("#exchanges tbody").textContent = "";
+}
+
+async function drawExchanges(s) {
+  if (s.ultimo_intercambio < lastExchange) resetExchanges();
+  if (s.ultimo_intercambio === lastExchange) return;
+  const list = await api("/api/printers/" + cur + "/exchanges?since=" + lastExchange);
+  const body = $("#exchanges tbody");
+  for (const x of list) {
+    const tr = el("tr", undefined, x.veredicto);
+    tr.dataset.id = x.id;
+    const t = new Date(x.ms);
+    const hora = t.toLocaleTimeString("es-AR", {hour12: false}) + "." + String(t.getMilliseconds()).padStart(3, "0");
+    const seq = x.secuencia === null ? "" : "0x" + x.secuencia.toString(16).toUpperCase();
+    tr.append(el("td", hora), el("td", seq), el("td", x.comando + (x.opcode ? " [" + x.opcode + "]" : "")),
+              el("td", verdicts[x.veredicto] || x.veredicto), el("td", x.status_impresor + " " + x.status_fiscal),
+              el("td", x.fallas.join(", "), "f"));
+    body.prepend(tr);
+    lastExchange = x.id;
+  }
+  while (body.rows.length > 200) body.deleteRow(body.rows.length - 1);
+}
+
 $("#reset-day").onclick = () => post("/reset", {tipo: "dia"});
 $("#reset-memory").onclick = () => post("/reset", {tipo: "memoria"});
 
@@ -261,6 +312,7 @@ async function tick(now) {
     const s = await api("/api/printers/" + cur + "/state");
     drawState(s);
     await drawRoll(s);
+    await drawExchanges(s);
     setText($("#conn"), "");
   } catch (e) {
     setText($("#conn"), "Sin respuesta de korva-sim: " + e.message);

@@ -28,6 +28,7 @@ struct LineFault {
     long Max;            // its largest value
     long Default;        // when the body gives none; -1: the body must give it
     void (*Apply)(korvasim::Wire& W, long Amount);
+    void (*End)(korvasim::Wire& W);  // {"activa": false}: what is still to come goes
 };
 extern const LineFault LineFaults[];  // ended by a row with a null Name
 const LineFault* FindLineFault(const std::string& Name);

@@ -1,22 +1,20 @@
-// The HTTP side of the web front end: the routes of the page and the API.
-#include <chrono>
+// The HTTP side of the web front end: the routes of the page and the API,
+// and who may call them.
+#include <cctype>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 #include <httplib.h>
 
 #include "sim/simjson.h"
+#include "webbounded.h"
 #include "webparts.h"
 
 namespace korvaweb {
 
 namespace {
 
-// Nothing the API takes is near this; a larger body is refused unread.
-const size_t MaxBody = 64 * 1024;
-// How long a fault or a reset waits for the answer in progress to go out,
-// so that it lands between two exchanges.
-const int IdleWaitMs = 5000;
 
 const char JsonType[] = "application/json; charset=utf-8";
 
@@ -38,25 +36,58 @@ void Fail(httplib::Response& Res, int Status, const std::string& Text) {
 // The generic texts of the errors the HTTP library answers by itself.
 const char* StatusText(int Status) {
     switch (Status) {
-    case 400: return "pedido invalido";
+    case 400: return "pedido inválido";
     case 404: return "no existe";
-    case 405: return "metodo no permitido";
+    case 405: return "método no permitido";
+    case 403: return "pedido no permitido";
     case 413: return "cuerpo demasiado grande";
-    case 414: return "direccion demasiado larga";
+    case 414: return "dirección demasiado larga";
+    case 415: return "el cuerpo debe ser JSON (Content-Type: application/json)";
     default: return Status >= 500 ? "error interno" : "pedido rechazado";
     }
 }
 
-// The request's body as a JSON object ({} when empty); false after
-// answering the error.
-bool Body(const httplib::Request& Req, httplib::Response& Res, json* Out) {
-    if (Req.body.empty()) {
-        *Out = json::object();
+// Whether the request says its body is JSON ("application/json", with
+// parameters or not). A browser sends this type to another origin only
+// after asking, and no answer here grants it: no other page can drive the
+// printer, by script or by form.
+bool SaysJson(const httplib::Request& Req) {
+    std::string t = Req.get_header_value("Content-Type");
+    t = t.substr(0, t.find(';'));
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    for (char& c : t) c = (char)std::tolower((unsigned char)c);
+    return t == "application/json";
+}
+
+// Parses Text, refusing an object that names a key twice (which of the
+// two a reader takes is a guess).
+json ParseStrict(const std::string& Text, std::string* Repeated) {
+    std::vector<std::set<std::string>> keys;
+    return json::parse(Text, [&](int, json::parse_event_t Event, json& Value) {
+        if (Event == json::parse_event_t::object_start) keys.emplace_back();
+        else if (Event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+        else if (Event == json::parse_event_t::key && !keys.empty() &&
+                 !keys.back().insert(Value.get<std::string>()).second && Repeated->empty())
+            *Repeated = Value.get<std::string>();
         return true;
+    }, false);
+}
+
+// The request's body as a JSON object; false after answering the error.
+// Every change of the printer carries one, with its type.
+bool Body(const httplib::Request& Req, httplib::Response& Res, json* Out) {
+    if (!SaysJson(Req)) {
+        Fail(Res, 415, StatusText(415));
+        return false;
     }
-    *Out = json::parse(Req.body, nullptr, false);
+    std::string repeated;
+    *Out = ParseStrict(Req.body, &repeated);
     if (Out->is_discarded()) {
-        Fail(Res, 400, "JSON mal formado");
+        Fail(Res, 400, Req.body.empty() ? "falta el cuerpo JSON (al menos {})" : "JSON mal formado");
+        return false;
+    }
+    if (!repeated.empty()) {
+        Fail(Res, 400, "clave repetida en el JSON: \"" + repeated + "\"");
         return false;
     }
     if (!Out->is_object()) {
@@ -80,24 +111,60 @@ bool DocumentNumber(const std::string& Text, long* Out) {
 bool SinceParam(const httplib::Request& Req, httplib::Response& Res, long* Since) {
     *Since = 0;
     if (!Req.has_param("since") || DocumentNumber(Req.get_param_value("since"), Since)) return true;
-    Fail(Res, 400, "\"since\" debe ser un numero de documento");
+    Fail(Res, 400, "\"since\" debe ser un número");
     return false;
 }
 
 void Busy(httplib::Response& Res) {
-    Fail(Res, 409, "otro cliente esta cambiando este impresor; intente de nuevo");
+    Fail(Res, 409, "otro cliente está cambiando este impresor; intente de nuevo");
 }
 
-// Waits until the printer has no answer on its way (at most IdleWaitMs).
-void WaitIdle(Lane& L) {
-    for (int waited = 0; waited < IdleWaitMs && L.Sim->Answering(); waited += 10)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
+// The Host names one may reach the page by: the address served, and for a
+// loopback address "localhost" too; on an address of every interface
+// (0.0.0.0, ::), any address written as numbers or "localhost". A name
+// that only resolves here (DNS rebinding) is refused.
+struct Hosts {
+    std::string Port;
+    std::set<std::string> Names;
+    bool AnyLiteral = false;
+
+    void For(const std::string& Addr, int PortNumber) {
+        Port = std::to_string(PortNumber);
+        std::string a = Addr;
+        bool v6 = a.find(':') != std::string::npos;
+        if (v6) a = "[" + a + "]";
+        Names.insert(a);
+        if (Addr.compare(0, 4, "127.") == 0 || Addr == "::1" || Addr == "localhost") {
+            Names.insert("localhost");
+            Names.insert("127.0.0.1");
+        }
+        AnyLiteral = Addr == "0.0.0.0" || Addr == "::";
+    }
+    static bool Literal(const std::string& Name) {
+        if (Name.size() > 2 && Name.front() == '[' && Name.back() == ']') return true;
+        for (char c : Name)
+            if (!(c == '.' || (c >= '0' && c <= '9'))) return false;
+        return !Name.empty();
+    }
+    bool Allows(std::string Host) const {
+        for (char& c : Host) c = (char)std::tolower((unsigned char)c);
+        std::string name = Host;
+        size_t colon = Host.rfind(':');
+        if (colon != std::string::npos && Host.find(']', colon) == std::string::npos) {
+            if (Host.substr(colon + 1) != Port) return false;
+            name = Host.substr(0, colon);
+        } else if (Port != "80") {
+            return false;
+        }
+        return Names.count(name) > 0 || (AnyLiteral && (Literal(name) || name == "localhost"));
+    }
+};
 
 }  // namespace
 
 struct WebServer::Impl {
-    httplib::Server Http;
+    BoundedServer Http;
+    Hosts Allowed;
     std::vector<Lane*> Lanes;
     std::string Host;
     int Port = 0;
@@ -127,6 +194,8 @@ struct WebServer::Impl {
     void Documents(const httplib::Request& Req, httplib::Response& Res);
     void Document(const httplib::Request& Req, httplib::Response& Res);
     void Roll(const httplib::Request& Req, httplib::Response& Res);
+    void Exchanges(const httplib::Request& Req, httplib::Response& Res);
+    httplib::Server::HandlerResponse Guard(const httplib::Request& Req, httplib::Response& Res);
 };
 
 void WebServer::Impl::Printers(httplib::Response& Res) {
@@ -178,12 +247,13 @@ void WebServer::Impl::Fault(const httplib::Request& Req, httplib::Response& Res)
         on = body["activa"].get<bool>();
     }
     long amount = 1;
-    if (line && !Amount(*line, body, Res, &amount)) return;
-    std::unique_lock<std::mutex> hold(L->Control, std::try_to_lock);
-    if (!hold.owns_lock()) return Busy(Res);
-    WaitIdle(*L);
-    if (isHeld) L->Sim->SetFault(held, on);
-    else if (on) line->Apply(*L->Sim, amount);
+    if (line && on && !Amount(*line, body, Res, &amount)) return;
+    bool turn = L->ChangeBetween([&](korvasim::Wire& W) {
+        if (isHeld) W.SetFault(held, on);
+        else if (on) line->Apply(W, amount);
+        else line->End(W);  // a counted fault ends as a held one does
+    });
+    if (!turn) return Busy(Res);
     Reply(Res, 200, StateJson(*L, index));
 }
 
@@ -200,10 +270,8 @@ void WebServer::Impl::Reset(const httplib::Request& Req, httplib::Response& Res)
     }
     if (what != "dia" && what != "memoria")
         return Fail(Res, 400, "\"tipo\" debe ser \"dia\" o \"memoria\"");
-    std::unique_lock<std::mutex> hold(L->Control, std::try_to_lock);
-    if (!hold.owns_lock()) return Busy(Res);
-    WaitIdle(*L);
-    L->Sim->Reset(what == "memoria");
+    if (!L->ChangeBetween([&](korvasim::Wire& W) { W.Reset(what == "memoria"); }))
+        return Busy(Res);
     Reply(Res, 200, StateJson(*L, index));
 }
 
@@ -243,8 +311,43 @@ void WebServer::Impl::Roll(const httplib::Request& Req, httplib::Response& Res) 
     Res.set_content(L->Sim->RollText(since), "text/plain; charset=utf-8");
 }
 
+// ?since=N: the exchanges after exchange N (0, or none given: all kept).
+void WebServer::Impl::Exchanges(const httplib::Request& Req, httplib::Response& Res) {
+    int index = 0;
+    Lane* L = Find(Req, Res, &index);
+    if (L == nullptr) return;
+    long since = 0;
+    if (!SinceParam(Req, Res, &since)) return;
+    std::string list = korvasim::ExchangesJson(L->Sim->Exchanges(since));
+    Reply(Res, 200, json::parse(list, nullptr, false));
+}
+
+// Every request, before its route: only by the names of this address, and
+// from no other page's origin.
+httplib::Server::HandlerResponse WebServer::Impl::Guard(const httplib::Request& Req,
+                                                        httplib::Response& Res) {
+    if (!Allowed.Allows(Req.get_header_value("Host"))) {
+        Fail(Res, 403, "nombre de servidor no permitido (Host: " + Req.get_header_value("Host") +
+                           "); use la dirección que korva-sim informa");
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    std::string origin = Req.get_header_value("Origin");
+    if (!origin.empty() && origin != "http://" + Req.get_header_value("Host")) {
+        Fail(Res, 403, "pedido de otra página (Origin: " + origin + ") rechazado");
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    if (Req.method == "OPTIONS") {
+        // No other origin is ever granted anything.
+        Fail(Res, 403, "pedido de otra página rechazado");
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
 void WebServer::Impl::Routes() {
     Http.set_payload_max_length(MaxBody);
+    Http.set_pre_routing_handler(
+        [this](const httplib::Request& Req, httplib::Response& Res) { return Guard(Req, Res); });
     // A kept-alive connection costs the library a thread that wakes every
     // few milliseconds to look at it, beside printers that serve unpaced:
     // the page opens one connection a request instead.
@@ -268,6 +371,8 @@ void WebServer::Impl::Routes() {
              [this](const httplib::Request& Req, httplib::Response& Res) { Document(Req, Res); });
     Http.Get(R"(/api(?:/printers/(\d+))?/roll)",
              [this](const httplib::Request& Req, httplib::Response& Res) { Roll(Req, Res); });
+    Http.Get(R"(/api(?:/printers/(\d+))?/exchanges)",
+             [this](const httplib::Request& Req, httplib::Response& Res) { Exchanges(Req, Res); });
     // Whatever the library answers by itself (no route, a body too large)
     // gets a JSON error as the API's own refusals do.
     Http.set_error_handler([](const httplib::Request&, httplib::Response& Res) {
@@ -299,6 +404,7 @@ bool WebServer::Start(const std::string& Addr, int Port, std::vector<Lane*> Lane
         if (Error) *Error = "no se pudo escuchar en " + P->Host + ":" + std::to_string(Port);
         return false;
     }
+    P->Allowed.For(P->Host, P->Port);
     P->Runner = std::thread([this] { P->Http.listen_after_bind(); });
     return true;
 }

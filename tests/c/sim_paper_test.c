@@ -177,6 +177,18 @@ static void line_faults(void) {
     CHECK(send(h, "*") != 0xFFFF);
     CHECK(KorvaLinkSimCounters(h, &executed, &repeated, &naks) == KL_OK);
     CHECK(executed == 1 && repeated >= 1);
+    /* The same by name, with what the faults did; the exchanges as JSON. */
+    CHECK(KorvaLinkSimCounter(h, "ejecutados") == 1);
+    CHECK(KorvaLinkSimCounter(h, "perdidos") == 1 && KorvaLinkSimCounter(h, "danados") == 1);
+    CHECK(KorvaLinkSimCounter(h, "perder") == 0 && KorvaLinkSimCounter(h, "desconectar") == -1);
+    CHECK(KorvaLinkSimCounter(h, "incendio") == KL_ERR_ARGUMENT);
+    CHECK(KorvaLinkSimCounter(12345, "nak") == KL_ERR_HANDLE);
+    {
+        char log[4096];
+        CHECK(KorvaLinkSimExchanges(h, 0, log, (int)sizeof log) > 0);
+        CHECK(strstr(log, "\"veredicto\":\"repetido\"") != NULL);
+        CHECK(KorvaLinkSimExchanges(h, 1000, log, (int)sizeof log) == 2 && strcmp(log, "[]") == 0);
+    }
     CHECK(KorvaLinkSimBusy(h, -1) == KL_ERR_ARGUMENT);
     CHECK(KorvaLinkSimRandomly(h, 101, 0, 1) == KL_ERR_ARGUMENT);
     CHECK(KorvaLinkSimSetVariant(h, 2) == KL_ERR_ARGUMENT);

@@ -358,7 +358,9 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         ASSERT_GT(x.Fields.size(), 8u);
         EXPECT_EQ(x.Fields[8], "15.00");
     });
-    // Totals edited by hand to the edge of what a double holds are taken and
+    // A total beyond what the printer's amount fields hold (edited by hand
+    // to the edge of a double) is refused at the start, the file left as
+    // it is. Totals edited to the edge of the printer's fields are taken and
     // kept, and the next sale no longer fits the day: the printer refuses it
     // with the overflow bit instead of adding it. A counter at its last
     // eight-digit value is taken, but the ticket that passes it (on the new
@@ -370,7 +372,16 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
     size_t sales = text.find(' ', text.find(' ', day + 5) + 1);
     for (int i = 0; i < 3; i++) sales = text.find(' ', sales + 1);  // five counters, then sales
     std::string huge = "1" + std::string(307, '0') + ".00";
-    text.replace(sales + 1, text.find(' ', sales + 1) - sales - 1, huge);
+    std::string edited = text;
+    edited.replace(sales + 1, text.find(' ', sales + 1) - sales - 1, huge);
+    WriteFile(state, edited);
+    {
+        PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--state", state});
+        EXPECT_EQ(sim.Wait(5000), 1);
+        EXPECT_NE(sim.Output().find("no es un estado valido de kal"), std::string::npos) << sim.Output();
+        EXPECT_EQ(ReadFile(state), edited);
+    }
+    text.replace(sales + 1, text.find(' ', sales + 1) - sales - 1, "999999999.99");
     size_t numbers = text.find("numbers ") + 8;
     text.replace(numbers, text.find(' ', numbers) - numbers, "99999999");
     WriteFile(state, text);
@@ -382,7 +393,7 @@ TEST_F(SimBinary, StateFileSurvivesAmountsAPrinterWouldNotTake) {
         ASSERT_GE(h, 0);
         Reply x = Send(h, "9|X");
         ASSERT_GT(x.Fields.size(), 8u);
-        EXPECT_GT(x.Fields[8].size(), 300u) << "answered whole, not cut";
+        EXPECT_EQ(x.Fields[8], "999999999.99");
         std::string saved = ReadFile(state);
         EXPECT_NE(saved, text);  // the X counted: written
         ASSERT_EQ(Send(h, "@|B|T").Rc, 0);

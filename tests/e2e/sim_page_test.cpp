@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+#include <httplib.h>
 
 #include "browser.h"
 #include "korvalink.h"
@@ -72,6 +75,20 @@ TEST(SimPage, TicketAppearsWhilePrintedAndFaultButtonsWork) {
                             " document.querySelector('#roll').textContent.includes('12.00')"))
         << Text(b, "#roll");
     EXPECT_EQ(b.Eval("window.korvaLoaded"), 1);
+    // The conversation beside the roll: each exchange, newest on top, with
+    // the command's name and the printer's verdict; the texts in Spanish.
+    EXPECT_TRUE(b.WaitUntil("document.querySelectorAll('#exchanges tbody tr.ejecutado').length === 5"))
+        << Text(b, "#exchanges");
+    EXPECT_NE(Text(b, "#exchanges tbody tr").find("ejecutado"), std::string::npos);
+    EXPECT_NE(Text(b, "#resets").find("Nuevo día"), std::string::npos);
+    EXPECT_NE(Text(b, "#counters").find("Último B/C"), std::string::npos);
+    // A lost answer: korvalink repeats the frame, the page tells the repeat.
+    ASSERT_EQ(WebPost(web.substr(7), "/api/faults/perder", R"({"cantidad":1})").Status, 200);
+    unsigned short words = 0;
+    Status(h, &words);
+    EXPECT_TRUE(b.WaitUntil("document.querySelector('#exchanges tbody tr.repetido') &&"
+                            " document.querySelector('#exchanges tbody').textContent.includes('perdida')"))
+        << Text(b, "#exchanges");
     mkdir(Artifacts.c_str(), 0755);
     EXPECT_TRUE(b.Screenshot(Artifacts + "/korva-sim-page.png"));
 
@@ -107,6 +124,58 @@ TEST(SimPage, TicketAppearsWhilePrintedAndFaultButtonsWork) {
                             " === ''"));
     EXPECT_EQ(Text(b, "#conn"), "");
     CloseComFiscal(h);
+    sim.Signal(SIGTERM);
+    EXPECT_EQ(sim.Wait(3000), 0);
+}
+
+// A page of another origin (another loopback port) that the developer
+// happens to visit tries to reset the printer: by fetch without CORS, by
+// fetch with JSON (which asks first), and by a form whose text posing as
+// JSON is the classic trick. None gets through; the open ticket stays.
+TEST(SimPage, AnotherPageCannotDriveThePrinter) {
+    ASSERT_EQ(access(SimBin.c_str(), X_OK), 0) << "build korva-sim first";
+    if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed";
+    PtyProcess sim({SimBin, "-m", "kal", "--tcp", "0", "--web", "0"});
+    ASSERT_TRUE(sim.WaitFor("/\r\n", 5000)) << sim.Output();
+    std::string out = sim.Output();
+    std::string printer = out.substr(0, out.find('\r'));
+    std::string web = "http://" + WebAddressOf(out.substr(out.find("http://")));
+    int h = OpenTcpFiscal("127.0.0.1", std::atoi(printer.c_str() + printer.rfind(':') + 1), 2000, 0);
+    ASSERT_GE(h, 0);
+    ASSERT_EQ(Send(h, "@|B|T"), 0);
+    CloseComFiscal(h);
+
+    httplib::Server other;
+    std::string page = "<!DOCTYPE html><html><body>"
+        "<form id='f' method='post' enctype='text/plain' target='sink' action='" + web + "/api/reset'>"
+        "<input name='{\"tipo\":\"memoria\",\"x\":\"' value='\"}'></form>"
+        "<iframe name='sink' id='sink'></iframe></body></html>";
+    other.Get("/", [&](const httplib::Request&, httplib::Response& Res) {
+        Res.set_content(page, "text/html");
+    });
+    int port = other.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { other.listen_after_bind(); });
+
+    Browser b;
+    ASSERT_TRUE(b.Started());
+    ASSERT_TRUE(b.Open("http://127.0.0.1:" + std::to_string(port) + "/"));
+    std::string reset = "'" + web + "/api/reset'";
+    b.Eval("fetch(" + reset + ", {method: 'POST', mode: 'no-cors', body: '{\"tipo\":\"memoria\"}'})"
+           ".then(() => window.noCors = 'sent', () => window.noCors = 'failed')");
+    b.Eval("fetch(" + reset + ", {method: 'POST', headers: {'Content-Type': 'application/json'},"
+           " body: '{\"tipo\":\"memoria\"}'}).then(() => window.cors = 'through', () => window.cors = 'refused')");
+    b.Eval("document.getElementById('sink').onload = () => window.form = 'posted';"
+           " document.getElementById('f').submit(), true");
+    EXPECT_TRUE(b.WaitUntil("window.noCors && window.cors && window.form"));
+    EXPECT_EQ(b.Eval("window.noCors"), "sent");  // it did reach korva-sim
+    EXPECT_EQ(b.Eval("window.cors"), "refused");
+
+    WebReply s = WebGet(web, "/api/state");
+    EXPECT_EQ(s.Json["documento_abierto"], 1) << s.Body;
+    EXPECT_EQ(s.Json["impresos"], 1);
+    other.stop();
+    serving.join();
     sim.Signal(SIGTERM);
     EXPECT_EQ(sim.Wait(3000), 0);
 }

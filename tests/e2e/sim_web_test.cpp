@@ -186,7 +186,7 @@ TEST_F(SimWeb, FaultsReachTheStatusWordsKorvalinkGets) {
     EXPECT_EQ(WebPost(sim.Web, "/api/faults/ocupado", R"({"ms":700})").Status, 200);
     EXPECT_EQ(Send(h, "*").Rc, 0);
     EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(700));
-    EXPECT_EQ(WebPost(sim.Web, "/api/faults/desconectar", "").Status, 200);
+    EXPECT_EQ(WebPost(sim.Web, "/api/faults/desconectar", "{}").Status, 200);
     EXPECT_LT(Send(h, "*").Rc, 0);
     CloseComFiscal(h);
 }

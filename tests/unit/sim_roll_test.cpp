@@ -10,6 +10,7 @@
 
 #include "korvalink.h"
 #include "sim/sim.h"
+#include "sim/simroll.h"
 #include "sim/simwire.h"
 #include "test_files.h"
 
@@ -125,6 +126,38 @@ TEST(SimRollRecord, LinesAppearAsPrintedAndTheRollStaysBounded) {
     ASSERT_EQ(docs.size(), 5u);
     EXPECT_EQ(docs.front().Id, 20);
     EXPECT_EQ(docs.back().Id, 24);
+    CloseComFiscal(h);
+}
+
+// An open ticket on the roll is what the printer printed so far: its
+// heading and items, then its totals once paying began; never its trailer,
+// fiscal footer or closing rule, which come only with the close.
+TEST(SimRollRecord, AnOpenDocumentShowsOnlyWhatIsPrinted) {
+    korvasim::Wire* sim = nullptr;
+    int h = OpenSimFiscalWire("kal", &sim);
+    ASSERT_GE(h, 0);
+    Send(h, "]|11|Gracias por su compra");
+    const struct {
+        const char* Command;
+        bool Total;  // the totals are printed
+    } steps[] = {{"@|T|T", false}, {"B|Yerba|1.0|10.00|21.00|M|0.0|1|T", false},
+                 {"D|Efectivo|4.00|T|0", true}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.Command);
+        EXPECT_EQ(Send(h, c.Command) & 0x00F8, 0);
+        korvasim::Wire::Snapshot s = sim->State();
+        ASSERT_TRUE(s.Printing);
+        std::string roll = korvasim::DrawDocument(s.Open, 40);
+        EXPECT_EQ(roll.find("CF  Reg."), std::string::npos) << roll;
+        EXPECT_EQ(roll.find("Gracias"), std::string::npos) << roll;
+        EXPECT_EQ(roll.find("===="), std::string::npos) << roll;
+        EXPECT_EQ(roll.find("TOTAL") != std::string::npos, c.Total) << roll;
+    }
+    Send(h, "D|Efectivo|6.00|T|0");
+    Send(h, "E");
+    std::string closed = sim->RollText(0);
+    for (const char* part : {"Yerba", "TOTAL", "Gracias", "CF  Reg.", "===="})
+        EXPECT_NE(closed.find(part), std::string::npos) << part << "\n" << closed;
     CloseComFiscal(h);
 }
 

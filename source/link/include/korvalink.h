@@ -248,7 +248,9 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetFault(int Handle, const char* Fa
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimFault(int Handle, const char* Fault);
 /* A new printer of the same model: a new day (NewMemory 0: the fiscal
    memory stays, the day's totals and the open document go) or a new
-   fiscal memory (NewMemory 1); faults end and the roll starts empty. KL_OK. */
+   fiscal memory (NewMemory 1); every fault ends, the printer's and the
+   line's (queued, counted or random), an answer not yet sent is never
+   sent, and the roll starts empty. KL_OK. */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimReset(int Handle, int NewMemory);
 /* Appends every document to the file at Path (UTF-8 text) as it is
    printed; NULL or "" stops. KL_OK, or KL_ERR_OPEN. */
@@ -281,6 +283,24 @@ KORVALINK_API int KORVALINK_CALL KorvaLinkSimSetVariant(int Handle, int Variant)
    NULL). */
 KORVALINK_API int KORVALINK_CALL KorvaLinkSimCounters(int Handle, long* Executed, long* Repeated,
                                                       long* Naks);
+/* What the line did and what is still to come, by name (fixed 32-bit
+   ints; a count beyond 2147483647 answers 2147483647). The wire's
+   counters: "ejecutados" (commands run), "repetidos" (frames taken for a
+   retry: answered again, not run), "reenviados" (answers sent again),
+   "nak" (frames refused with NAK), "danados" (answers sent with a bad
+   check), "perdidos" (answers never sent), "keepalives" (DC2/DC4 bytes
+   sent). The line's faults still to come: "ocupado" (ms of the next
+   answer's delay), "corromper", "perder" (answers), "desconectar" (answers
+   before the printer goes away, -1 none; 0 once it went). The open
+   document: "items" (its items so far, 0 when none is open). The
+   number, or KL_ERR_ARGUMENT for another name. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimCounter(int Handle, const char* Name);
+/* The last exchanges (the newest 200 at most) whose id is above After, as
+   a JSON array of {"id", "ms", "secuencia", "opcode", "comando",
+   "veredicto" ("ejecutado", "repetido", "rechazado", "nak", "reenviado",
+   "otra-variante"), "status_impresor", "status_fiscal", "fallas"}. */
+KORVALINK_API int KORVALINK_CALL KorvaLinkSimExchanges(int Handle, int After, char* Buffer,
+                                                       int Size);
 /* ---- end of the simulated printer's calls ------------------------------ */
 
 #ifdef __cplusplus

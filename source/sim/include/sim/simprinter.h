@@ -125,6 +125,10 @@ public:
     // so a STATPRN condition is answered with the 'S' class.
     Answer Execute(const Request& Req, bool NewProtocol);
 
+    // The command a request's body (opcode and fields) names, as the
+    // catalogue calls it for this model ("comando XX" when it has none).
+    std::string CommandName(const std::string& Body) const;
+
     // An answer to a request the printer does not understand at all (the
     // other protocol variant): only the status words, "command unknown".
     Answer Refuse() const;

@@ -3,6 +3,7 @@
 // simulator process serves. It reads and drives the simulated printers
 // through their wire layer; the serving of the printers stays elsewhere.
 #pragma once
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,13 +25,21 @@ public:
     void SetClient(const std::string& Peer);
     std::string Client() const;
 
-    // Faults and resets come one at a time: the one who holds this gets to
-    // change the printer; another client meanwhile is refused.
-    std::mutex Control;
+    // Changes of the printer (faults, resets) come one at a time, whoever
+    // makes them. The page's and the API's fall between two exchanges: Fn
+    // runs once the answer in progress has gone out (at most 5 s are
+    // waited for it); when another change is under way it is not run and
+    // the answer is false (the API answers 409).
+    bool ChangeBetween(const std::function<void(korvasim::Wire&)>& Fn);
+    // The operator's orders act at the moment wanted, mid-exchange too (a
+    // converter cut while the printer works): Fn waits only for a change
+    // under way to end.
+    void ChangeNow(const std::function<void(korvasim::Wire&)>& Fn);
 
 private:
     mutable std::mutex Lock;
     std::string Peer;
+    std::mutex Control;
 };
 
 class WebServer {
