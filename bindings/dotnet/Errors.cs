@@ -40,6 +40,15 @@ public class OpenException : KorvaLinkException {
     }
 }
 
+/// <summary>The repeat of an unknown outcome was refused and nothing was
+/// sent (the link no longer holds the frame as the printer's last one, or
+/// the printer would no longer take it for a repeat). The outcome stays
+/// unknown: ask the printer's subtotal, compare the item count and amount
+/// with what the program believes, then go on or cancel the document.</summary>
+public class RepeatRefusedException : KorvaLinkException {
+    public RepeatRefusedException(int Code) : base(Code) {}
+}
+
 /// <summary>The frame left and its answer did not come back: the printer
 /// may have run the command or not. Never send it again as a new frame
 /// (a second item, a second payment): Repeat() sends the same frame again

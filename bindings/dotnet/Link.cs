@@ -36,8 +36,10 @@ public sealed class LinkHandle : SafeHandle {
 /// time uses a link.</summary>
 public sealed class Link : IDisposable {
     public const int OK = 0, ERR_HANDLE = -1, ERR_ARGUMENT = -8, STATPRN = -9, ERR_TIMEOUT = -5,
-                     ERR_GONE = -7, ABANDONED = -12, ERR_CLOSED = -16;
+                     ERR_GONE = -7, ABANDONED = -12, ERR_NOTHING_SENT = -13, ERR_CLOSED = -16;
     const byte FS = 0x1C;
+    // What RepetirPaqueteFiscal answers when it sends nothing.
+    static readonly int[] RepeatRefusals = { ERR_NOTHING_SENT };
 
     public string Where { get; private set; }
     readonly Func<int> Opener;
@@ -157,7 +159,9 @@ public sealed class Link : IDisposable {
     /// was lost (After -7 or -16) the same place is opened again first.</summary>
     public Answer Repeat(int After = 0) {
         if (After == ERR_GONE || After == ERR_CLOSED || IsClosed) Reopen();
-        return Result(Native.RepetirPaqueteFiscal(Live()));
+        int code = Native.RepetirPaqueteFiscal(Live());
+        if (Array.IndexOf(RepeatRefusals, code) >= 0) throw new RepeatRefusedException(code);
+        return Result(code);
     }
 
     Answer Result(int Code) {

@@ -15,7 +15,8 @@ from . import _native
 from .errors import (ABANDONED, ERR_ARGUMENT, ERR_CLOSED, ERR_CONNECT, ERR_FRAME, ERR_GONE,
                      ERR_HANDLE, ERR_NO_ANSWER, ERR_NOTHING_SENT, ERR_OPEN, ERR_TIMEOUT,
                      ERR_TOO_LONG, ERR_TOO_MANY, ERR_WRITE, OK, OTHER_VARIANT, STATPRN,
-                     KorvaLinkError, OpenError, OutcomeUnknown, error_text, outcome_unknown)
+                     KorvaLinkError, OpenError, OutcomeUnknown, RepeatRefused, error_text,
+                     outcome_unknown)
 from .link import CODE_PAGE, FS, Answer, Link, frame
 from .sim import SimPrinter
 from .simserver import InProcessSim, SimServer
@@ -36,6 +37,6 @@ __all__ = [
     "ABANDONED", "ERR_ARGUMENT", "ERR_CLOSED", "ERR_CONNECT", "ERR_FRAME", "ERR_GONE", "ERR_HANDLE",
     "ERR_NO_ANSWER", "ERR_NOTHING_SENT", "ERR_OPEN", "ERR_TIMEOUT", "ERR_TOO_LONG", "ERR_TOO_MANY",
     "ERR_WRITE", "OK", "OTHER_VARIANT", "STATPRN", "CODE_PAGE", "FS", "Answer", "InProcessSim",
-    "KorvaLinkError", "Link", "OpenError", "OutcomeUnknown", "SimPrinter", "SimServer",
+    "KorvaLinkError", "Link", "OpenError", "OutcomeUnknown", "RepeatRefused", "SimPrinter", "SimServer",
     "error_text", "frame", "library_version", "outcome_unknown", "__version__",
 ]

@@ -73,6 +73,15 @@ class OpenError(KorvaLinkError):
         super().__init__(code, where + (" (%s)" % system_text if system_text else ""))
 
 
+class RepeatRefused(KorvaLinkError):
+    """The repeat of an unknown outcome was refused and nothing was sent:
+    the link no longer holds the frame as the printer's last one
+    (ERR_NOTHING_SENT), or the printer would no longer take it for a repeat.
+    The outcome stays unknown, and only the printer can tell: ask its
+    subtotal (or state), compare the item count and amount with what the
+    program believes, then go on with the document or cancel it."""
+
+
 class OutcomeUnknown(KorvaLinkError):
     """The frame left and its answer did not come back: the printer may
     have run the command or not. Never send the command again as a new
@@ -87,5 +96,6 @@ class OutcomeUnknown(KorvaLinkError):
     def repeat(self) -> "Answer":
         """The same frame again on the link (reopened to the same place
         after the link was lost): the answer, or another KorvaLinkError
-        (another OutcomeUnknown to repeat again)."""
+        (another OutcomeUnknown to repeat again; RepeatRefused when the
+        printer can no longer be asked to repeat it)."""
         return self.link.repeat(after=self.code)

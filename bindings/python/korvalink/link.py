@@ -8,8 +8,12 @@ from types import TracebackType
 from typing import Callable, Iterable, NamedTuple, Optional, Tuple, Type, Union
 
 from . import _native
-from .errors import (ERR_ARGUMENT, ERR_CLOSED, ERR_GONE, OK, STATPRN, KorvaLinkError, OpenError,
-                     OutcomeUnknown, outcome_unknown)
+from .errors import (ERR_ARGUMENT, ERR_CLOSED, ERR_GONE, ERR_NOTHING_SENT, OK, STATPRN,
+                     KorvaLinkError, OpenError, OutcomeUnknown, RepeatRefused, outcome_unknown)
+
+# What RepetirPaqueteFiscal answers when it sends nothing: the outcome stays
+# unknown (RepeatRefused).
+REPEAT_REFUSALS = (ERR_NOTHING_SENT,)
 from .sim import SimPrinter
 
 # The field separator of the protocol, between the opcode and each field.
@@ -205,7 +209,10 @@ class Link:
         same place is opened again first."""
         if after in (ERR_GONE, ERR_CLOSED) or self._handle < 0:
             self._reopen()
-        return self._result(_native.lib().RepetirPaqueteFiscal(self._handle))
+        code = _native.lib().RepetirPaqueteFiscal(self._handle)
+        if code in REPEAT_REFUSALS:
+            raise RepeatRefused(code)
+        return self._result(code)
 
     def _result(self, code: int) -> Answer:
         handler_error, self._handler_error = self._handler_error, None

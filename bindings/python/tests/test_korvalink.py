@@ -90,6 +90,21 @@ def test_lost_answers_resolved_by_repeat(printer: Any) -> None:
     assert len(printer.documents()[-1]["items"]) == 1  # run once
 
 
+def test_repeat_refused_once_another_frame_went(korva_sim_inproc: Any) -> None:
+    link = korva_sim_inproc.link()
+    link.set_timeouts(first_byte_ms=300)
+    link.send("@", "B", "T")
+    korva_sim_inproc.fault("perder", cantidad=3)
+    with pytest.raises(OutcomeUnknown) as unknown:
+        link.send("B", "Pan", "1.0", "10.00", "21.00", "M", "0.0", "1", "T")
+    link.send("*")  # the careless way: the printer's last command is now another
+    with pytest.raises(korvalink.RepeatRefused) as refused:
+        unknown.value.repeat()
+    assert refused.value.code == korvalink.ERR_NOTHING_SENT
+    # Only the printer can tell now: its subtotal counts the item once.
+    assert link.send("C", "P", "Subtotal", "0").fields[0] == "00000001"
+
+
 def test_link_lost_reopened_by_repeat(korva_sim: Any) -> None:
     with korva_sim.link() as link:
         link.send("@", "B", "T")
