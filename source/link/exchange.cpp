@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "linkstate.h"
+#include "link/tracenames.h"
 #include "trace.h"
 #include "platform/clock.h"
 #include "platform/serial.h"
@@ -91,14 +92,15 @@ size_t TraceGarbage(LinkState& L) {
     size_t n = L.Reader.TakeGarbage(&sample);
     if (n == 0 || L.Trace == nullptr) return n;
     char text[64];
-    std::snprintf(text, sizeof text, "skipped %zu bytes: ", n);
+    std::snprintf(text, sizeof text, "%s%zu bytes: ", TraceWordText(TW_SKIPPED), n);
     TraceEvent(L.Trace.get(), L.Handle, text + NameBytes(sample));
     return n;
 }
 
 void Event(const LinkState& L, const std::string& Text) { TraceEvent(L.Trace.get(), L.Handle, Text); }
-void Bytes(const LinkState& L, const char* Direction, const std::string& B) {
-    TraceBytes(L.Trace.get(), L.Handle, Direction, B);
+void Event(const LinkState& L, TraceWord W) { Event(L, TraceWordText(W)); }
+void Bytes(const LinkState& L, TraceWord W, const std::string& B) {
+    TraceBytes(L.Trace.get(), L.Handle, W, B);
 }
 
 // Drops whatever arrived before this command: late answers to earlier
@@ -114,7 +116,7 @@ void DrainStale(LinkState& L) {
     L.Reader.Reset();
     if (dropped > 0 && L.Trace != nullptr) {
         char text[64];
-        std::snprintf(text, sizeof text, "dropped %zu stale bytes", dropped);
+        std::snprintf(text, sizeof text, "%s%zu stale bytes", TraceWordText(TW_DROPPED), dropped);
         Event(L, text);
     }
 }
@@ -123,17 +125,17 @@ void DrainStale(LinkState& L) {
 // one to ignore (GOT_NOTHING then means "keep waiting").
 Outcome TakeFrame(LinkState& L, unsigned char Seq, int* Class) {
     const Frame& f = L.Reader.Last();
-    Bytes(L, "<", f.Raw);
+    Bytes(L, TW_RECEIVED, f.Raw);
     if (f.Seq == (Seq ^ SeqVariantBit)) return GOT_OTHER_VARIANT;
     if (f.Seq != Seq) {
-        Event(L, "answer to an earlier frame ignored");
+        Event(L, TW_EARLIER);
         return GOT_NOTHING;
     }
     std::string text;
     unsigned short printer = 0, fiscal = 0;
     char cls = 'R';
     if (!ParseAnswer(f, &text, &printer, &fiscal, &cls)) {
-        Event(L, "answer malformed");
+        Event(L, TW_MALFORMED);
         return GOT_BAD;
     }
     L.Answer.swap(text);
@@ -172,7 +174,7 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
         if (!L.Open) return GOT_CLOSED;
         if (L.AbandonAsked) {
             L.Reader.Reset();
-            Event(L, "wait abandoned");
+            Event(L, TW_ABANDONED);
             return GOT_ABANDONED;
         }
         long long deadline = L.Reader.InFrame() ? lastByte + t.InterByte : waiting;
@@ -181,14 +183,14 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
             bool noise = TraceGarbage(L) > 0 || abandoned || noisy;
             bool cut = L.Reader.InFrame();
             L.Reader.Reset();
-            Event(L, cut ? "answer cut short" : noise ? "time-out after noise" : "time-out");
+            Event(L, cut ? TW_CUT_SHORT : noise ? TW_TIMEOUT_NOISE : TW_TIMEOUT);
             return cut ? GOT_BAD : noise ? GOT_GARBAGE : GOT_NOTHING;
         }
         int slice = left < SliceMs ? static_cast<int>(left) : SliceMs;
         int n = L.Ops->Read(L.End, buffer, sizeof buffer, slice);
         if (n < 0) {
             NoteSystemError(L);
-            Event(L, "link gone");
+            Event(L, TW_GONE);
             return GOT_GONE;
         }
         if (n > 0) lastByte = NowMs();
@@ -203,13 +205,13 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
                     noisy = true;
                     break;
                 }
-                Bytes(L, "<", std::string(1, static_cast<char>(L.Reader.Byte())));
+                Bytes(L, TW_RECEIVED, std::string(1, static_cast<char>(L.Reader.Byte())));
                 CallHandler(L, L.Reader.Byte());
                 // The handler may have closed the link (exit on ESC).
                 if (!L.Open) return GOT_CLOSED;
                 if (L.AbandonAsked) {
                     L.Reader.Reset();
-                    Event(L, "wait abandoned");
+                    Event(L, TW_ABANDONED);
                     return GOT_ABANDONED;
                 }
                 waiting = NowMs() + t.KeepAlive;
@@ -217,7 +219,7 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
             }
             case FRAME_NAK:
                 TraceGarbage(L);
-                Bytes(L, "<", std::string(1, static_cast<char>(NAK)));
+                Bytes(L, TW_RECEIVED, std::string(1, static_cast<char>(NAK)));
                 return GOT_NAK;
             case FRAME_ACK:
                 break;
@@ -225,11 +227,11 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
                 TraceGarbage(L);
                 if (L.Reader.Receiving()) {
                     // A start byte in noise, then the real frame: read on.
-                    Event(L, "frame cut short by a new one");
+                    Event(L, TW_CUT_BY_NEW);
                     abandoned = true;
                     break;
                 }
-                Bytes(L, "< bad", L.Reader.Last().Raw);
+                Bytes(L, TW_BAD, L.Reader.Last().Raw);
                 L.Reader.Reset();
                 return GOT_BAD;
             case FRAME_GOOD: {
@@ -252,18 +254,18 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
 }
 
 int Send(LinkState& L, const std::string& Out) {
-    Bytes(L, ">", Out);
+    Bytes(L, TW_SENT, Out);
     int w = L.Ops->Write(L.End, reinterpret_cast<const unsigned char*>(Out.data()), Out.size());
     if (w == 0) return KL_OK;
     NoteSystemError(L);
-    Event(L, w == TRANSPORT_GONE ? "link gone" : "write failed");
+    Event(L, w == TRANSPORT_GONE ? TW_GONE : TW_WRITE_FAILED);
     return w == TRANSPORT_GONE ? KL_ERR_GONE : KL_ERR_WRITE;
 }
 
 int Finish(LinkState& L, int Result) {
     if (L.Trace != nullptr) {
         char text[32];
-        std::snprintf(text, sizeof text, "result %d", Result);
+        std::snprintf(text, sizeof text, "%s%d", TraceWordText(TW_RESULT), Result);
         Event(L, text);
     }
     return Result;
@@ -368,7 +370,7 @@ int KORVALINK_CALL RepetirPaqueteFiscal(int Handle) {
     if (L->LastFrame.empty() || !L->Unknown || !PlaceStillAt(*L)) return KL_ERR_NOTHING_SENT;
     Settings s = EffectiveSettings(*L);
     L->Trace = s.Trace;
-    Event(*L, "repeat of the last frame");
+    Event(*L, TW_REPEAT);
     // A copy: SendFrame stores it again.
     std::string frame = L->LastFrame;
     return SendFrame(*L, s, frame);
@@ -394,7 +396,7 @@ int KORVALINK_CALL CambiarVelocidad(int Handle, long Baud) {
     if (!platform::SerialKnownSpeed(Baud)) return KL_ERR_ARGUMENT;
     L->Trace = EffectiveSettings(*L).Trace;
     char text[48];
-    std::snprintf(text, sizeof text, "speed %ld", Baud);
+    std::snprintf(text, sizeof text, "%s%ld", TraceWordText(TW_SPEED), Baud);
     Event(*L, text);
     if (L->Ops->SetSpeed(L->End, Baud) != 0) {
         NoteSystemError(*L);

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "link/tracenames.h"
 #include "linkstate.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -101,7 +102,7 @@ int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& 
         std::lock_guard<std::mutex> hold(t.Guard);
         if (t.Links.size() >= static_cast<size_t>(MaxLinks)) {
             L.reset();  // closes the endpoint
-            TraceEvent(DefaultTrace().get(), -1, "open " + What + " refused: too many links");
+            TraceEvent(DefaultTrace().get(), -1, TraceWordText(TW_OPEN) + What + " refused: too many links");
             return KL_ERR_TOO_MANY;
         }
         L->Handle = TakeHandle(t);
@@ -115,7 +116,7 @@ int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& 
         t.Links[L->Handle] = L;
     }
     L->Trace = EffectiveSettings(*L).Trace;
-    TraceEvent(L->Trace.get(), L->Handle, std::string("open ") + Ops->Name + " " + What);
+    TraceEvent(L->Trace.get(), L->Handle, TraceWordText(TW_OPEN) + std::string(Ops->Name) + " " + What);
     return L->Handle;
 }
 
@@ -152,7 +153,7 @@ int OpenDevice(const char* Path, int Port) {
     platform::Handle fd = platform::SerialOpen(Path);
     if (fd < 0) {
         NoteOpenError();
-        TraceEvent(DefaultTrace().get(), -1, std::string("open ") + Path + " failed");
+        TraceEvent(DefaultTrace().get(), -1, TraceWordText(TW_OPEN) + std::string(Path) + " failed");
         return KL_ERR_OPEN;
     }
     Endpoint e = {fd, nullptr};
@@ -185,7 +186,7 @@ int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int 
     std::snprintf(what, sizeof what, "%.255s:%d", Host, Port);
     if (fd < 0) {
         NoteOpenError();
-        TraceEvent(DefaultTrace().get(), -1, std::string("connect ") + what + " failed");
+        TraceEvent(DefaultTrace().get(), -1, TraceWordText(TW_CONNECT) + std::string(what) + " failed");
         return KL_ERR_CONNECT;
     }
     // The place is the address connected to, however the host was spelled.
@@ -217,7 +218,7 @@ int KORVALINK_CALL CloseComFiscal(int Handle) {
     // thread) sees it closed when it wakes; the endpoint closes with the
     // last reference.
     L->Open = false;
-    TraceEvent(L->Trace.get(), Handle, "close");
+    TraceEvent(L->Trace.get(), Handle, TraceWordText(TW_CLOSE));
     return KL_OK;
 }
 

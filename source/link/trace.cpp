@@ -10,6 +10,7 @@
 #include "korvalink.h"
 #include "link/tracenames.h"
 #include "platform/files.h"
+#include "platform/process.h"
 
 namespace korvalink {
 
@@ -55,9 +56,11 @@ void Append(const TraceFile* T, const std::string& Line) {
     std::fwrite(Line.data(), 1, Line.size(), T->File);
 }
 
+// The process too: two programs writing one file are two conversations.
 std::string Prefix(int Handle) {
-    char text[32];
-    std::snprintf(text, sizeof text, ": %s %d ", TraceTag, Handle);
+    static const long Pid = platform::ProcessId();
+    char text[64];
+    std::snprintf(text, sizeof text, ": %s[%ld] %d ", TraceTag, Pid, Handle);
     return Stamp() + text;
 }
 
@@ -97,9 +100,9 @@ std::string NameBytes(const std::string& Bytes) {
     return out;
 }
 
-void TraceBytes(const TraceFile* T, int Handle, const char* Direction, const std::string& Bytes) {
+void TraceBytes(const TraceFile* T, int Handle, int Word, const std::string& Bytes) {
     if (T == nullptr) return;
-    Append(T, Prefix(Handle) + Direction + " " + NameBytes(Bytes) + platform::LineEnd());
+    Append(T, Prefix(Handle) + TraceWordText(static_cast<TraceWord>(Word)) + NameBytes(Bytes) + platform::LineEnd());
 }
 
 void TraceEvent(const TraceFile* T, int Handle, const std::string& Text) {

@@ -24,8 +24,8 @@ std::shared_ptr<TraceFile> TraceOpen(const char* Path, int* Result);
 // bytes and for '<' itself, printable ASCII as it is.
 std::string NameBytes(const std::string& Bytes);
 
-// Direction ">" for bytes sent, "<" for bytes received. T may be null.
-void TraceBytes(const TraceFile* T, int Handle, const char* Direction, const std::string& Bytes);
+// Word TW_SENT, TW_RECEIVED or TW_BAD (tracenames.h). T may be null.
+void TraceBytes(const TraceFile* T, int Handle, int Word, const std::string& Bytes);
 void TraceEvent(const TraceFile* T, int Handle, const std::string& Text);
 
 }  // namespace korvalink

@@ -9,6 +9,35 @@ namespace korvalink {
 
 const char TraceTag[] = "korvalink";
 
+const TraceWordRow TraceWords[] = {
+    {TW_BAD, "< bad ", true},
+    {TW_SENT, "> ", true},
+    {TW_RECEIVED, "< ", true},
+    {TW_SKIPPED, "skipped ", true},
+    {TW_DROPPED, "dropped ", true},
+    {TW_EARLIER, "answer to an earlier frame ignored", false},
+    {TW_MALFORMED, "answer malformed", false},
+    {TW_CUT_BY_NEW, "frame cut short by a new one", false},
+    {TW_TIMEOUT_NOISE, "time-out after noise", false},
+    {TW_TIMEOUT, "time-out", false},
+    {TW_CUT_SHORT, "answer cut short", false},
+    {TW_ABANDONED, "wait abandoned", false},
+    {TW_REPEAT, "repeat of the last frame", false},
+    {TW_SPEED, "speed ", true},
+    {TW_CLOSE, "close", false},
+    {TW_GONE, "link gone", false},
+    {TW_WRITE_FAILED, "write failed", false},
+    {TW_RESULT, "result ", true},
+    {TW_OPEN, "open ", true},
+    {TW_CONNECT, "connect ", true},
+    {TW_NONE, "", false}};
+
+const char* TraceWordText(TraceWord Word) {
+    const TraceWordRow* r = TraceWords;
+    while (r->Word != TW_NONE && r->Word != Word) ++r;
+    return r->Text;
+}
+
 namespace {
 
 // Every "<...>" name the trace writes, and its byte.

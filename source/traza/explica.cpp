@@ -342,9 +342,10 @@ void ExplicarRespuesta(int Version, const std::string& Cuerpo, const std::string
                          hay ? fila.Respuestas : nullptr);
     bool quedan = nombres != nullptr;
     for (size_t i = 2; i < campos.size(); i++) {
-        std::string nombre = "s/n";
+        // Counted as the answer's fields, the two status words first.
+        std::string nombre = "Campo " + std::to_string(i + 1);
         if (quedan && nombres[i - 2] == nullptr) quedan = false;
-        if (quedan) nombre = nombres[i - 2];
+        if (quedan && nombres[i - 2][0] != 0) nombre = nombres[i - 2];
         if (campos[i].empty()) continue;
         Out->push_back({1, nombre + " = " + Legible(campos[i])});
         if (Nombrados != nullptr) Nombrados->push_back({nombre, campos[i]});

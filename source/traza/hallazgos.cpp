@@ -1,13 +1,13 @@
-// The problems that show over several exchanges: a command sent again as a
-// new frame after an unknown outcome, documents left open, a day without its
-// Z, a printer busy far longer than usual; and korvalink's results in words.
+// The problems that show over several exchanges: an unknown outcome and
+// what the POS did next (a repeat settles it, a new frame may sell twice),
+// a printer busy far longer than usual, paper running out; and korvalink's
+// results in words.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
-#include "catalogue/estado.h"
-#include "korvalink.h"
+#include "catalogue/kinds.h"
 #include "conversacion_estado.h"
+#include "korvalink.h"
 
 namespace traza {
 namespace interno {
@@ -16,46 +16,11 @@ namespace interno {
 // library's caller was told.
 std::string TextoResultado(int Codigo) { return KorvaLinkErrorText(Codigo); }
 
-// After these the command may or may not have run: only sending the same
-// frame again (RepetirPaqueteFiscal) is safe.
-bool DesenlaceDesconocido(int Codigo) {
-    return Codigo == KL_ERR_WRITE || Codigo == KL_ERR_TIMEOUT || Codigo == KL_ERR_FRAME ||
-           Codigo == KL_ERR_GONE || Codigo == KL_ABANDONED || Codigo == KL_ERR_CLOSED;
+bool DesenlaceDesconocido(int Codigo) { return KorvaLinkOutcomeUnknown(Codigo) != 0; }
+
+bool CambiaEstado(int Version, const std::string& Cuerpo) {
+    return !Cuerpo.empty() && ComandoCambiaEstado(Version, static_cast<unsigned char>(Cuerpo[0]));
 }
-
-namespace {
-
-enum ClaseDoc { DOC_NADA, DOC_ABRE, DOC_CIERRA, DOC_CANCELA, DOC_Z };
-
-struct Palabra {
-    const char* Inicio;  // the description begins so (case ignored); nullptr ends
-    ClaseDoc Clase;
-};
-
-// What a command does to documents, told by the catalogue's description.
-const Palabra Documentos[] = {
-    {"apertura de documento", DOC_ABRE}, {"abrir documento", DOC_ABRE},
-    {"abrir dnf", DOC_ABRE},             {"abrir comprobante", DOC_ABRE},
-    {"cierre de documento", DOC_CIERRA}, {"cierre documento", DOC_CIERRA},
-    {"cerrar documento", DOC_CIERRA},    {"cierre dnf", DOC_CIERRA},
-    {"cerrar comprobante", DOC_CIERRA},  {"cancelaci", DOC_CANCELA},
-    {"cancelar", DOC_CANCELA},           {"cierre diario z", DOC_Z},
-    {nullptr, DOC_NADA}};
-
-bool EmpiezaSinMayusculas(const char* Texto, const char* Inicio) {
-    for (; *Inicio != 0; ++Texto, ++Inicio)
-        if (std::tolower(static_cast<unsigned char>(*Texto)) != *Inicio) return false;
-    return true;
-}
-
-ClaseDoc ClaseDeComando(const COMMANDSET* Fila) {
-    if (Fila == nullptr) return DOC_NADA;
-    for (const Palabra* p = Documentos; p->Inicio != nullptr; ++p)
-        if (EmpiezaSinMayusculas(Fila->Descripcion, p->Inicio)) return p->Clase;
-    return DOC_NADA;
-}
-
-}  // namespace
 
 std::string Ms(long long V) {
     char t[32];
@@ -68,102 +33,148 @@ std::string Ms(long long V) {
 
 std::string Hora(const std::string& Sello) { return SelloLegible(Sello); }
 
-void CambioDeDia(Estado& E, int Dia, const std::string& Sello) {
-    if (Dia < 0 || Dia <= E.DiaActual) return;
-    if (E.DiaActual >= 0 && E.CerradosDelDia > 0 && !E.ZetaDelDia)
-        E.Anotar(0, "El día anterior a " + Hora(Sello).substr(0, 8) + " terminó sin cierre Z (" +
-                          std::to_string(E.CerradosDelDia) + " documentos cerrados en el día).");
-    E.DiaActual = Dia;
-    E.CerradosDelDia = 0;
-    E.ZetaDelDia = false;
+std::string Plural(long long N, const char* Uno, const char* Varios) {
+    return std::to_string(N) + " " + (N == 1 ? Uno : Varios);
 }
 
-void Documentar(Estado& E, const Intercambio& I, const COMMANDSET* Fila,
-                const std::vector<CampoNombrado>& Campos, Bloque& B) {
-    auto it = E.Abiertos.find(I.Lugar);
-    if (it != E.Abiertos.end())
-        for (const CampoNombrado& c : Campos)
-            if (EmpiezaSinMayusculas(c.Nombre.c_str(), "monto acumulado de ventas"))
-                it->second.Total = Legible(c.Valor);
-    if (I.Resultado != 0) return;
-    ClaseDoc clase = ClaseDeComando(Fila);
-    auto guardar = [&](Documento d, const char* Estado) {
-        d.Estado = Estado;
-        if (E.Documentos.size() < MaxDocumentos) E.Documentos.push_back(d);
-    };
-    switch (clase) {
-    case DOC_ABRE: {
-        if (it != E.Abiertos.end()) {
-            B.Problemas.push_back("Se abre un documento con otro abierto desde " + it->second.Abierto + ".");
-            guardar(it->second, "abierto sin cerrar");
-        }
-        E.DocsAbiertos++;
-        if (E.Abiertos.size() >= MaxLugares && it == E.Abiertos.end()) break;
-        Documento d;
-        d.Lugar = I.Lugar;
-        d.Abierto = Hora(I.Sello);
-        std::vector<Renglon> r;
-        ExplicarComando(E.Version, I.Cuerpo, &r);
-        d.Tipo = Fila->Descripcion;
-        if (!r.empty()) d.Tipo += ": " + r[0].Texto;
-        E.Abiertos[I.Lugar] = d;
-        break;
-    }
-    case DOC_CIERRA:
-    case DOC_CANCELA: {
-        Documento d;
-        if (it != E.Abiertos.end()) {
-            d = it->second;
-            E.Abiertos.erase(it);
-        } else {
-            d.Lugar = I.Lugar;
-            d.Tipo = Fila->Descripcion;
-        }
-        for (const CampoNombrado& c : Campos)
-            if (EmpiezaSinMayusculas(c.Nombre.c_str(), "n")) {
-                d.Numero = Legible(c.Valor);
-                break;
-            }
-        if (clase == DOC_CIERRA) {
-            E.DocsCerrados++;
-            E.CerradosDelDia++;
-            guardar(d, "cerrado");
-        } else {
-            E.DocsCancelados++;
-            guardar(d, "cancelado");
-        }
-        break;
-    }
-    case DOC_Z:
-        E.Zetas++;
-        E.ZetaDelDia = true;
-        break;
-    case DOC_NADA:
-        break;
-    }
+namespace {
+
+// What the command was, in its first fields: the item and its amount.
+std::string QueDice(int Version, const std::string& Cuerpo) {
+    std::vector<Renglon> r;
+    ExplicarComando(Version, Cuerpo, &r);
+    std::string t;
+    for (size_t i = 0; i < r.size() && i < 3; i++) t += (i ? "; " : "") + r[i].Texto;
+    return t.empty() ? "" : " (" + t + ")";
 }
 
-bool EsConsulta(int Version, const std::string& Cuerpo) {
-    unsigned char op = Cuerpo.empty() ? 0 : static_cast<unsigned char>(Cuerpo[0]);
-    return op == OP_VERSION || ExplicacionDeEstado(Version, op).Clase != ESTADO_NINGUNO;
+}  // namespace
+
+std::string TextoDesconocido(int Resultado) {
+    return "Resultado " + std::to_string(Resultado) + ": " + TextoResultado(Resultado) +
+           "; el impresor pudo haber ejecutado el comando o no, y sólo repetir la "
+           "misma trama es seguro (RepetirPaqueteFiscal).";
 }
 
-// The POS sent a command again as a new frame while an earlier one's
-// outcome was unknown: the printer may run it twice.
+namespace {
+
+// A doubt told as a note while the printer seemed absent becomes the error
+// it is once the printer answers and the POS did not repeat the frame.
+void Despertar(Estado& E, const Duda& D) {
+    if (D.Despierta.empty() || !D.Retenido) return;
+    Bloque* b = BloqueRetenido(E, D.Bloque);
+    if (b != nullptr && D.Hallazgo < b->Problemas.size()) b->Problemas[D.Hallazgo] = {SEV_ERROR, D.Despierta};
+}
+
+}  // namespace
+
+void NuevaDuda(Estado& E, const Intercambio& I, const Bloque& B, size_t Hallazgo) {
+    if (E.Dudas.size() >= MaxLugares && !E.Dudas.count(I.Lugar)) return;
+    Duda& d = E.Dudas[I.Lugar];
+    if (d.Retenido) Soltar(E, d.Bloque);
+    d = Duda();
+    d.Cuerpo = I.Cuerpo;
+    d.Sello = I.Sello;
+    d.Resultado = I.Resultado;
+    d.Bloque = B.Numero;
+    d.Hallazgo = Hallazgo;
+}
+
+// What the POS did after an unknown outcome at its place: a repeat of the
+// frame settles it (a note on the doubt); the same command as a new frame
+// may have run twice; a query in between changes nothing.
 void VerDuplicado(Estado& E, const Intercambio& I, Bloque& B) {
+    if (E.Dudas.empty()) return;
     auto it = E.Dudas.find(I.Lugar);
+    if (it == E.Dudas.end()) return;
+    Duda d = it->second;
     if (I.Repeticion) {
-        if (it != E.Dudas.end()) E.Dudas.erase(it);
+        E.Dudas.erase(it);
+        Bloque* b = d.Retenido ? BloqueRetenido(E, d.Bloque) : nullptr;
+        if (b != nullptr && d.Hallazgo < b->Problemas.size()) {
+            std::string como = I.ConResultado ? "con resultado " + std::to_string(I.Resultado) : "sin resultado";
+            b->Problemas[d.Hallazgo] = {SEV_NOTA, "Resultado " + std::to_string(d.Resultado) + ": " +
+                                                      TextoResultado(d.Resultado) + "; resuelto: repetida a las " +
+                                                      Hora(I.Sello) + " " + como + "."};
+        }
+        if (d.Retenido) Soltar(E, d.Bloque);
         return;
     }
-    if (it == E.Dudas.end() || EsConsulta(E.Version, I.Cuerpo)) return;
-    if (it->second.Cuerpo == I.Cuerpo)
+    if (!CambiaEstado(E.Version, I.Cuerpo)) {
+        if (I.Respondida) Despertar(E, d);
+        return;
+    }
+    if (I.Respondida) Despertar(E, d);
+    if (d.Cuerpo == I.Cuerpo && (E.Dobles.size() < MaxLugares || E.Dobles.count(I.Lugar)))
+        E.Dobles[I.Lugar] = {static_cast<unsigned char>(I.Cuerpo[0]), Hora(d.Sello), QueDice(E.Version, I.Cuerpo)};
+    if (d.Cuerpo == I.Cuerpo)
         B.Problemas.push_back(
-            "Posible operación fiscal doble: el mismo comando, enviado a las " + Hora(it->second.Sello) +
-            " con resultado " + std::to_string(it->second.Resultado) +
-            " (desenlace desconocido), se mandó otra vez como trama nueva en lugar de repetir la "
-            "trama (RepetirPaqueteFiscal): el impresor pudo ejecutarlo dos veces.");
+            {SEV_ERROR, "Posible operación fiscal doble: el mismo comando" + QueDice(E.Version, I.Cuerpo) +
+                            ", enviado a las " + Hora(d.Sello) +
+                            " con resultado " + std::to_string(d.Resultado) +
+                            " (resultado desconocido), se mandó otra vez como trama nueva en lugar de repetir "
+                            "la misma trama (RepetirPaqueteFiscal): el impresor pudo ejecutarlo dos veces."});
     E.Dudas.erase(it);
+    if (d.Retenido) Soltar(E, d.Bloque);
+}
+
+namespace {
+
+const char Diagnostico[] =
+    "revise la velocidad (para hallarla, inicie korva sin -m), el cable, el puerto y que el impresor "
+    "esté encendido";
+
+}  // namespace
+
+bool VerSilencio(Estado& E, const Intercambio& I, Bloque& B) {
+    if (I.Respondida && E.Mudos.empty()) return false;
+    auto m = E.Mudos.find(I.Lugar);
+    if (I.Respondida) {
+        if (m != E.Mudos.end()) {
+            B.Problemas.push_back({SEV_AVISO, "El impresor no respondió a " +
+                                                  Plural(m->second.Comandos, "comando", "comandos") +
+                                                  " desde las " + m->second.Desde + " y responde desde aquí."});
+            E.Mudos.erase(m);
+        }
+        return false;
+    }
+    if (!I.ConResultado || !DesenlaceDesconocido(I.Resultado) || I.YaRespondio) return false;
+    if (m == E.Mudos.end()) {
+        if (E.Mudos.size() >= MaxLugares) return false;
+        m = E.Mudos.emplace(I.Lugar, Mudo{0, Hora(I.Sello), B.Numero}).first;
+    }
+    m->second.Comandos++;
+    B.Problemas.push_back({SEV_NOTA, "Resultado " + std::to_string(I.Resultado) + ": " + TextoResultado(I.Resultado) +
+                                         "; el impresor no ha respondido nunca en este enlace (ver el "
+                                         "diagnóstico al final)."});
+    // Should the printer answer after all, what it may have run still counts.
+    if (CambiaEstado(E.Version, I.Cuerpo)) {
+        NuevaDuda(E, I, B, B.Problemas.size() - 1);
+        auto d = E.Dudas.find(I.Lugar);
+        if (d != E.Dudas.end() && d->second.Bloque == B.Numero) d->second.Despierta = TextoDesconocido(I.Resultado);
+    }
+    return true;
+}
+
+void SilenciosAlFinal(Estado& E) {
+    for (auto& m : E.Mudos)
+        E.Anotar(m.second.Bloque, SEV_ERROR,
+                 m.first + ": el impresor nunca respondió (" + Plural(m.second.Comandos, "comando", "comandos") +
+                     " sin respuesta desde las " + m.second.Desde + "): " + Diagnostico + ".");
+    E.Mudos.clear();
+}
+
+void VerPapel(Estado& E, const Intercambio& I, Bloque& B) {
+    if (!I.Respondida) return;
+    unsigned short bits = 0;
+    std::string t = FallasDelImpresor(E.Version, I.Respuesta, &bits);
+    if (bits == 0 && E.Papel.empty()) return;
+    auto it = E.Papel.find(I.Lugar);
+    unsigned short antes = it == E.Papel.end() ? 0 : it->second;
+    if (bits == antes) return;
+    if (it == E.Papel.end() && E.Papel.size() >= MaxLugares) return;
+    E.Papel[I.Lugar] = bits;
+    if (bits != 0) B.Problemas.push_back({SEV_AVISO, "El impresor informa: " + t + "."});
 }
 
 void VerDemora(Estado& E, const Intercambio& I, const std::string& Nombre, Bloque& B) {
@@ -172,29 +183,19 @@ void VerDemora(Estado& E, const Intercambio& I, const std::string& Nombre, Bloqu
     Media& m = E.Duraciones[Nombre];
     if (I.Ocupado > 0) {
         if (m.Cuenta >= 2 && d > 3 * (m.Suma / m.Cuenta) && d - m.Suma / m.Cuenta > 1000)
-            B.Problemas.push_back("El impresor estuvo ocupado " + Ms(d) + ", más de tres veces su tiempo "
-                                  "habitual para este comando (" + Ms(m.Suma / m.Cuenta) + ").");
+            B.Problemas.push_back({SEV_AVISO, "El impresor estuvo ocupado " + Ms(d) + ", más de tres veces su "
+                                              "tiempo habitual para este comando (" + Ms(m.Suma / m.Cuenta) + ")."});
         else if (m.Cuenta < 2 && d > OcupadoLargoMs)
-            B.Problemas.push_back("El impresor estuvo ocupado " + Ms(d) + ".");
+            B.Problemas.push_back({SEV_AVISO, "El impresor estuvo ocupado " + Ms(d) + "."});
     }
     if (I.ConResultado && I.Resultado == 0) {
         m.Suma += d;
         m.Cuenta++;
     }
+    if (E.Lentos.size() >= MaxLentos && d <= E.Lentos.back().Ms) return;
     E.Lentos.push_back({d, B.Numero, Hora(I.Sello) + "  enlace " + std::to_string(I.Enlace) + "  " + Nombre});
-    std::sort(E.Lentos.begin(), E.Lentos.end(), [](const Lento& a, const Lento& b) { return a.Ms > b.Ms; });
+    std::stable_sort(E.Lentos.begin(), E.Lentos.end(), [](const Lento& a, const Lento& b) { return a.Ms > b.Ms; });
     if (E.Lentos.size() > MaxLentos) E.Lentos.pop_back();
-}
-
-void DocumentosAbiertosAlFinal(Estado& E) {
-    for (auto& a : E.Abiertos) {
-        E.Anotar(0, "Un documento abierto a las " + a.second.Abierto + " (" + a.second.Tipo +
-                        ") quedó sin cerrar al final de la traza.");
-        if (E.Documentos.size() < MaxDocumentos) {
-            a.second.Estado = "abierto al final";
-            E.Documentos.push_back(a.second);
-        }
-    }
 }
 
 }  // namespace interno

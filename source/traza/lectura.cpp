@@ -19,9 +19,9 @@ class Contador : public Salida {
 public:
     Contador(Salida* D, Resultado* R) : Destino(D), Res(R) {}
     void Escribir(const Bloque& B) override { Destino->Escribir(B); }
-    void Terminar(const std::vector<Problema>& P, long long Total, const std::vector<Seccion>& S) override {
-        Res->Problemas = Total;
-        Destino->Terminar(P, Total, S);
+    void Terminar(const std::vector<Problema>& P, const Totales& T, const std::vector<Seccion>& S) override {
+        Res->Hallazgos = T;
+        Destino->Terminar(P, T, S);
     }
 
 private:
@@ -39,7 +39,7 @@ struct Pendiente {
 struct Lectura {
     const std::vector<Entrada>& Entradas;
     int Version;
-    bool SoloEnlace;
+    const Opciones& Op;
     const std::function<Salida*(int)>& Crear;
     Resultado Res;
     std::unique_ptr<Conversacion> Conv;
@@ -50,6 +50,7 @@ struct Lectura {
     // mixture was already said.
     std::vector<int> Finales;
     std::vector<bool> Mezcla;
+    std::vector<long long> DelEnlace, Ajenas;  // per entry: the link's lines and the others
     Linea L;
     bool ModeloVisto = false;
 
@@ -58,24 +59,24 @@ struct Lectura {
         Salida* s = Crear(V);
         if (s == nullptr) return false;
         Cuenta.reset(new Contador(s, &Res));
-        Conv.reset(new Conversacion(V, Cuenta.get(), SoloEnlace));
+        Conv.reset(new Conversacion(V, Cuenta.get(), Op));
         return true;
     }
 
     void Dar(const Pendiente& P) {
         const std::string& nombre = Entradas[P.Entrada].Nombre;
         std::string donde = nombre + ":" + std::to_string(P.Numero);
-        if (P.Larga) Conv->Aviso(donde + ": línea demasiado larga, leída sólo en parte.");
+        if (P.Larga) Conv->Aviso(SEV_AVISO, donde + ": línea demasiado larga, leída sólo en parte.");
         // Windows writes its traces with CR LF, the others with LF: either is
         // right, both in one file means it was put together by hand.
         if (!P.SinFin || P.ConCR) Finales[P.Entrada] |= P.ConCR ? 2 : 1;
         if (Finales[P.Entrada] == 3 && !Mezcla[P.Entrada]) {
             Mezcla[P.Entrada] = true;
-            Conv->Aviso(donde + ": fines de línea mezclados (LF y CR LF) en el mismo archivo; se leen igual.");
+            Conv->Aviso(SEV_NOTA, donde + ": fines de línea mezclados (LF y CR LF) en el mismo archivo; se leen igual.");
         }
         LeerLinea(P.Texto, &L);
         if (!ModeloVisto) VerModelo(donde);
-        Conv->Leer(L, donde);
+        Conv->Leer(L, nombre, P.Numero);
         if (P.Ultima) Conv->FinDeArchivo(nombre, P.SinFin);
     }
 
@@ -87,9 +88,14 @@ struct Lectura {
         if (v == Res.Version) return;
         const MODELO* dicho = GetModelo(v);
         const MODELO* usado = GetModelo(Res.Version);
-        Conv->Aviso(Donde + ": la traza nombra el modelo " + dicho->PrnName + " (-m " + dicho->strModel +
+        Conv->Aviso(SEV_AVISO, Donde + ": la traza nombra el modelo " + dicho->PrnName + " (-m " + dicho->strModel +
                     "), pero se lee como " + usado->PrnName + " (-m " + usado->strModel +
                     "): los nombres de comandos y campos pueden no corresponder.");
+    }
+
+    void Contar(size_t Entrada) {
+        if (L.Tipo == LINEA_OTRA) Ajenas[Entrada]++;
+        else DelEnlace[Entrada]++;
     }
 
     // Lines of an entry: given at once when the model is known, kept
@@ -97,9 +103,11 @@ struct Lectura {
     bool Tomar(Pendiente&& P) {
         if (Conv) {
             Dar(P);
+            Contar(P.Entrada);
             return true;
         }
         LeerLinea(P.Texto, &L);
+        Contar(P.Entrada);
         int v = ModeloDeLinea(L);
         Esperando += P.Texto.size() + 64;
         Espera.push_back(std::move(P));
@@ -126,26 +134,38 @@ struct Lectura {
             Res.Lineas++;
             if (!Tomar(std::move(p))) return false;
         }
+        if (lector.Falla() != nullptr) {
+            Falla = Entradas[i].Nombre + ": " + lector.Falla();
+            return false;
+        }
         if (lector.ErrorDeLectura()) {
-            if (Conv) Conv->Aviso(Entradas[i].Nombre + ": error de lectura; se muestra lo leído hasta ahí.");
+            if (Conv) Conv->Aviso(SEV_ERROR, Entradas[i].Nombre + ": error de lectura; se muestra lo leído hasta ahí.");
         }
         return true;
     }
+
+    std::string Falla;
 };
 
 }  // namespace
 
-Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool SoloEnlace,
+Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, const Opciones& Op,
                      const std::function<Salida*(int Version)>& Crear) {
-    Lectura l{Entradas, Version, SoloEnlace, Crear, Resultado(), nullptr, nullptr, {}, 0, {}, {}, Linea(), false};
+    Lectura l{Entradas, Version, Op, Crear, Resultado(), nullptr, nullptr, {}, 0, {}, {}, {}, {}, Linea(), false, {}};
     l.Finales.assign(Entradas.size(), 0);
     l.Mezcla.assign(Entradas.size(), false);
+    l.DelEnlace.assign(Entradas.size(), 0);
+    l.Ajenas.assign(Entradas.size(), 0);
     if (Version > 0 && !l.Empezar(Version)) {
         l.Res.Error = "no se pudo crear el informe";
         return l.Res;
     }
     for (size_t i = 0; i < Entradas.size(); i++) {
         if (!l.LeerEntrada(i)) {
+            if (!l.Falla.empty()) {
+                l.Res.Error = l.Falla;
+                return l.Res;
+            }
             l.Res.Error = l.Conv ? "no se pudo crear el informe"
                                  : "la traza no nombra el modelo del impresor en sus primeros " +
                                        std::to_string(MaxEsperaModelo / (1024 * 1024)) +
@@ -153,6 +173,16 @@ Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool Sol
             return l.Res;
         }
     }
+    // Lines of no link at all: a wrong file (a list, a document), not a
+    // trace of a quiet day.
+    for (size_t i = 0; i < Entradas.size(); i++)
+        if (l.DelEnlace[i] == 0) {
+            l.Res.Error = Entradas[i].Nombre + ": no es una traza del enlace (" +
+                          (l.Ajenas[i] == 0 ? std::string("está vacío")
+                                            : "ninguna de sus " + std::to_string(l.Ajenas[i]) +
+                                                  " líneas es de korvalink") + ")";
+            return l.Res;
+        }
     if (!l.Conv) {
         l.Res.Error =
             "la traza no nombra el modelo del impresor (ninguna respuesta de versión lo dice): "
@@ -163,6 +193,9 @@ Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool Sol
     l.Conv->Nota(std::string("Modelo: ") + m->PrnName + " (-m " + m->strModel + "), " +
                  (l.Res.ModeloHallado ? "nombrado por la traza" : "indicado al leerla"));
     l.Conv->Nota("Líneas leídas: " + std::to_string(l.Res.Lineas));
+    long long ajenas = 0;
+    for (long long a : l.Ajenas) ajenas += a;
+    if (ajenas > 0) l.Conv->Nota("Líneas que no son del enlace (se muestran como están): " + std::to_string(ajenas));
     for (size_t i = 0; i < Entradas.size(); i++)
         if (l.Finales[i] == 2) l.Conv->Nota(Entradas[i].Nombre + ": fines de línea de Windows (CR LF)");
     l.Conv->Terminar();

@@ -1,5 +1,5 @@
 // Reading one trace line. The prefix is the link trace's stamp; the events
-// are the words the link writes, as its protocol document lists them.
+// are the words the link writes, from the link's own table.
 #include "traza/linea.h"
 
 #include <cstdlib>
@@ -11,35 +11,31 @@ namespace traza {
 
 namespace {
 
-struct Palabras {
-    const char* Texto;  // the event's words; "" ends the table
+// The reader's name for each of the link's events (the words are the
+// link's own, in link/tracenames.h).
+struct DeEvento {
+    korvalink::TraceWord Palabra;
     Evento Ev;
-    bool Prefijo;       // the words begin the event (something follows)
 };
 
-// Longer words first where one begins another.
-const Palabras Eventos[] = {
-    {"< bad ", EV_DANADA, true},
-    {"> ", EV_ENVIA, true},
-    {"< ", EV_RECIBE, true},
-    {"skipped ", EV_RUIDO, true},
-    {"dropped ", EV_DESCARTA, true},
-    {"answer to an earlier frame ignored", EV_AJENA, false},
-    {"answer malformed", EV_MALFORMADA, false},
-    {"frame cut short by a new one", EV_INTERRUMPIDA, false},
-    {"time-out after noise", EV_TIEMPO_RUIDO, false},
-    {"time-out", EV_TIEMPO, false},
-    {"answer cut short", EV_CORTADA, false},
-    {"wait abandoned", EV_ABANDONO, false},
-    {"repeat of the last frame", EV_REPITE, false},
-    {"speed ", EV_VELOCIDAD, true},
-    {"close", EV_CIERRA, false},
-    {"link gone", EV_CAIDO, false},
-    {"write failed", EV_ESCRITURA, false},
-    {"result ", EV_RESULTADO, true},
-    {"open ", EV_ABRE, true},
-    {"connect ", EV_ABRE_FALLA, true},
-    {"", EV_DESCONOCIDO, false}};
+const DeEvento Eventos[] = {
+    {korvalink::TW_BAD, EV_DANADA},          {korvalink::TW_SENT, EV_ENVIA},
+    {korvalink::TW_RECEIVED, EV_RECIBE},     {korvalink::TW_SKIPPED, EV_RUIDO},
+    {korvalink::TW_DROPPED, EV_DESCARTA},    {korvalink::TW_EARLIER, EV_AJENA},
+    {korvalink::TW_MALFORMED, EV_MALFORMADA}, {korvalink::TW_CUT_BY_NEW, EV_INTERRUMPIDA},
+    {korvalink::TW_TIMEOUT_NOISE, EV_TIEMPO_RUIDO}, {korvalink::TW_TIMEOUT, EV_TIEMPO},
+    {korvalink::TW_CUT_SHORT, EV_CORTADA},   {korvalink::TW_ABANDONED, EV_ABANDONO},
+    {korvalink::TW_REPEAT, EV_REPITE},       {korvalink::TW_SPEED, EV_VELOCIDAD},
+    {korvalink::TW_CLOSE, EV_CIERRA},        {korvalink::TW_GONE, EV_CAIDO},
+    {korvalink::TW_WRITE_FAILED, EV_ESCRITURA}, {korvalink::TW_RESULT, EV_RESULTADO},
+    {korvalink::TW_OPEN, EV_ABRE},           {korvalink::TW_CONNECT, EV_ABRE_FALLA},
+    {korvalink::TW_NONE, EV_DESCONOCIDO}};
+
+Evento EventoDe(korvalink::TraceWord W) {
+    const DeEvento* e = Eventos;
+    while (e->Palabra != korvalink::TW_NONE && e->Palabra != W) ++e;
+    return e->Ev;
+}
 
 bool Digitos(const std::string& S, size_t At, size_t N) {
     if (At + N > S.size()) return false;
@@ -102,15 +98,15 @@ void Ilegible(Linea* L, const char* Motivo) {
 }
 
 void LeerEvento(const std::string& T, size_t At, Linea* L) {
-    const Palabras* p = Eventos;
-    for (; p->Texto[0] != 0; ++p) {
-        size_t n = std::strlen(p->Texto);
-        if (T.compare(At, n, p->Texto) != 0) continue;
-        if (!p->Prefijo && T.size() != At + n) continue;
+    const korvalink::TraceWordRow* p = korvalink::TraceWords;
+    for (; p->Word != korvalink::TW_NONE; ++p) {
+        size_t n = std::strlen(p->Text);
+        if (T.compare(At, n, p->Text) != 0) continue;
+        if (!p->Prefix && T.size() != At + n) continue;
         break;
     }
-    L->Ev = p->Ev;
-    size_t resto = At + std::strlen(p->Texto);
+    L->Ev = EventoDe(p->Word);
+    size_t resto = At + std::strlen(p->Text);
     L->Resto = T.substr(resto < T.size() ? resto : T.size());
     switch (L->Ev) {
     case EV_ENVIA:
@@ -144,12 +140,30 @@ void LeerLinea(const std::string& Texto, Linea* L) {
     *L = Linea();
     L->Texto = Texto;
     size_t n = LeerSello(Texto, L);
-    static const std::string Marca = std::string(": ") + korvalink::TraceTag + " ";
+    static const std::string Marca = std::string(": ") + korvalink::TraceTag;
     if (n == 0 || Texto.compare(n, Marca.size(), Marca) != 0) {
         L->Tipo = LINEA_OTRA;
         return;
     }
     size_t at = n + Marca.size();
+    // "korvalink[PID] H": the process, since traces say it; older ones
+    // have "korvalink H".
+    if (at < Texto.size() && Texto[at] == '[') {
+        size_t i = at + 1;
+        long pid = 0;
+        while (i < Texto.size() && Texto[i] >= '0' && Texto[i] <= '9' && i - at < 10) pid = pid * 10 + (Texto[i++] - '0');
+        if (i == at + 1 || i + 1 >= Texto.size() || Texto[i] != ']' || Texto[i + 1] != ' ') {
+            L->Tipo = LINEA_OTRA;
+            return;
+        }
+        L->Proceso = pid;
+        at = i + 2;
+    } else if (at < Texto.size() && Texto[at] == ' ') {
+        at++;
+    } else {
+        L->Tipo = LINEA_OTRA;
+        return;
+    }
     L->Tipo = LINEA_ENLACE;
     if (!LeerEnlace(Texto, &at, &L->Enlace)) return Ilegible(L, "un enlace que no es un número");
     for (size_t i = at; i < Texto.size(); i++) {
@@ -157,6 +171,27 @@ void LeerLinea(const std::string& Texto, Linea* L) {
         if (c < 0x20 || c >= 0x7F) return Ilegible(L, "bytes que la traza del enlace no escribe");
     }
     LeerEvento(Texto, at, L);
+}
+
+long long LeerFecha(const std::string& T, bool Fin) {
+    if (T.size() < 8 || !Digitos(T, 0, 2) || T[2] != '/' || !Digitos(T, 3, 2) || T[5] != '/' || !Digitos(T, 6, 2))
+        return -1;
+    int d = Num(T, 0, 2), m = Num(T, 3, 2), a = Num(T, 6, 2);
+    if (d < 1 || d > 31 || m < 1 || m > 12) return -1;
+    long long dia = DiasDesde2000(d, m, a) * 86400000LL;
+    if (T.size() == 8) return dia + (Fin ? 86400000LL - 1 : 0);
+    if (T.size() < 14 || T[8] != ' ' || !Digitos(T, 9, 2) || T[11] != ':' || !Digitos(T, 12, 2)) return -1;
+    int h = Num(T, 9, 2), mi = Num(T, 12, 2), seg = 0;
+    long long resto = 60000;
+    if (T.size() == 17 && T[14] == ':' && Digitos(T, 15, 2)) {
+        seg = Num(T, 15, 2);
+        resto = 1000;
+    } else if (T.size() != 14) {
+        return -1;
+    }
+    if (h > 23 || mi > 59 || seg > 59) return -1;
+    long long ms = dia + ((h * 60LL + mi) * 60 + seg) * 1000;
+    return ms + (Fin ? resto - 1 : 0);
 }
 
 std::string SelloLegible(const std::string& S) {

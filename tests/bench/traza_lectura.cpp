@@ -3,6 +3,7 @@
 // The trace is the recorded fixtures (a day of tickets, lost and damaged
 // answers, a cut link) over and over; the report goes to /dev/null as text.
 // Memory must not grow with the file: compare the 10 MB and 100 MB runs.
+// TracePage writes the HTML page of the 100 MB trace and gives its size.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -68,7 +69,7 @@ void ReadTrace(benchmark::State& state) {
         std::FILE* out = std::fopen("/dev/null", "wb");
         traza::SalidaTexto texto(out);
         traza::Resultado r =
-            traza::LeerTrazas({{nombre, in}}, kal, false, [&](int) { return &texto; });
+            traza::LeerTrazas({{nombre, in}}, kal, traza::Opciones(), [&](int) { return &texto; });
         benchmark::DoNotOptimize(r.Lineas);
         std::fclose(in);
         std::fclose(out);
@@ -81,6 +82,74 @@ void ReadTrace(benchmark::State& state) {
 }
 
 BENCHMARK(ReadTrace)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The page for the same trace: its size (counter page_kb) must stay within
+// the bound a customer can send and open, whatever the trace's size.
+void TracePage(benchmark::State& state) {
+    long lineas = 0;
+    const std::string nombre = EscribirTraza(state.range(0), &lineas);
+    if (nombre.empty()) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    const std::string pagina = nombre + ".html";
+    int kal = GetVersionCF("kal");
+    long long tamano = 0;
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(nombre.c_str(), "rb");
+        std::FILE* out = std::fopen(pagina.c_str(), "wb");
+        {
+            traza::SalidaHtml html(out, pagina, "bench");
+            traza::LeerTrazas({{nombre, in}}, kal, traza::Opciones(), [&](int) { return &html; });
+        }
+        tamano = std::ftell(out);
+        std::fclose(in);
+        std::fclose(out);
+    }
+    unlink(nombre.c_str());
+    unlink(pagina.c_str());
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(lineas), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["page_kb"] = static_cast<double>(tamano / 1024);
+    state.counters["peak_rss_kb"] = static_cast<double>(PeakRssKb());
+}
+
+BENCHMARK(TracePage)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Hostile traces: memory must stay flat too. Arg 0: two million distinct
+// link numbers, each starting an exchange; arg 1: a million received lines
+// that are no frame inside one exchange.
+void HostileTrace(benchmark::State& state) {
+    char nombre[] = "/tmp/korva_trazahostil_XXXXXX";
+    int fd = mkstemp(nombre);
+    if (fd < 0) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    close(fd);
+    std::FILE* f = std::fopen(nombre, "wb");
+    const char* envio = "141226-100000.000: korvalink %ld > <STX>!*<ETX>0050\n";
+    if (state.range(0) == 0) {
+        for (long i = 0; i < 2000000; i++) std::fprintf(f, envio, i);
+    } else {
+        std::fprintf(f, envio, 0L);
+        for (long i = 0; i < 1000000; i++) std::fputs("141226-100000.000: korvalink 0 < <STX>x<ETX>0000\n", f);
+    }
+    std::fclose(f);
+    int kal = GetVersionCF("kal");
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(nombre, "rb");
+        std::FILE* out = std::fopen("/dev/null", "wb");
+        traza::SalidaTexto texto(out);
+        traza::LeerTrazas({{nombre, in}}, kal, traza::Opciones(), [&](int) { return &texto; });
+        std::fclose(in);
+        std::fclose(out);
+    }
+    unlink(nombre);
+    state.counters["peak_rss_kb"] = static_cast<double>(PeakRssKb());
+}
+
+BENCHMARK(HostileTrace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

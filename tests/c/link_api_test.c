@@ -284,7 +284,8 @@ static int lines_of(const char* path, int handle, const char* what) {
     int n = 0;
     FILE* f = fopen(path, "r");
     if (f == NULL) return -1;
-    sprintf(tag, ": korvalink %d %s", handle, what);
+    /* The trace names the writing process: "korvalink[PID] H". */
+    sprintf(tag, ": korvalink[%d] %d %s", (int)getpid(), handle, what);
     while (fgets(line, sizeof line, f) != NULL)
         if (strstr(line, tag) != NULL) n++;
     fclose(f);

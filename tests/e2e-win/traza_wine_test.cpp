@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/cp850.h"
 #include "scratch.h"
 #include "test_files.h"
 
@@ -41,6 +42,14 @@ std::string SinCR(const std::string& S) {
     return o;
 }
 
+// The console's code page: wine's is 437, which writes the report's accents
+// as 850 does.
+std::string EnConsola(const std::string& Utf8) {
+    std::string o;
+    EXPECT_TRUE(platform::Utf8ToCp850(Utf8, o));
+    return o;
+}
+
 TEST(TrazaWine, ARecordedTraceReadAsOnLinux) {
     const std::string exe = WinDir + "/korva-traza.exe";
     if (!Exists(exe) || system("command -v wine >/dev/null 2>&1") != 0) GTEST_SKIP() << "sin " << exe << " o wine";
@@ -53,7 +62,10 @@ TEST(TrazaWine, ARecordedTraceReadAsOnLinux) {
     std::string esperado = ReadFile(fx + "dia.txt");
     const std::string dado = "indicado al leerla";
     esperado.replace(esperado.find(dado), dado.size(), "nombrado por la traza");
-    EXPECT_EQ(SinCR(out), esperado);
+    // Text to a pipe is in the console's code page, as korva.exe writes it:
+    // a technician's window shows "Número", not "N├║mero".
+    EXPECT_EQ(SinCR(out), EnConsola(esperado));
+    EXPECT_NE(out.find("N\xa3mero"), std::string::npos);
     ScratchDir dir("traza_wine");
     std::string page = dir.In("pagina.html");
     EXPECT_EQ(Shell("wine '" + exe + "' -m kal --html '" + page + "' '" + fx + "duplicado.trace' 2>/dev/null", &out), 1)

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "browser.h"
 #include "pty_harness.h"
 #include "scratch.h"
 #include "test_files.h"
@@ -88,8 +91,10 @@ TEST(Traza, TheBenchsOwnTraceReadWithoutAModel) {
     if (const char* keep = std::getenv("KORVA_TRAZA_GRABAR")) WriteFile(std::string(keep) + "/banco.trace", ReadFile(trace));
     std::string out;
     int rc = Shell(Q(Traza) + " " + Q(trace), &out);
-    // The second status request took the printer far longer than the first.
-    EXPECT_EQ(rc, 1) << out;
+    // The second status request took the printer far longer than the first:
+    // a warning, no error (detection's probes are notes).
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("aviso: El impresor estuvo ocupado"), std::string::npos) << out;
     EXPECT_NE(out.find("más de tres veces su tiempo habitual"), std::string::npos) << out;
     EXPECT_NE(out.find("Leer Versión del Controlador [7F]"), std::string::npos) << out;
     EXPECT_NE(out.find("Status Fiscal [2A]"), std::string::npos) << out;
@@ -98,7 +103,7 @@ TEST(Traza, TheBenchsOwnTraceReadWithoutAModel) {
     // The bench's own lines, as they are.
     EXPECT_NE(out.find(": Buscando controlador fiscal..."), std::string::npos) << out;
     rc = Shell(Q(Traza) + " --solo-enlace < " + Q(trace), &out);
-    EXPECT_EQ(rc, 1) << out;
+    EXPECT_EQ(rc, 0) << out;
     EXPECT_EQ(out.find("Buscando controlador fiscal"), std::string::npos) << out;
     EXPECT_NE(out.find("Status Fiscal [2A]"), std::string::npos) << out;
 }
@@ -148,7 +153,7 @@ TEST(Traza, APointOfSalesDuplicateAfterACutLinkFlagged) {
     EXPECT_NE(out.find("indíquelo con -m MODELO"), std::string::npos) << out;
     rc = Shell(Q(Traza) + " -m kal " + Q(trace), &out);
     EXPECT_EQ(rc, 1) << out;
-    EXPECT_NE(out.find("Resultado -7: el enlace se perdio"), std::string::npos) << out;
+    EXPECT_NE(out.find("Resultado -7: "), std::string::npos) << out;
     EXPECT_NE(out.find("Posible operación fiscal doble"), std::string::npos) << out;
     EXPECT_NE(out.find("quedó sin cerrar al final de la traza"), std::string::npos) << out;
 }
@@ -181,30 +186,138 @@ TEST(Traza, ThePageInABrowser) {
     for (const char* t : {"<script", "<link", "src=", "http:", "https:", "@import", "url("})
         EXPECT_EQ(html.find(t), std::string::npos) << t;
     EXPECT_FALSE(FileExists(page + ".parte"));
+    EXPECT_FALSE(FileExists(page + ".nueva"));
+    // The same page on standard output.
+    EXPECT_EQ(Shell(Q(Traza) + " -m kal --html - " + Q(fx + "dia.trace") + " " + Q(fx + "duplicado.trace") +
+                        " 2>/dev/null",
+                    &out),
+              1);
+    EXPECT_EQ(out, html);
 
-    std::string profile = dir.In("perfil");
-    std::string chrome = Q(Chromium) +
-                         " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run"
-                         " --disable-background-networking --disable-component-update --disable-sync"
-                         " --user-data-dir=" + Q(profile);
-    ASSERT_EQ(Shell(chrome + " --dump-dom " + Q("file://" + page) + " 2>/dev/null", &out), 0);
-    std::string dom = out;
-    size_t problemas = dom.find("id=\"problemas\"");
-    size_t conversacion = dom.find("id=\"conversacion\"");
-    ASSERT_NE(problemas, std::string::npos) << dom.substr(0, 2000);
-    ASSERT_NE(conversacion, std::string::npos);
-    EXPECT_LT(problemas, conversacion);  // the problems on top
-    size_t doble = dom.find("Posible operación fiscal doble");
-    EXPECT_LT(doble, conversacion);
-    EXPECT_NE(dom.find("<details id=\"b"), std::string::npos);
-    EXPECT_NE(dom.find("class=\"falla\""), std::string::npos);
-    EXPECT_NE(dom.find("Impresión de Item [42]"), std::string::npos);
+    Browser b;
+    ASSERT_TRUE(b.Started());
+    ASSERT_TRUE(b.Open("file://" + page));
+    // The problems on top, each linked to a block that exists.
+    EXPECT_EQ(b.Eval("document.getElementById('problemas').compareDocumentPosition("
+                     "document.getElementById('conversacion')) & Node.DOCUMENT_POSITION_FOLLOWING"),
+              4);
+    EXPECT_EQ(b.Eval("[...document.querySelectorAll('ul.problemas a')].length > 0 && "
+                     "[...document.querySelectorAll('ul.problemas a')].every(a => "
+                     "document.querySelector(a.getAttribute('href')) !== null)"),
+              true);
+    // A document left open links to its opening.
+    EXPECT_EQ(b.Eval("[...document.querySelectorAll('ul.problemas a')].some(a => "
+                     "a.textContent.includes('quedó sin cerrar') && "
+                     "document.querySelector(a.getAttribute('href')).textContent.includes('Apertura'))"),
+              true);
+    // The double sale's exchange open, marked as an error, the finding in
+    // its summary line; a clean exchange folded.
+    EXPECT_EQ(b.Eval("[...document.querySelectorAll('details.error[open] > summary')].some(s => "
+                     "s.textContent.includes('Posible operación fiscal doble'))"),
+              true);
+    EXPECT_EQ(b.Eval("getComputedStyle(document.querySelector('details.error')).borderLeftColor"),
+              "rgb(204, 0, 0)");
+    EXPECT_EQ(b.Eval("[...document.querySelectorAll('details:not([open]) > summary')].some(s => "
+                     "s.textContent.includes('Impresión de Item [42]'))"),
+              true);
     // A picture of it for whoever reads the test's output.
-    std::string shot = Bin + "/traza-pagina.png";
-    Shell(chrome + " --window-size=1000,1400 --screenshot=" + Q(shot) + " " + Q("file://" + page) +
-            " 2>/dev/null",
-        &out);
-    EXPECT_TRUE(FileExists(shot)) << out;
+    EXPECT_TRUE(b.Screenshot(Bin + "/traza-pagina.png"));
+}
+
+TEST(Traza, TwoProgramsInOneTraceAreTwoConversations) {
+    ScratchDir dir("traza_e2e");
+    std::string trace = dir.In("dos.log");
+    SimTcp a({}), b({});
+    ASSERT_FALSE(a.Port.empty());
+    ASSERT_FALSE(b.Port.empty());
+    // Both open their first link (handle 0) and interleave their tickets.
+    auto pos = [&](const std::string& Port) {
+        return Q(Rec) + " 127.0.0.1 " + Port + " " + Q(trace) +
+               " 'cmd:@|B|T' sleep:400 'cmd:B|Yerba|1.0|450.00|21.00|M|0.0|0' sleep:400 "
+               "'cmd:D|Efectivo|500.00|T|0' 'cmd:E' > /dev/null";
+    };
+    std::string out;
+    ASSERT_EQ(Shell("(" + pos(a.Port) + ") & sleep 0.2; " + pos(b.Port) + "; wait", &out), 0) << out;
+    int rc = Shell(Q(Traza) + " -m kal " + Q(trace), &out);
+    EXPECT_NE(out.find("Procesos"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Se abre un documento con otro abierto"), std::string::npos) << out;
+    EXPECT_EQ(out.find("quedó sin cerrar"), std::string::npos) << out;
+    EXPECT_EQ(rc, 0) << out;
+}
+
+TEST(Traza, InputThatIsNoTraceAndInputNeverHarmed) {
+    ScratchDir dir("traza_e2e");
+    std::string out;
+    WriteFile(dir.In("vacio.log"), "");
+    WriteFile(dir.In("lista.txt"), "tcpmux 1/tcp\necho 7/tcp\n");
+    struct {
+        std::string Args;
+        int Rc;
+        const char* Dice;
+    } casos[] = {
+        {"-m kal " + Q(dir.In("lista.txt")), 2, "no es una traza del enlace (ninguna de sus 2 líneas es de korvalink)"},
+        {"-m kal " + Q(dir.In("vacio.log")), 2, "no es una traza del enlace (está vacío)"},
+        {Q(dir.In("lista.txt")), 2, "no es una traza del enlace"},
+        // "read pos.log" mistyped as a page written over it.
+        {"-m kal --html " + Q(dir.In("pos.log")) + " " + Q(dir.In("pos.log")), 2, "se escribiría encima de la traza"},
+        {"-m kal --html " + Q(dir.In("./pos.log")) + " " + Q(dir.In("enlace.log")), 2, "se escribiría encima de la traza"},
+    };
+    std::string fx = Src + "/tests/fixtures/traza/";
+    std::string trace = ReadFile(fx + "duplicado.trace");
+    WriteFile(dir.In("pos.log"), trace);
+    ASSERT_EQ(symlink(dir.In("pos.log").c_str(), dir.In("enlace.log").c_str()), 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Args);
+        EXPECT_EQ(Shell(Q(Traza) + " " + c.Args, &out), c.Rc) << out;
+        EXPECT_NE(out.find(c.Dice), std::string::npos) << out;
+    }
+    EXPECT_EQ(ReadFile(dir.In("pos.log")), trace);
+    // A rotated trace, gzipped, reads as the plain one; so does one piped.
+    std::string plano, comprimido;
+    int rc = Shell(Q(Traza) + " -m kal " + Q(dir.In("pos.log")), &plano);
+    ASSERT_EQ(Shell("gzip -k " + Q(dir.In("pos.log")), &out), 0) << out;
+    EXPECT_EQ(Shell(Q(Traza) + " -m kal " + Q(dir.In("pos.log.gz")), &comprimido), rc);
+    EXPECT_EQ(comprimido, plano);
+    EXPECT_EQ(Shell("cat " + Q(dir.In("pos.log.gz")) + " | " + Q(Traza) + " -m kal", &comprimido), rc);
+    EXPECT_NE(comprimido.find("Posible operación fiscal doble"), std::string::npos) << comprimido;
+    WriteFile(dir.In("cortado.gz"), ReadFile(dir.In("pos.log.gz")).substr(0, 60));
+    EXPECT_EQ(Shell(Q(Traza) + " -m kal " + Q(dir.In("cortado.gz")), &out), 2);
+    EXPECT_NE(out.find("gzip"), std::string::npos) << out;
+}
+
+TEST(Traza, JsonForSupportTools) {
+    std::string out;
+    std::string fx = Src + "/tests/fixtures/traza/";
+    ASSERT_EQ(Shell(Q(Traza) + " -m kal --json " + Q(fx + "duplicado.trace") + " 2>/dev/null", &out), 1);
+    std::vector<nlohmann::json> objetos;
+    size_t inicio = 0;
+    for (size_t fin = out.find('\n'); fin != std::string::npos; inicio = fin + 1, fin = out.find('\n', inicio))
+        objetos.push_back(nlohmann::json::parse(out.substr(inicio, fin - inicio)));
+    ASSERT_GE(objetos.size(), 3u);
+    // The exchanges, each with its line in the trace; then the problems, then the summary.
+    const nlohmann::json& problemas = objetos[objetos.size() - 2];
+    const nlohmann::json& resumen = objetos.back();
+    EXPECT_EQ(problemas["tipo"], "problemas");
+    EXPECT_EQ(resumen["tipo"], "resumen");
+    EXPECT_GE(problemas["errores"].get<int>(), 1);
+    bool doble = false;
+    for (const auto& p : problemas["lista"]) {
+        EXPECT_TRUE(p["severidad"] == "error" || p["severidad"] == "aviso" || p["severidad"] == "nota") << p;
+        doble = doble || p["texto"].get<std::string>().find("Posible operación fiscal doble") != std::string::npos;
+    }
+    EXPECT_TRUE(doble) << problemas;
+    int intercambios = 0;
+    for (size_t i = 0; i + 2 < objetos.size(); i++) {
+        const nlohmann::json& o = objetos[i];
+        if (o["tipo"] != "intercambio") continue;
+        intercambios++;
+        EXPECT_GT(o["linea"].get<int>(), 0) << o;
+        EXPECT_TRUE(o["titulo"].is_string());
+        EXPECT_TRUE(o["detalle"].is_array());
+        EXPECT_TRUE(o["hallazgos"].is_array());
+    }
+    EXPECT_EQ(intercambios, 4);
+    EXPECT_EQ(resumen["secciones"][0]["titulo"], "Lectura");
 }
 
 }  // namespace

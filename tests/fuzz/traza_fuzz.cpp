@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         traza::SalidaHtml h(out, "/dev/shm/korva_traza_fuzz", "fuzz");
         traza::Salida* s = html ? static_cast<traza::Salida*>(&h) : &t;
         // Both with the model given and looked for in the trace.
-        traza::LeerTrazas({{"fuzz", in}}, html ? -1 : version, html != 0, [&](int) { return s; });
+        traza::Opciones op;
+        op.SoloEnlace = html != 0;
+        op.Crudo = html != 0;
+        traza::LeerTrazas({{"fuzz", in}}, html ? -1 : version, op, [&](int) { return s; });
         std::fclose(in);
         std::fclose(out);
     }

@@ -9,6 +9,7 @@
 
 #include "korvalink.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "test_files.h"
 #include "link_scripted_printer.h"
 
@@ -507,9 +508,10 @@ TEST_F(LinkExchange, TraceNamesEveryByteOneLinePerEvent) {
     EXPECT_EQ(std::string(platform::LineEnd()) == "\r\n" ? feeds : 0u, crlf) << raw;
     std::string all;
     for (size_t i = 1; i < lines.size(); ++i) {
-        // DDMMYY-HHMMSS.mmm: korvalink <handle> ...
+        // DDMMYY-HHMMSS.mmm: korvalink[<process>] <handle> ...
+        std::string marca = ": korvalink[" + std::to_string(platform::ProcessId()) + "] ";
         EXPECT_TRUE(lines[i].size() > 31 && lines[i][6] == '-' && lines[i][13] == '.' &&
-                    lines[i].compare(17, 12, ": korvalink ") == 0)
+                    lines[i].compare(17, marca.size(), marca) == 0)
             << lines[i];
         all += lines[i].substr(17) + "\n";
     }

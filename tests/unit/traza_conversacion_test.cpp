@@ -27,7 +27,7 @@ struct Leido {
 };
 
 // Reads the given files (as written) through the text report.
-Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, bool SoloEnlace = false) {
+Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, const Opciones& Op) {
     ScratchDir dir("traza");
     std::string salida = dir.In("salida.txt");
     std::FILE* out = std::fopen(salida.c_str(), "wb");
@@ -35,11 +35,17 @@ Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, bool Solo
     for (const std::string& r : Rutas) entradas.push_back({r, std::fopen(r.c_str(), "rb")});
     SalidaTexto texto(out);
     Leido l;
-    l.R = LeerTrazas(entradas, Version, SoloEnlace, [&](int) { return &texto; });
+    l.R = LeerTrazas(entradas, Version, Op, [&](int) { return &texto; });
     for (Entrada& e : entradas) std::fclose(e.Archivo);
     std::fclose(out);
     l.Texto = ReadFile(salida);
     return l;
+}
+
+Leido LeerArchivos(const std::vector<std::string>& Rutas, int Version, bool SoloEnlace = false) {
+    Opciones op;
+    op.SoloEnlace = SoloEnlace;
+    return LeerArchivos(Rutas, Version, op);
 }
 
 Leido LeerTexto(const std::string& Traza, int Version, bool SoloEnlace = false) {
@@ -112,9 +118,9 @@ struct CasoProblema {
 
 TEST(TrazaConversacion, ProblemsFound) {
     const CasoProblema casos[] = {
-        {"a day without its Z", Ticket("141226") + L("151226-090000.000", "> " + Estado) +
-                                    L("151226-090000.010", "< " + EstadoR) + L("151226-090000.010", "result 0"),
-         "terminó sin cierre Z (1 documentos", nullptr},
+        {"a fiscal day without its Z, named by its own day", Ticket("141226") + Ticket("151226"),
+         "La jornada fiscal del 14/12/26 (1 documento cerrado, el último a las 10:00:01.000) terminó sin cierre Z",
+         nullptr},
         {"a document left open", L("141226-100000.000", "> " + Abrir) + L("141226-100000.050", "< " + AbrirR) +
                                      L("141226-100000.050", "result 0"),
          "quedó sin cerrar al final de la traza", nullptr},
@@ -132,9 +138,9 @@ TEST(TrazaConversacion, ProblemsFound) {
              L("141226-100003.000", "> " + Item2) +
              L("141226-100003.010", "result 0"),
          "(repetición)", "operación fiscal doble"},
-        {"a busy printer answering STATPRN", L("141226-100000.000", "> " + Estado) +
+        {"a command held with STATPRN and never completed", L("141226-100000.000", "> " + Estado) +
                                                  L("141226-100000.010", "< " + EstadoR) + L("141226-100000.010", "result -9"),
-         "Resultado -9: respondido: el impresor pide consultar su estado (STATPRN)", nullptr},
+         "y la traza termina sin que se completara", nullptr},
         {"a trace cut inside an exchange", L("141226-100000.000", "> " + Estado) + "141226-100000.010: korvalink 0 < <STX>#*<FS>00",
          "la última línea está cortada", nullptr},
         {"an exchange without its result", L("141226-100000.000", "> " + Estado),
@@ -155,7 +161,7 @@ TEST(TrazaConversacion, ProblemsFound) {
     for (const CasoProblema& c : casos) {
         SCOPED_TRACE(c.Que);
         Leido l = LeerTexto(c.Traza, Kal());
-        EXPECT_GT(l.R.Problemas, 0);
+        EXPECT_GT(l.R.Hallazgos.Todos(), 0);
         if (c.Dice != nullptr) {
             EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
         }
@@ -196,7 +202,7 @@ TEST(TrazaConversacion, WindowsLineEndsReadTheSameAndMixedOnesSaid) {
     Leido normal = LeerArchivos({Fixtures + "dia.trace"}, Kal());
     // As Windows writes it, and as a Windows editor saves it: the UTF-8 mark first.
     Leido l = LeerTexto("\xEF\xBB\xBF" + crlf, Kal());
-    EXPECT_EQ(l.R.Problemas, 0) << l.Texto;
+    EXPECT_EQ(l.R.Hallazgos.Todos(), 0) << l.Texto;
     EXPECT_NE(l.Texto.find("fines de línea de Windows (CR LF)"), std::string::npos);
     EXPECT_EQ(l.Texto.substr(0, l.Texto.find("== Resumen")), normal.Texto.substr(0, normal.Texto.find("== Resumen")));
     // A file put together from both: said, and read the same.
@@ -279,6 +285,94 @@ TEST(TrazaConversacion, OverlongLineCutAndTheRestRead) {
     Leido l = LeerTexto(traza, Kal());
     EXPECT_NE(l.Texto.find("línea demasiado larga"), std::string::npos) << l.Texto.substr(0, 2000);
     EXPECT_NE(l.Texto.find("Status Fiscal [2A]"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A page past its bound keeps the problems with their neighbours, counts
+// the rest, and links only to what it kept.
+TEST(TrazaConversacion, ThePageKeepsItsBound) {
+    ScratchDir dir("traza");
+    std::string uno = ReadFile(Fixtures + "dia.trace") + ReadFile(Fixtures + "duplicado.trace");
+    std::string traza;
+    for (int i = 0; i < 40; i++) traza += uno;
+    WriteFile(dir.In("t.trace"), traza);
+    std::string ruta = dir.In("p.html");
+    std::FILE* out = std::fopen(ruta.c_str(), "wb");
+    std::FILE* in = std::fopen(dir.In("t.trace").c_str(), "rb");
+    const long long limite = 64 * 1024;
+    {
+        SalidaHtml html(out, ruta, "t", limite);
+        LeerTrazas({{"t", in}}, Kal(), Opciones(), [&](int) { return &html; });
+    }
+    std::fclose(in);
+    std::fclose(out);
+    std::string pagina = ReadFile(ruta);
+    size_t conversacion = pagina.find("id=\"conversacion\"");
+    ASSERT_NE(conversacion, std::string::npos);
+    EXPECT_LT(static_cast<long long>(pagina.size() - conversacion), limite + 4096);
+    EXPECT_NE(pagina.find("bloques omitidos"), std::string::npos);
+    EXPECT_NE(pagina.find("acote la lectura con --desde"), std::string::npos);
+    EXPECT_NE(pagina.find("Posible operación fiscal doble", conversacion), std::string::npos);
+    for (size_t at = pagina.find("<a href=\"#"); at < conversacion; at = pagina.find("<a href=\"#", at + 1)) {
+        std::string id = pagina.substr(at + 10, pagina.find('"', at + 10) - at - 10);
+        EXPECT_NE(pagina.find("id=\"" + id + "\"", conversacion), std::string::npos) << id;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a protocol reader narrows the reading to, and the raw lines under
+// each exchange.
+TEST(TrazaConversacion, FiltersAndRawLines) {
+    struct {
+        const char* Que;
+        Opciones Op;
+        const char* Dice;
+        const char* NoDice;
+    } casos[5];
+    casos[0] = {"one command", Opciones(), "Impresión de Item [42]", "Pago [44]  "};
+    casos[0].Op.Comando = 0x42;
+    casos[1] = {"raw lines", Opciones(), "    > 5: 141226-132000.136: korvalink 0 > <STX>", nullptr};
+    casos[1].Op.Crudo = true;
+    casos[2] = {"from a time on", Opciones(), "Cierre Diario Z [39]", "Status Fiscal [2A]  "};
+    casos[2].Op.DesdeMs = LeerFecha("14/12/26 13:20:00", false) + 200;
+    casos[3] = {"another link", Opciones(), "== Problemas", "Status Fiscal [2A]  "};
+    casos[3].Op.Enlace = 3;
+    casos[4] = {"one document", Opciones(), "Subtotal [43]", "Cierre Diario Z [39]  "};
+    casos[4].Op.Documento = "1";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Que);
+        Leido l = LeerArchivos({Fixtures + "dia.trace"}, Kal(), c.Op);
+        EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
+        if (c.NoDice != nullptr) EXPECT_EQ(l.Texto.find(c.NoDice), std::string::npos) << l.Texto;
+    }
+    EXPECT_EQ(LeerFecha("14/12/26 13:20", true) - LeerFecha("14/12/26 13:20", false), 59999);
+    EXPECT_EQ(LeerFecha("14/12/26", true) - LeerFecha("14/12/26", false), 86400000 - 1);
+    for (const char* mal : {"14-12-26", "32/12/26", "14/12/26 25:00", "14/12/26 10:00:61", "14/12/26 10"})
+        EXPECT_EQ(LeerFecha(mal, false), -1) << mal;
+}
+
+}  // namespace
+
+namespace {
+
+// A hostile trace: more links at once than are followed, and more damaged
+// answers in one exchange than are kept; what was dropped is said.
+TEST(TrazaConversacion, HostileTracesStayBounded) {
+    std::string muchos;
+    for (int i = 0; i < 5000; i++) muchos += "141226-100000.000: korvalink " + std::to_string(i) + " > " + Estado + "\n";
+    Leido l = LeerTexto(muchos, Kal());
+    EXPECT_NE(l.Texto.find("La traza tiene más de 4096 enlaces a la vez: 904 líneas de los enlaces de más no se siguieron."),
+              std::string::npos) << l.Texto.substr(l.Texto.size() - 2000);
+    std::string danadas = L("141226-100000.000", "> " + Estado);
+    for (int i = 0; i < 100; i++) danadas += L("141226-100000.001", "< <STX>x<ETX>0000");
+    l = LeerTexto(danadas, Kal());
+    EXPECT_NE(l.Texto.find("y 60 problemas más como estos en este intercambio"), std::string::npos) << l.Texto;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(TrazaEnlace, EveryLineTheLinkWritesIsReadBack) {
     std::FILE* out = std::fopen(salida.c_str(), "wb");
     std::FILE* f = std::fopen(trace.c_str(), "rb");
     SalidaTexto t(out);
-    Resultado r = LeerTrazas({{trace, f}}, GetVersionCF("kal"), false, [&](int) { return &t; });
+    Resultado r = LeerTrazas({{trace, f}}, GetVersionCF("kal"), Opciones(), [&](int) { return &t; });
     std::fclose(f);
     std::fclose(out);
     std::string leido = ReadFile(salida);

@@ -134,4 +134,29 @@ TEST(TrazaLineas, EveryByteNamedAndReadBack) {
     EXPECT_EQ(leidos, todos);
 }
 
+// Traces carry the writing process; older ones do not, and read the same.
+TEST(TrazaLineas, TheProcessWhereTheTraceSaysIt) {
+    struct {
+        const char* Texto;
+        TipoLinea Tipo;
+        long Proceso;
+        int Enlace;
+    } casos[] = {{"141226-045012.345: korvalink[4242] 3 result 0", LINEA_ENLACE, 4242, 3},
+                 {"141226-045012.345: korvalink 3 result 0", LINEA_ENLACE, 0, 3},
+                 {"141226-045012.345: korvalink[] 3 result 0", LINEA_OTRA, 0, 0},
+                 {"141226-045012.345: korvalink[12 3 result 0", LINEA_OTRA, 0, 0},
+                 {"141226-045012.345: korvalinkx 3 result 0", LINEA_OTRA, 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        Linea l;
+        LeerLinea(c.Texto, &l);
+        EXPECT_EQ(l.Tipo, c.Tipo);
+        EXPECT_EQ(l.Proceso, c.Proceso);
+        if (c.Tipo == LINEA_ENLACE) {
+            EXPECT_EQ(l.Enlace, c.Enlace);
+            EXPECT_EQ(l.Ev, EV_RESULTADO);
+        }
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include <string>
@@ -118,5 +119,13 @@ std::string CanonicalPath(const char* Path) {
     if (realpath(Path, resolved) == nullptr) return Path;
     return resolved;
 }
+
+bool SameFile(const char* A, const char* B) {
+    struct stat a, b;
+    if (!A || !B || ::stat(A, &a) != 0 || ::stat(B, &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool MoveFileOver(const char* From, const char* To) { return std::rename(From, To) == 0; }
 
 }  // namespace platform

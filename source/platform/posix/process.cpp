@@ -95,4 +95,6 @@ int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
     }
 }
 
+long ProcessId() { return static_cast<long>(::getpid()); }
+
 }  // namespace platform

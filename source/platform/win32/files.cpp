@@ -123,4 +123,25 @@ std::string CanonicalPath(const char* Path) {
     return full;
 }
 
+// The file's volume and index, as NTFS tells one file from another.
+static bool FileIdentity(const char* Path, BY_HANDLE_FILE_INFORMATION& Info) {
+    HANDLE h = CreateFileW(Wide(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool ok = GetFileInformationByHandle(h, &Info) != 0;
+    CloseHandle(h);
+    return ok;
+}
+
+bool SameFile(const char* A, const char* B) {
+    BY_HANDLE_FILE_INFORMATION a, b;
+    if (!A || !B || !FileIdentity(A, a) || !FileIdentity(B, b)) return false;
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
+bool MoveFileOver(const char* From, const char* To) {
+    return MoveFileExW(Wide(From).c_str(), Wide(To).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 }  // namespace platform

@@ -148,4 +148,6 @@ int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
     return Rc;
 }
 
+long ProcessId() { return static_cast<long>(GetCurrentProcessId()); }
+
 }  // namespace platform

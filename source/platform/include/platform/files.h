@@ -45,6 +45,14 @@ std::string TypedName(const char* NameOnDisk);
 // The working directory, or "." when it cannot be read.
 std::string CurrentDirectory();
 
+// True when both paths name one existing file (the same device and inode;
+// on Windows the same volume and file index), whatever their spelling or
+// the links between; false when either cannot be told.
+bool SameFile(const char* A, const char* B);
+
+// Moves From over To, replacing a file there. True on success.
+bool MoveFileOver(const char* From, const char* To);
+
 // The separator of path components.
 char PathSeparator();
 

@@ -23,6 +23,9 @@ enum RunFailure {
 // ("junto a korva.exe y en las carpetas del PATH").
 const char* ProgramPlaces();
 
+// This process's id, as the system's tools show it.
+long ProcessId();
+
 int RunToFile(const std::vector<std::string>& Argv, const char* OutputPath,
               bool (*KeepWaiting)(void* Context), void* Context);
 

@@ -16,16 +16,31 @@ namespace traza {
 // models that answer their name there); -1 while none.
 int ModeloDeLinea(const Linea& L);
 
+// What the reader is asked to show.
+struct Opciones {
+    bool SoloEnlace = false;   // foreign lines skipped
+    bool Crudo = false;        // each exchange's own trace lines under it
+    // Only blocks inside these (any side -1 for no bound): the stamp in
+    // milliseconds from 1-1-2000, the link handle, the command's opcode.
+    long long DesdeMs = -1, HastaMs = -1;
+    int Enlace = -1;
+    int Comando = -1;
+    // Only the exchanges of the document with this number, once an answer
+    // of the document gives it (leading zeros aside); "" for all.
+    std::string Documento;
+};
+
 class Conversacion {
 public:
-    // Version: the model's id (catalogue); SoloEnlace: foreign lines skipped.
-    Conversacion(int Version, Salida* Destino, bool SoloEnlace);
+    // Version: the model's id (catalogue).
+    Conversacion(int Version, Salida* Destino, const Opciones& Op);
     ~Conversacion();
-    void Leer(const Linea& L, const std::string& Donde);
+    // Archivo and Numero: where the line is, for the report.
+    void Leer(const Linea& L, const std::string& Archivo, long long Numero);
     // A file ended; Cortado when its last line had no line end.
     void FinDeArchivo(const std::string& Archivo, bool Cortado);
     // Problems with the input (unreadable lines, long lines, CR LF).
-    void Aviso(const std::string& Texto);
+    void Aviso(Severidad Sev, const std::string& Texto);
     // What the summary says of the reading itself (the model, the lines).
     void Nota(const std::string& Texto);
     void Terminar();

@@ -7,6 +7,19 @@
 
 namespace traza {
 
+// How much a finding matters: an error is something that went wrong (the
+// exit status says so), a warning something to look at, a note what support
+// should know but is no fault.
+enum Severidad { SEV_ERROR, SEV_AVISO, SEV_NOTA };
+
+// "error", "aviso", "nota".
+const char* NombreSeveridad(Severidad S);
+
+struct Hallazgo {
+    Severidad Sev;
+    std::string Texto;
+};
+
 struct Renglon {
     int Nivel;          // indentation, 0 the block's own lines
     std::string Texto;  // UTF-8
@@ -21,15 +34,31 @@ enum ClaseBloque {
 struct Bloque {
     ClaseBloque Clase = BLOQUE_EVENTO;
     long long Numero = 0;        // of the block in the report, for links to it
-    bool Falla = false;          // the exchange's result was not 0
+    long long Linea = 0;         // the trace line it begins on (0 when none)
+    std::string Archivo;         // the file that line is in
+    long long Ms = -1;           // its stamp (milliseconds from 1-1-2000), -1 when none
+    int Enlace = -1;             // its link handle
+    int Comando = -1;            // its command's opcode
+    std::string Documento;       // the number of the document it belongs to, when known
     std::string Titulo;
+    std::string Etiqueta;        // when, where and what, for the list of problems
     std::vector<Renglon> Detalle;
-    std::vector<std::string> Problemas;
+    std::vector<Hallazgo> Problemas;
+    std::vector<std::string> Crudo;  // the trace's own lines (--crudo)
+    // The worst of its findings, or SEV_NOTA + 1 when it has none.
+    int Peor() const;
 };
 
 struct Problema {
     long long Bloque;   // the block it belongs to, 0 for the whole trace
+    Severidad Sev;
     std::string Texto;
+};
+
+// How many findings of each severity.
+struct Totales {
+    long long Errores = 0, Avisos = 0, Notas = 0;
+    long long Todos() const { return Errores + Avisos + Notas; }
 };
 
 struct Seccion {
@@ -41,8 +70,8 @@ class Salida {
 public:
     virtual ~Salida() {}
     virtual void Escribir(const Bloque& B) = 0;
-    // Problems beyond those listed are only counted (Total).
-    virtual void Terminar(const std::vector<Problema>& Problemas, long long Total,
+    // Problems beyond those listed are only counted (Cuenta).
+    virtual void Terminar(const std::vector<Problema>& Problemas, const Totales& Cuenta,
                           const std::vector<Seccion>& Resumen) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "traza/conversacion.h"
 #include "traza/informe.h"
 
 namespace traza {
@@ -23,13 +24,14 @@ struct Resultado {
     int Version = -1;          // the model used
     bool ModeloHallado = false;
     long long Lineas = 0;
-    long long Problemas = 0;
+    Totales Hallazgos;         // the findings by severity
     std::string Error;         // set when nothing could be read (no model...)
 };
 
 // Reads every entry. Version is the model's id, or -1 to take it from the
 // trace; Crear gives the report once the model is known.
-Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, bool SoloEnlace,
+// A file none of whose lines is the link's is not a trace (Error says so).
+Resultado LeerTrazas(const std::vector<Entrada>& Entradas, int Version, const Opciones& Op,
                      const std::function<Salida*(int Version)>& Crear);
 
 }  // namespace traza

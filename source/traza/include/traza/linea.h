@@ -44,6 +44,7 @@ struct Linea {
     long long Ms = -1;     // the stamp in milliseconds from 1-1-2000, or -1
     int Dia = -1;          // the stamp's day, days from 1-1-2000, or -1
     int Enlace = 0;        // the link handle
+    long Proceso = 0;      // the process that wrote it, 0 in traces that do not say
     Evento Ev = EV_DESCONOCIDO;
     std::string Bytes;     // the bytes of >, < and < bad, as on the wire
     long Numero = 0;       // of result, speed, skipped and dropped
@@ -53,6 +54,11 @@ struct Linea {
 
 // Reads Texto (one line, line end already taken off) into L.
 void LeerLinea(const std::string& Texto, Linea* L);
+
+// "DD/MM/YY", "DD/MM/YY HH:MM" or "DD/MM/YY HH:MM:SS" (as the report
+// shows stamps) in milliseconds from 1-1-2000, the bound's end when Fin
+// (the day's or the minute's last millisecond); -1 when it is none.
+long long LeerFecha(const std::string& Texto, bool Fin);
 
 // "DD/MM/YY HH:MM:SS.mmm" of a stamp, for people.
 std::string SelloLegible(const std::string& Sello);
