@@ -1,11 +1,11 @@
-# One guide page: cmark's HTML of SOURCE inside a page that declares UTF-8
+# One guide page: cmark-gfm's HTML (tables through its table extension) of SOURCE inside a page that declares UTF-8
 # (a browser opening the file from disk would guess otherwise), its title the
 # Markdown's first heading. Links to the other guides' .md files point to
 # their pages. Run by cmake/guides.cmake as: cmake -DCMARK= -DSOURCE= -DPAGE= -P
-execute_process(COMMAND ${CMARK} --to html ${SOURCE}
+execute_process(COMMAND ${CMARK} --extension table --to html ${SOURCE}
                 OUTPUT_VARIABLE body RESULT_VARIABLE failed)
 if(failed)
-  message(FATAL_ERROR "cmark failed on ${SOURCE}")
+  message(FATAL_ERROR "cmark-gfm failed on ${SOURCE}")
 endif()
 file(STRINGS ${SOURCE} heading LIMIT_COUNT 1 REGEX "^# " ENCODING UTF-8)
 string(REGEX REPLACE "^# " "" title "${heading}")

@@ -1,13 +1,14 @@
 # The guides as HTML pages, made at build time from their one Markdown source
-# in docs/ with cmark (Debian's cmark package): build/guides/<name>.html.
+# in docs/ with cmark-gfm and its table extension (Debian's cmark-gfm
+# package), so that the guides' tables are tables: build/guides/<name>.html.
 # korva_guides_html is the list of pages; the target `guides` makes them and
 # is part of the default build, so an install or a package always has them.
-# Without cmark the list is empty: the Windows package refuses to be made
+# Without cmark-gfm the list is empty: the Windows package refuses to be made
 # then, a Linux build just goes without the pages.
-find_program(KORVA_CMARK cmark)
+find_program(KORVA_CMARK cmark-gfm)
 set(korva_guides_html)
 if(NOT KORVA_CMARK)
-  message(WARNING "cmark not found (Debian package cmark): no HTML pages of the guides")
+  message(WARNING "cmark-gfm not found (Debian package cmark-gfm): no HTML pages of the guides")
   return()
 endif()
 

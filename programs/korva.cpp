@@ -1,3 +1,7 @@
 #include "bench/startup.h"
+#include "platform/arguments.h"
 
-int main(int argc, char* argv[]) { return KorvaMain(argc, argv); }
+int main(int argc, char* argv[]) {
+    platform::Utf8Arguments(argc, argv);
+    return KorvaMain(argc, argv);
+}

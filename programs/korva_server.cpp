@@ -2,10 +2,13 @@
 // printer link and shares it among several clients until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "server/printserver.h"
 #include "platform/socket.h"
+#include "platform/terminal.h"
+#include "platform/arguments.h"
 
 namespace {
 
@@ -16,11 +19,12 @@ void OnSignal(int) { Stop = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
     PrintServerOptions O;
     int Parsed = ParsePrintServerOptions(argc, argv, O);
     if (Parsed == 2) return 0;
     if (Parsed != 0) {
-        std::fputs(PrintServerUsage, stderr);
+        platform::TerminalWrite(PrintServerUsage, std::strlen(PrintServerUsage), true);
         return 1;
     }
     std::signal(SIGINT, OnSignal);
@@ -28,8 +32,7 @@ int main(int argc, char** argv) {
 
     int Printer = OpenPrinterLink(O);
     if (Printer < 0) {
-        std::fprintf(stderr, "korva-server: no se pudo abrir el impresor en %s (error %d)\n",
-                     O.Printer.c_str(), Printer);
+        std::fprintf(stderr, "korva-server: %s\n", PrinterOpenFailure(O, Printer).c_str());
         return 1;
     }
     platform::Handle Listener = platform::SocketListen(O.ListenAddr.c_str(), O.ListenPort);

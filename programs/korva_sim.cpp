@@ -22,6 +22,8 @@
 #include "sim/simstatefile.h"
 #include "sim/simwire.h"
 #include "simweb/simweb.h"
+#include "platform/arguments.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -39,12 +41,12 @@ const char UsagePty[] =
     "defecto kal) en una pseudo-terminal o en un puerto TCP.\n"
     "\n"
     "  -m, --model CLAVE      modelo a simular (korva muestra las claves); con\n"
-    "                         --tcp, CLAVE,CLAVE,... o un numero N sirven varios\n"
+    "                         --tcp, CLAVE,CLAVE,... o un número N sirven varios\n"
     "                         impresores, uno por puerto desde PUERTO\n"
     "  --count N              N impresores, repitiendo los modelos de -m\n"
-    "  --web [DIR:]PUERTO     pagina en vivo y API JSON en DIR:PUERTO (DIR\n"
+    "  --web [DIR:]PUERTO     página en vivo y API JSON en DIR:PUERTO (DIR\n"
     "                         127.0.0.1 si se omite; PUERTO 0 elige uno libre)\n"
-    "  --pty                  crea una pseudo-terminal; la primera linea de la\n"
+    "  --pty                  crea una pseudo-terminal; la primera línea de la\n"
     "                         salida es la ruta del dispositivo esclavo\n";
 const char UsageTcpOnly[] =
     "Uso: korva-sim [-m MODELO] --tcp [DIRECCION:]PUERTO [opciones]\n"
@@ -58,37 +60,39 @@ const char Usage[] =
     "  --tcp [DIR:]PUERTO     escucha en DIR:PUERTO (DIR 127.0.0.1 si se omite;\n"
     "                         PUERTO 0 elige uno libre y lo informa)\n"
     "  --baud N               velocidad propia del impresor (9600)\n"
-    "  --variant V            auto (segun el modelo), classic o alt\n"
-    "  --pace                 entrega los bytes al ritmo de la velocidad de linea\n"
+    "  --variant V            auto (según el modelo), classic o alt\n"
+    "  --pace                 entrega los bytes al ritmo de la velocidad de línea\n"
     "  --keepalive MS         intervalo de DC2/DC4 mientras trabaja (200)\n"
-    "  --busy MS              cada respuesta demora MS mas, con DC2/DC4\n"
+    "  --busy MS              cada respuesta demora MS más, con DC2/DC4\n"
     "  --paper-out MS         sin papel durante MS milisegundos (0: siempre)\n"
-    "  --corrupt PCT          porcentaje de respuestas con check erroneo\n"
-    "  --drop PCT             porcentaje de respuestas que no se envian\n"
+    "  --corrupt PCT          porcentaje de respuestas con check erróneo\n"
+    "  --drop PCT             porcentaje de respuestas que no se envían\n"
     "  --seed N               semilla de los fallos al azar (1)\n"
-    "  --disconnect-after N   se desconecta despues de N respuestas\n"
+    "  --disconnect-after N   se desconecta después de N respuestas\n"
     "  --state ARCHIVO        conserva la memoria fiscal en ARCHIVO\n"
     "  --paper ARCHIVO        agrega a ARCHIVO cada documento que imprime\n"
-    "  --fault NOMBRE         empieza con esa falla (papel, tapa, mecanico,\n"
+    "  --fault NOMBRE         empieza con esa falla (papel, tapa, mecánico,\n"
     "                         offline, memoria-casi-llena, memoria-llena, reloj)\n"
     "  -h, --help             esta ayuda\n"
-    "  --version              muestra la version de korva-sim\n"
+    "  --version              muestra la versión de korva-sim\n"
     "\n"
-    "Ordenes por la entrada estandar, una por linea, mientras atiende (con\n"
-    "varios impresores, un numero delante elige el impresor; sin el, el 1):\n"
+    "Órdenes por la entrada estándar, una por línea, mientras atiende (con\n"
+    "varios impresores, un número delante elige el impresor; sin él, el 1):\n"
     "  sinpapel | conpapel    se acaba o vuelve el papel\n"
-    "  ocupado MS             la proxima respuesta demora MS, con DC2/DC4\n"
-    "  corromper N            las proximas N respuestas con check erroneo\n"
-    "  perder N               las proximas N respuestas no se envian\n"
+    "  ocupado MS             la próxima respuesta demora MS, con DC2/DC4\n"
+    "  corromper N            las próximas N respuestas con check erróneo\n"
+    "  perder N               las próximas N respuestas no se envían\n"
     "  desconectar            el impresor se va de la linea\n"
     "  falla NOMBRE           aparece la falla NOMBRE (ver --fault)\n"
     "  repara NOMBRE|todo     termina esa falla, o todas\n"
-    "  reset [dia|memoria]    impresor nuevo: nueva jornada o memoria fiscal nueva\n"
+    "  reset [día|memoria]    impresor nuevo: nueva jornada o memoria fiscal nueva\n"
     "  fin                    termina korva-sim\n";
 
+// In the console's code page on Windows, as the accents need.
 void PrintUsage(FILE* To) {
-    std::fputs(platform::PtyAvailable() ? UsagePty : UsageTcpOnly, To);
-    std::fputs(Usage, To);
+    const char* Head = platform::PtyAvailable() ? UsagePty : UsageTcpOnly;
+    platform::TerminalWrite(Head, std::strlen(Head), To == stderr);
+    platform::TerminalWrite(Usage, std::strlen(Usage), To == stderr);
 }
 
 struct Options {
@@ -595,6 +599,7 @@ bool StartWeb(korvaweb::WebServer& Web, std::vector<std::unique_ptr<Served>>& Pr
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
     Options O;
     int p = ParseOptions(argc, argv, O);
     if (p == 2) return 0;

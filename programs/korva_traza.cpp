@@ -15,6 +15,8 @@
 #include "traza/lectura.h"
 #include "traza/linea.h"
 #include "traza/salidas.h"
+#include "platform/arguments.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -151,6 +153,7 @@ struct Pagina {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Utf8Arguments(argc, argv);
     Opciones O;
     int r = LeerOpciones(argc, argv, O);
     if (r >= 0) return r;
@@ -171,8 +174,8 @@ int main(int argc, char** argv) {
             entradas.push_back({"entrada estándar", stdin});
             continue;
         }
-        std::FILE* f = std::fopen(a.c_str(), "rb");
-        if (f == nullptr) return Uso("no se puede abrir " + a + ": " + std::strerror(errno));
+        std::FILE* f = platform::OpenFile(a.c_str(), "rb");
+        if (f == nullptr) return Uso("no se puede abrir " + a + ": " + platform::ErrnoWords(errno));
         entradas.push_back({a, f});
     }
 
@@ -190,9 +193,9 @@ int main(int argc, char** argv) {
             pagina.F = stdout;
         } else {
             pagina.Temporal = pagina.Ruta + ".nueva";
-            pagina.F = std::fopen(pagina.Temporal.c_str(), "wb");
+            pagina.F = platform::OpenFile(pagina.Temporal.c_str(), "w");
             if (pagina.F == nullptr) {
-                Decir("korva-traza: no se puede escribir " + pagina.Temporal + ": " + std::strerror(errno) + "\n");
+                Decir("korva-traza: no se puede escribir " + pagina.Temporal + ": " + platform::ErrnoWords(errno) + "\n");
                 return nullptr;
             }
         }
@@ -212,7 +215,7 @@ int main(int argc, char** argv) {
     if (pagina.F != nullptr && !pagina.Estandar()) {
         escrita = std::fclose(pagina.F) == 0;
         if (escrita && res.Error.empty()) escrita = platform::MoveFileOver(pagina.Temporal.c_str(), pagina.Ruta.c_str());
-        if (!escrita || !res.Error.empty()) std::remove(pagina.Temporal.c_str());
+        if (!escrita || !res.Error.empty()) platform::RemoveFile(pagina.Temporal.c_str());
     }
     if (!res.Error.empty()) return Uso(res.Error);
     if (!escrita) return Uso("no se pudo terminar de escribir " + pagina.Ruta);

@@ -5,8 +5,8 @@
 # unit tests under wine, korvalink.dll's tests (scripts/test-dll.sh; x86
 # under 32-bit wine) and the end-to-end tests of the programs under wine.
 # Needs g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix, wine, wine32,
-# tmux, cmark, nsis, groff, python3-build, mono-mcs, nuget and the googletest
-# sources (/usr/src/googletest); .ci/run installs them.
+# tmux, cmark-gfm, nsis, groff, python3-build, mono-mcs, nuget and the
+# googletest sources (/usr/src/googletest); .ci/run installs them.
 # BUILD_ONLY=1 skips the tests; KORVA_X86_UNIT_TESTS=1 adds the x86 unit tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -15,7 +15,7 @@ jobs=${JOBS:-$(nproc)}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 guides=
-command -v cmark >/dev/null && guides=guides
+command -v cmark-gfm >/dev/null && guides=guides
 cmake --build build -j "$jobs" --target korva korva-sim korva-server korva-traza korvalink_shared korvalink_static $guides \
   python_wheel
 rm -f build/*.deb build-win/*.zip build-win32/*.zip build-win/korva-*-setup-*.exe build-win32/korva-*-setup-*.exe

@@ -19,9 +19,9 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 work=$(mktemp -d)
-# The guides' HTML pages are installed when cmark made them (cmake/guides.cmake).
+# The guides' HTML pages are installed when cmark-gfm made them (cmake/guides.cmake).
 guides=
-command -v cmark >/dev/null && guides=guides
+command -v cmark-gfm >/dev/null && guides=guides
 cmake --build "$build" -j "$jobs" --target korva korva-sim korva-server korva-traza korvalink_shared korvalink_static $guides \
   >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 sim_pid=

@@ -10,6 +10,7 @@
 #include "bench/state.h"
 #include "bench/builder.h"
 #include "bench/maintenance.h"
+#include "bench/sending.h"
 #include "console/utils.h"
 #include "korvalink.h"
 
@@ -80,8 +81,7 @@ int SendACK() {
     // whole commands only) cannot take the byte: say so instead of nothing.
     int Result = EnviarByte(CommHandler, 6);
     if (Result < 0) {
-        ShowLine("Error de comunicación con el impresor !\n");
-        WaitKey("\nPresione una tecla para continuar...");
+        CommunicationError();
     }
     return Result;
 }

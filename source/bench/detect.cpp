@@ -257,6 +257,7 @@ int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
             // Nothing says the printer switched: the port stays at the speed
             // the printer is known to use, or every later command would fail.
             ShowLine("Error de comunicación con el impresor !\n");
+            ShowLine("%s\n", LinkChecks);
             ShowLine("La velocidad local sigue en %ld baudios.\n", BaudRate);
             DropLink();
             return Sent;

@@ -33,7 +33,7 @@
 // ---- state of a run ---------------------------------------------------------
 int Verbose = 0;
 int LogFileEnabled = 0;
-char LogFile[100] = "";
+char LogFile[platform::PathBytes] = "";
 char Modelo[100] = "";
 char PortName[512] = "";
 int ComPort = 0;
@@ -43,7 +43,7 @@ int NetClientMode = 0;
 char IPServer[100] = "";
 int PortServer = 20000;
 int SaveCommands = 0;
-char CommandsFile[100] = "";
+char CommandsFile[platform::PathBytes] = "";
 int TimeMeasurement = 0;
 int UtilizarProtocoloEpson = 0;
 long BaudRate = 0;
@@ -253,6 +253,16 @@ const char* WordsOf(const ResultWords* Table, int Result) {
     std::exit(1);
 }
 
+// After "Error abriendo ...": why, in the system's words, and where a
+// technician looks (the simulated printer has no port to look at).
+void PortFailureReason(int Result) {
+    char Why[512] = "";
+    int Code = 0;
+    KorvaLinkOpenError(&Code, Why, sizeof Why);
+    ShowLine("%s\n", Code != 0 && Why[0] != '\0' ? Why : KorvaLinkErrorText(Result));
+    if (!SimMode) ShowLine("%s\n", platform::SerialPortAdvice());
+}
+
 // Opens the link the options asked for; every failure ends the program.
 void OpenLink() {
     if (NetClientMode) {
@@ -287,6 +297,7 @@ void OpenLink() {
             ShowLine("Error abriendo %s\n", PortName);
         else
             ShowLine("Error abriendo COM%d\n", ComPort);
+        PortFailureReason(CommHandler);
         std::exit(1);
     }
 }
@@ -327,18 +338,22 @@ void WaitBeforeClosing() {
     }
 }
 
-// Asks for the -p text; answers false when the input ended.
+// Asks for the -p text until it is one; answers false when the input ended.
 bool AskPort(std::string& Port) {
-    Console::Print("Puerto del impresor: un número de puerto COM (por ejemplo 5),\n"
-                   "sim (impresor simulado) o auto (buscar el impresor) [sim]: ");
-    Console::FlushOutput();
-    char Line[128];
-    if (std::fgets(Line, sizeof Line, stdin) == nullptr) return false;
-    Port = Line;
-    while (!Port.empty() && (Port.back() == '\n' || Port.back() == '\r' || Port.back() == ' '))
-        Port.pop_back();
-    if (Port.empty()) Port = SimPrefix;
-    return true;
+    for (;;) {
+        Console::Print("Puerto del impresor: un número de puerto COM (por ejemplo 5),\n"
+                       "sim (impresor simulado) o auto (buscar el impresor) [sim]: ");
+        Console::FlushOutput();
+        char Line[512];
+        if (std::fgets(Line, sizeof Line, stdin) == nullptr) return false;
+        Port = Line;
+        while (!Port.empty() && (Port.back() == '\n' || Port.back() == '\r' || Port.back() == ' '))
+            Port.pop_back();
+        if (Port.empty()) Port = SimPrefix;
+        if (IsPortAnswer(Port)) return true;
+        Console::Print("\"" + Port + "\" no es un puerto: escriba 5 o COM5 (vea el Administrador de "
+                       "dispositivos), sim o auto.\n\n");
+    }
 }
 
 // Finds the model: named with -m, or asked to the controller.
@@ -363,6 +378,15 @@ void EstablishModel() {
 }
 
 }  // namespace
+
+bool IsPortAnswer(const std::string& Port) {
+    const char* Text = Port.c_str();
+    std::string Address;
+    int TcpPort = 0;
+    bool Number = !Port.empty() && Port.find_first_not_of("0123456789") == std::string::npos && std::atoi(Text) > 0;
+    return Number || platform::SerialPortNumber(Text) > 0 || StartsWithSim(Text) || Port == AutoPortText ||
+           SplitAddressPort(Text, Address, TcpPort) > 0 || IsIPAddress(Text) || platform::IsDevicePath(Text);
+}
 
 int ReadOptions(int argc, char* argv[]) {
     iniopt();
@@ -423,12 +447,9 @@ void FISdebug(const char* format, ...) {
 
     if (LogFileEnabled) {
         if (!DebugLog) {
-            DebugLog = std::fopen(LogFile, "ab");
+            DebugLog = platform::OpenFile(LogFile, "ab");
             if (!DebugLog) {
-                int Err = errno;
-                std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, Err,
-                            platform::ErrnoWords(Err).c_str());
-                std::fflush(stdout);
+                ShowOpenFailure(LogFile, errno);
                 std::exit(1);
             }
         }
@@ -482,7 +503,13 @@ int KorvaMain(int argc, char* argv[]) {
     std::string AskedPort;
     std::vector<char*> Asked;
     bool Alone = platform::TerminalOwnedAlone();
-    if (Alone) std::atexit(WaitBeforeClosing);
+    if (Alone) {
+        std::atexit(WaitBeforeClosing);
+        // From the Start menu korva starts in its own folder, where the
+        // files it writes (-l, -s, -t, sequences) cannot go.
+        std::string Folder = platform::EnterUserFolder("korva");
+        if (!Folder.empty()) Console::Print("Carpeta de trabajo: " + Folder + "\n");
+    }
     if (argc <= 1 && Alone) {
         if (!AskPort(AskedPort)) std::exit(1);
         Asked = {argv[0], const_cast<char*>("-p"), &AskedPort[0], nullptr};
@@ -500,9 +527,7 @@ int KorvaMain(int argc, char* argv[]) {
     // -m a log that cannot be opened would go missing without a word: it is
     // refused now, as it would be at its first line.
     if (LogFileEnabled && LogOpenError) {
-        std::printf("Error abriendo %s, errno %d (%s)\n", LogFile, LogOpenError,
-                    platform::ErrnoWords(LogOpenError).c_str());
-        std::fflush(stdout);
+        ShowOpenFailure(LogFile, LogOpenError);
         std::exit(1);
     }
     // The command file and the timing log would otherwise fail only at the

@@ -80,8 +80,7 @@ void DoACK() {
     ShowLine("Enviar ACK al controlador\n");
     // A converter link closed by a failed command is opened again first.
     if (!LinkReady()) {
-        ShowLine("Error de comunicación con el impresor !\n");
-        WaitKey(PressKey);
+        CommunicationError();
         return;
     }
     if (SendACK() < 0) return;  // the failure was shown and waited for

@@ -307,7 +307,7 @@ bool KeepWaitingForAwk(void*) { return !StopRequested(); }
 bool RunAwk(const std::string& Script) {
     // An outer level may still be reading the old output: it keeps it, and
     // this run writes a new file under the same name.
-    if (AwkLevels > 0) std::remove(AwkOutput);
+    if (AwkLevels > 0) platform::RemoveFile(AwkOutput);
     // A Windows PC has no awk of its own; GNU awk often comes as gawk alone.
     static const char* const AwkNames[] = {"awk", "gawk", nullptr};
     int Rc = platform::RUN_NOT_STARTED;
@@ -399,7 +399,7 @@ int PlayLevel(const char* Filename) {
     // Only a plain file: a pipe would wait for a writer forever and a device
     // such as /dev/zero never ends its first line.
     if (platform::KindOfFile(Local.c_str()) == platform::REGULAR_FILE)
-        f = std::fopen(Local.c_str(), "rb");
+        f = platform::OpenFile(Local.c_str(), "rb");
     if (!f) {
         ShowLine("No se puede abrir el archivo %s\n", Filename);
         WaitKey(PressKey);
@@ -456,11 +456,11 @@ void ProgramSequence() {
         if (Key != 's' && Key != 'S') return;
         // Only a plain file is replaced: a folder, a device or a pipe is never
         // removed, and opening it below fails and says so.
-        if (Kind == platform::REGULAR_FILE) std::remove(Local.c_str());
+        if (Kind == platform::REGULAR_FILE) platform::RemoveFile(Local.c_str());
     }
     ClearScreen();
     FILE* f = Kind == platform::NO_FILE || Kind == platform::REGULAR_FILE
-                  ? std::fopen(Local.c_str(), "w")
+                  ? platform::OpenFile(Local.c_str(), "w")
                   : nullptr;
     if (!f) {
         ShowLine("No se puede Abrir el Archivo \"%s\"\n", Name.c_str());

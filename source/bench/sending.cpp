@@ -28,6 +28,8 @@ char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;
 unsigned short PrinterStatus = 0;
 bool OutcomeUnknown = false;
+const char LinkChecks[] =
+    "Revise que el impresor esté encendido, el cable, el puerto y la velocidad (sin -m, korva la busca).";
 
 namespace {
 
@@ -137,10 +139,24 @@ bool Reconnect() {
     return ConnectionEstablished;
 }
 
+}  // namespace
+
+// Through the terminal, as every text of the bench: the path and the
+// reason keep their accents in the console's code page (and a long path is
+// not cut, as a formatted line would be).
+void ShowOpenFailure(const char* Path, int Err) {
+    Console::Print(std::string("Error abriendo ") + Path + ", errno " + std::to_string(Err) + " (" +
+                   platform::ErrnoWords(Err) + ")\n");
+    Console::FlushOutput();
+}
+
 void CommunicationError() {
     ShowLine("Error de comunicación con el impresor !\n");
+    ShowLine("%s\n", LinkChecks);
     WaitKey(PressKey);
 }
+
+namespace {
 
 // An exchange that got no usable answer: a converter link is dropped, to be
 // opened again before the next command, and the user is told.
@@ -196,6 +212,7 @@ bool OfferSafeRepeat(const char* Command) {
     OutcomeUnknown = true;
     UnknownCommand = Command;
     ShowLine("Error de comunicación con el impresor !\n");
+    ShowLine("%s\n", LinkChecks);
     ShowLine("Resultado desconocido: el impresor pudo haber ejecutado el comando.\n"
              "No lo envíe como un comando nuevo: podría ejecutarse dos veces.\n");
     ShowLine("\n%s\n", RepeatKeys);
@@ -424,28 +441,26 @@ void SendLastCommand() {
 namespace {
 
 [[noreturn]] void OpenFailure(const char* Path) {
-    int Err = errno;
-    std::printf("Error abriendo %s, errno %d (%s)\n", Path, Err, platform::ErrnoWords(Err).c_str());
-    std::fflush(stdout);
+    ShowOpenFailure(Path, errno);
     std::exit(1);
 }
 
 }  // namespace
 
 void CheckCommandsFile() {
-    FILE* f = std::fopen(CommandsFile, "ab");
+    FILE* f = platform::OpenFile(CommandsFile, "ab");
     if (!f) OpenFailure(CommandsFile);
     std::fclose(f);
 }
 
 void OpenTimeLog() {
     if (TimeLog) return;
-    TimeLog = std::fopen(TimeLogName, "wb");
+    TimeLog = platform::OpenFile(TimeLogName, "wb");
     if (!TimeLog) OpenFailure(TimeLogName);
 }
 
 void SaveCmd(const char* Cmd) {
-    FILE* f = std::fopen(CommandsFile, "ab");
+    FILE* f = platform::OpenFile(CommandsFile, "ab");
     if (!f) OpenFailure(CommandsFile);
     std::time_t Now = std::time(nullptr);
     std::tm* t = std::localtime(&Now);
@@ -457,7 +472,7 @@ void SaveCmd(const char* Cmd) {
 void LogTime(unsigned long elapsed, const char* cmd) {
     // Normally created at start-up; a run that did not (the unit tests) gets
     // it at the first timed command, and one that cannot is not tried again.
-    if (!TimeLog && !TimeLogTried) TimeLog = std::fopen(TimeLogName, "wb");
+    if (!TimeLog && !TimeLogTried) TimeLog = platform::OpenFile(TimeLogName, "wb");
     TimeLogTried = true;
     if (TimeLog) {
         std::fprintf(TimeLog, "%-8ld msec [%s]%s", static_cast<long>(elapsed), cmd, platform::LineEnd());

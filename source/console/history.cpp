@@ -178,7 +178,7 @@ void LoadIfDue() {
     State& s = S();
     const Parameters& p = s.CurrentParameters;
     if (!p.SaveHistoryOnFile || !s.Lines.empty() || s.FileRead) return;
-    FILE* f = std::fopen(p.HistoryFilename.c_str(), "r");
+    FILE* f = platform::OpenFile(p.HistoryFilename.c_str(), "r");
     if (!f) return;
     // The newest entries are the last lines: only the last Keep stay in
     // memory while the file is read. The file would be cut back to the
@@ -230,7 +230,7 @@ void Store(const std::string& Line) {
     }
     // Binary, with the platform's line end written out, as the rewrite above
     // does: a file must not mix two kinds.
-    FILE* f = std::fopen(p.HistoryFilename.c_str(), "ab");
+    FILE* f = platform::OpenFile(p.HistoryFilename.c_str(), "ab");
     if (!f) return;
     std::fprintf(f, "%s%s", Line.c_str(), platform::LineEnd());
     std::fclose(f);

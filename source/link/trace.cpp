@@ -73,7 +73,7 @@ TraceFile::~TraceFile() {
 std::shared_ptr<TraceFile> TraceOpen(const char* Path, int* Result) {
     *Result = KL_OK;
     if (Path == nullptr || *Path == 0) return nullptr;
-    std::FILE* f = std::fopen(Path, "ab");
+    std::FILE* f = platform::OpenFile(Path, "ab");
     if (f == nullptr) {
         *Result = KL_ERR_OPEN;
         return nullptr;

@@ -103,7 +103,7 @@ bool LinkOpen() {
     if (Link >= 0) return true;
     int h = OpenPrinterLink(*Opt);
     if (h < 0) {
-        Log("no se pudo abrir el impresor en %s (error %d)", Opt->Printer.c_str(), h);
+        Log("%s", PrinterOpenFailure(*Opt, h).c_str());
         return false;
     }
     // The printer kept the speed a client moved it to.

@@ -18,6 +18,7 @@
 #include "platform/serial.h"
 #include "platform/socket.h"
 #include "platform/streamsocket.h"
+#include "platform/terminal.h"
 #include "printer.h"
 #include "serverlog.h"
 #include "sim/sim.h"
@@ -25,23 +26,23 @@
 const char StatprnMarker[] = "~STATPRN~";
 
 const char PrintServerUsage[] =
-    "Uso: korva-server -p puerto [-r port] [-b bauds] [-l [direccion:]port] [opciones]\n"
+    "Uso: korva-server -p puerto [-r port] [-b bauds] [-l [dirección:]port] [opciones]\n"
     "\n"
-    "Servidor de impresion de red: atiende a korva -k y envia cada comando al\n"
+    "Servidor de impresión de red: atiende a korva -k y envía cada comando al\n"
     "impresor fiscal conectado en 'puerto'.\n"
     "\n"
-    "  -p puerto  ..... COM serie (numero, o COM5 en Windows), ruta de un\n"
+    "  -p puerto  ..... COM serie (número, o COM5 en Windows), ruta de un\n"
     "                   dispositivo, sim[:modelo] (impresor simulado) o\n"
-    "                   direccion IP[:port] de un conversor Ethernet-Serie\n"
+    "                   dirección IP[:port] de un conversor Ethernet-Serie\n"
     "  -r port    ..... port TCP del conversor Ethernet-Serie (default: 20000)\n"
-    "  -b bauds   ..... velocidad de la comunicacion con el impresor\n"
-    "  -l dir:port..... direccion y port donde atiende (default: 127.0.0.1:20000)\n"
+    "  -b bauds   ..... velocidad de la comunicación con el impresor\n"
+    "  -l dir:port..... dirección y port donde atiende (default: 127.0.0.1:20000)\n"
     "  -z         ..... modo Epson\n"
     "  -n         ..... protocolo nuevo (STATPRN)\n"
-    "  -t archivo ..... traza de la comunicacion con el impresor\n"
+    "  -t archivo ..... traza de la comunicación con el impresor\n"
     "  -v         ..... muestra cada comando y respuesta\n"
     "  -h, --help ..... esta ayuda\n"
-    "  --version  ..... muestra la version de korva-server\n";
+    "  --version  ..... muestra la versión de korva-server\n";
 
 namespace {
 
@@ -462,7 +463,7 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         const char* Next = i + 1 < argc ? argv[i + 1] : nullptr;
         long v = 0;
         if (a == "-h" || a == "--help") {
-            std::fputs(PrintServerUsage, stdout);
+            platform::TerminalWrite(PrintServerUsage, std::strlen(PrintServerUsage), false);
             return 2;
         }
         if (a == "--version") {
@@ -525,6 +526,20 @@ int ParsePrintServerOptions(int argc, char** argv, PrintServerOptions& O) {
         return 1;
     }
     return 0;
+}
+
+std::string PrinterOpenFailure(const PrintServerOptions& O, int Result) {
+    const std::string& p = O.Printer;
+    bool Serial = !IsIPAddress(p.c_str()) && !IsSim(p) && !platform::IsDevicePath(p.c_str());
+    std::string Text = "no se pudo abrir el impresor en " +
+                       (Serial ? platform::SerialPortShownName(SerialNumber(p)) : p) + ": " +
+                       KorvaLinkErrorText(Result);
+    char Why[512] = "";
+    int Code = 0;
+    KorvaLinkOpenError(&Code, Why, sizeof Why);
+    if (Code != 0 && Why[0] != '\0') Text += std::string(" (") + Why + ")";
+    if (Serial || platform::IsDevicePath(p.c_str())) Text += std::string(". ") + platform::SerialPortAdvice();
+    return Text;
 }
 
 int OpenPrinterLink(const PrintServerOptions& O) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/cp850.h"
+#include "platform/files.h"
 
 namespace korvasim {
 
@@ -235,7 +236,9 @@ void Roll::SetKeep(size_t Max) {
 bool Roll::SetPaperFile(const std::string& Path) {
     Paper.reset();
     if (Path.empty()) return true;
-    Paper.reset(std::fopen(Path.c_str(), "ab"));
+    // Text mode: the paper's lines end as the platform's text files do
+    // (CR LF on Windows).
+    Paper.reset(platform::OpenFile(Path.c_str(), "a"));
     return Paper != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "traza/salidas.h"
+#include "platform/files.h"
 
 namespace traza {
 
@@ -98,7 +99,7 @@ SalidaHtml::SalidaHtml(std::FILE* F, const std::string& Ruta, const std::string&
         Cuerpo = std::tmpfile();
     } else {
         Temporal = Ruta + ".parte";
-        Cuerpo = std::fopen(Temporal.c_str(), "w+b");
+        Cuerpo = platform::OpenFile(Temporal.c_str(), "w+b");
     }
 }
 
@@ -108,7 +109,7 @@ void SalidaHtml::Soltar() {
     if (Cuerpo == nullptr) return;
     std::fclose(Cuerpo);
     Cuerpo = nullptr;
-    if (!Temporal.empty()) std::remove(Temporal.c_str());
+    if (!Temporal.empty()) platform::RemoveFile(Temporal.c_str());
 }
 
 void SalidaHtml::Poner(const std::string& T) {

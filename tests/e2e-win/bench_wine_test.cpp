@@ -329,4 +329,111 @@ TEST_F(WineE2E, WindowsSimulatorServesItsPageAndApi) {
     }
 }
 
+// korva without its UTF-8 manifest, as Windows 7, 8.1 and 10 before 1903
+// run every program: names with accents, typed at the recording prompt and
+// given on the command line (one outside the ANSI code page too), are the
+// files' names on the disk.
+TEST_F(WineE2E, AccentedFileNamesWithoutTheManifest) {
+    if (!Exists(WinDir + "/korva-sin-manifiesto.exe")) GTEST_SKIP() << "no korva-sin-manifiesto.exe";
+    auto s = Wine("korva-sin-manifiesto.exe", {"-p", "sim", "-m", "kal", "-s", "órdenes Łódź.txt"});
+    ASSERT_TRUE(s->Started());
+    ASSERT_TRUE(s->WaitFor(Menu, Slow)) << s->Screen();
+    s->Line("R");
+    ASSERT_TRUE(s->WaitFor("Nombre del archivo a grabar : ")) << s->Screen();
+    s->Line("tique José.seq");
+    ASSERT_TRUE(s->WaitFor("Grabando secuencia en tique José.seq")) << s->Screen();
+    // Recorded, not sent, and in the file at once (CR LF, as every text
+    // file of the Windows programs).
+    s->Line("1");
+    const std::string Recorded = Dir + "/tique José.seq";
+    for (int i = 0; i < 300 && ReadFile(Recorded) != "*\r\n"; i++) usleep(100000);
+    EXPECT_EQ(ReadFile(Recorded), "*\r\n");
+    s->Line("S");
+    ASSERT_TRUE(s->WaitFor("Secuencia programada.")) << s->Screen();
+    s->Key("Space");
+    ASSERT_TRUE(s->WaitFor(Menu)) << s->Screen();
+    Leave(*s);
+    EXPECT_TRUE(Exists(Dir + "/órdenes Łódź.txt"));
+}
+
+// A program's output to a pipe, standard error too, as a script or
+// `korva.exe -u | more` gets it.
+std::string Piped(const std::string& Dir, const std::string& Program, const std::vector<std::string>& Args,
+                  int* Status) {
+    std::string Line = "cd '" + Dir + "' && WINEPREFIX='" + Prefix + "' WINEDEBUG=-all wine '" + WinDir + "/" +
+                       Program + "'";
+    for (const std::string& a : Args) Line += " '" + a + "'";
+    Line += " 2>&1 </dev/null";
+    FILE* p = popen(Line.c_str(), "r");
+    std::string Out;
+    char Buffer[4096];
+    size_t n;
+    while (p != nullptr && (n = fread(Buffer, 1, sizeof Buffer, p)) > 0) Out.append(Buffer, n);
+    int Raw = p != nullptr ? pclose(p) : -1;
+    *Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+    return Out;
+}
+
+// Every line of Text ends in CR LF.
+bool CrLfOnly(const std::string& Text) {
+    for (size_t i = 0; i < Text.size(); i++)
+        if (Text[i] == '\n' && (i == 0 || Text[i - 1] != '\r')) return false;
+    return Text.find("\r\n") != std::string::npos;
+}
+
+// The four programs write CR LF to a pipe; the failures a technician meets
+// say why and what to check, in Spanish; a path of 200 characters is taken.
+TEST_F(WineE2E, ErrorsSayWhatToCheckAndPipesGetCrLf) {
+    // The helps keep their accents, in the console's code page (ó and í
+    // are the same bytes in 437 and 850).
+    const struct {
+        const char* Program;
+        const char* Option;
+        const char* Accented;
+    } Helps[] = {
+        {"korva.exe", "-u", "Versi\xa2n programa"},
+        {"korva-sim.exe", "--help", "una por l\xa1nea"},
+        {"korva-server.exe", "--help", "Servidor de impresi\xa2n de red"},
+        {"korva-traza.exe", "--help", "una p\xa0gina HTML"},
+    };
+    for (const auto& h : Helps) {
+        int Status = 0;
+        std::string Out = Piped(Dir, h.Program, {h.Option}, &Status);
+        EXPECT_TRUE(CrLfOnly(Out)) << h.Program << ": " << Out.substr(0, 200);
+        EXPECT_NE(Out.find(h.Accented), std::string::npos) << h.Program << ": " << Out.substr(0, 300);
+    }
+    const struct {
+        const char* Name;
+        const char* Program;
+        std::vector<std::string> Args;
+        std::vector<std::string> Lines;
+    } Cases[] = {
+        {"port that does not open", "korva.exe", {"-p", "60", "-m", "kal"},
+         {"Error abriendo COM60\r\n", "\r\nRevise en el Administrador de dispositivos, en \"Puertos (COM y LPT)\""}},
+        {"log in a missing folder", "korva.exe", {"-p", "sim", "-m", "kal", "-l", "C:\\no\\existe\\korva.log"},
+         {"Error abriendo C:\\no\\existe\\korva.log, errno 2 (No existe el archivo o la carpeta)\r\n"}},
+        {"server's port", "korva-server.exe", {"-p", "60"},
+         {"korva-server: no se pudo abrir el impresor en COM60: ", "Administrador de dispositivos"}},
+    };
+    for (const auto& c : Cases) {
+        int Status = 0;
+        std::string Out = Piped(Dir, c.Program, c.Args, &Status);
+        EXPECT_EQ(Status, 1) << c.Name << ": " << Out;
+        size_t At = 0;
+        for (const std::string& Line : c.Lines) {
+            size_t Found = Out.find(Line, At);
+            EXPECT_NE(Found, std::string::npos) << c.Name << ": \"" << Line << "\" in " << Out;
+            if (Found != std::string::npos) At = Found + Line.size();
+        }
+    }
+    // The debug log's path as Windows writes it, 200 characters long.
+    std::string Log = "Z:" + Dir + "/" + std::string(150, 'l') + ".log";
+    for (char& ch : Log)
+        if (ch == '/') ch = '\\';
+    int Status = 0;
+    std::string Out = Piped(Dir, "korva.exe", {"-p", "sim", "-l", Log}, &Status);
+    EXPECT_EQ(Out.find("Valor inválido"), std::string::npos) << Out;
+    EXPECT_TRUE(Exists(Dir + "/" + std::string(150, 'l') + ".log")) << Out;
+}
+
 }  // namespace

@@ -1,8 +1,13 @@
-// The Windows installer (build-win/korva-VERSION-setup-x64.exe, made by
-// scripts/build-windows.sh) as a user's PC meets it, under wine in a prefix
-// of its own made afresh: a silent install into Program Files with its
-// Start-menu entries, the installed programs run, and a silent uninstall
-// that leaves no file behind.
+// The Windows installers (korva-VERSION-setup-x64.exe in build-win, a
+// 64-bit program; korva-VERSION-setup-x86.exe in build-win32, a 32-bit one,
+// made by scripts/build-windows.sh) as a user's PC meets them, under wine
+// in a prefix of their own made afresh: a silent install into Program Files
+// with its Start-menu entries and desktop shortcut, the installed programs
+// run, and a silent uninstall that leaves no file and no registry key. The
+// script CPack made from the project's template speaks no English.
+//
+// The x86 cases (WineInstallerX86.*) need 32-bit wine; ctest runs them as
+// e2e_win_installer_x86_wine_test, labelled wine32.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -11,6 +16,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "korva_version.h"
@@ -21,16 +27,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string WinDir = KORVA_WIN_DIR;
-const std::string Prefix = WinDir + "/wineprefix-install";
-const std::string Installer = WinDir + "/korva-" KORVA_VERSION "-setup-x64.exe";
-const std::string Home = Prefix + "/drive_c/Program Files/korva";
-const std::string Menu = Prefix + "/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs";
+struct Installer {
+    const char* Arch;
+    std::string Dir;         // the build it comes from
+    std::string Loader;      // the wine loader of its kind of program
+    const char* ProgramDir;  // where it installs in a 64-bit prefix
+};
 
-// Runs a command line under the prefix; answers what it printed (standard
-// error too) and sets its exit status.
-std::string InPrefix(const std::string& Command, int* Status) {
-    std::string Line = "WINEPREFIX='" + Prefix + "' WINEDEBUG=-all " + Command + " 2>&1 </dev/null";
+// The 64-bit loader, whatever 32-bit wine is installed: the `wine` command
+// would start the 32-bit one first.
+std::string Wine64() {
+    if (fs::exists("/usr/lib/wine/wine64")) return "/usr/lib/wine/wine64";
+    return OnPath("wine64") ? "wine64" : "wine";
+}
+
+const Installer X64 = {"x64", KORVA_WIN_DIR, Wine64(), "Program Files"};
+const Installer X86 = {"x86", KORVA_WIN_DIR "32", "wine", "Program Files (x86)"};
+
+std::string Prefix(const Installer& I) { return I.Dir + "/wineprefix-install"; }
+std::string Setup(const Installer& I) { return I.Dir + "/korva-" KORVA_VERSION "-setup-" + I.Arch + ".exe"; }
+
+// Runs a command line under the installer's prefix and loader; answers what
+// it printed (standard error too) and sets its exit status. Wine's menu
+// builder stays off: it would copy the entries into this machine's menus.
+std::string InPrefix(const Installer& I, const std::string& Command, int* Status) {
+    std::string Line = "WINEPREFIX='" + Prefix(I) + "' WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d " +
+                       (I.Loader == "wine" ? "" : "WINELOADER='" + I.Loader + "' ") + Command +
+                       " 2>&1 </dev/null";
     FILE* p = popen(Line.c_str(), "r");
     std::string Out;
     char Buffer[4096];
@@ -41,35 +64,47 @@ std::string InPrefix(const std::string& Command, int* Status) {
     return Out;
 }
 
+std::string Wine(const Installer& I, const std::string& Arguments, int* Status) {
+    return InPrefix(I, "'" + I.Loader + "' " + Arguments, Status);
+}
+
 // Every file or folder under drive_c whose name holds "korva".
-std::string Leftovers() {
+std::string Leftovers(const Installer& I) {
     std::string Found;
     std::error_code e;
-    for (fs::recursive_directory_iterator it(Prefix + "/drive_c", e), end; !e && it != end;
-         it.increment(e))
+    for (fs::recursive_directory_iterator it(Prefix(I) + "/drive_c", e), end; !e && it != end; it.increment(e))
         if (it->path().filename().string().find("korva") != std::string::npos)
             Found += it->path().string() + "\n";
     return Found;
 }
 
-TEST(WineInstaller, SilentInstallRunsAndSilentUninstallLeavesNoFile) {
-    if (!fs::exists(WinDir + "/korva.exe")) GTEST_SKIP() << "no Windows build in " << WinDir;
-    for (const char* Tool : {"wine", "wineserver", "wineboot"})
+void InstallRunUninstall(const Installer& I) {
+    if (!fs::exists(I.Dir + "/korva.exe")) GTEST_SKIP() << "no Windows build in " << I.Dir;
+    for (const char* Tool : {"wine", "wineserver"})
         if (!OnPath(Tool)) GTEST_SKIP() << "not at hand: " << Tool;
     // The Windows build is there: its installer must be too.
-    ASSERT_TRUE(fs::exists(Installer)) << Installer << " (cpack -G NSIS in build-win)";
-    fs::remove_all(Prefix);
+    ASSERT_TRUE(fs::exists(Setup(I))) << Setup(I) << " (cpack -G NSIS in " << I.Dir << ")";
+    const std::string Home = Prefix(I) + "/drive_c/" + I.ProgramDir + "/korva";
+    const std::string Menu = Prefix(I) + "/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/korva";
+    const std::string Desktop = Prefix(I) + "/drive_c/users/Public/Desktop";
+    fs::remove_all(Prefix(I));
     int Status = 0;
-    InPrefix("wineboot -i", &Status);
+    Wine(I, "wineboot -i", &Status);
 
-    InPrefix("wine '" + Installer + "' /S", &Status);
+    Wine(I, "'" + Setup(I) + "' /S", &Status);
     ASSERT_EQ(Status, 0);
     for (const char* File : {"bin/korva.exe", "bin/korva-sim.exe", "bin/korva-server.exe", "bin/korva-traza.exe",
-                             "manuales/korva.html", "manuales/korva-sim.html", "LEEME.txt",
-                             "desarrollo/korvalink.dll", "desarrollo/include/korvalink.h",
-                             "desarrollo/lib/libkorvalink.dll.a", "desarrollo/lib/korvalink.lib",
-                             "desarrollo/lib/korvalink.def", "desarrollo/ejemplos/c/korva_status.c"})
+                             "manuales/korva.html", "manuales/korva-server.html", "manuales/korva-traza.html",
+                             "LEEME.txt", "LICENSE.txt", "desarrollo/manuales/korva-sim.html",
+                             "desarrollo/manuales/link-protocol.html", "desarrollo/korvalink.dll",
+                             "desarrollo/include/korvalink.h", "desarrollo/lib/libkorvalink.dll.a",
+                             "desarrollo/lib/korvalink.lib", "desarrollo/lib/korvalink.def",
+                             "desarrollo/ejemplos/c/korva_status.c"})
         EXPECT_TRUE(fs::exists(Home + "/" + File)) << File;
+    // The technician's manuals are the technician's; the developers' pages
+    // are under desarrollo.
+    EXPECT_FALSE(fs::exists(Home + "/manuales/korva-sim.html"));
+    EXPECT_FALSE(fs::exists(Home + "/manuales/link-protocol.html"));
     std::string Guide = ReadFile(Home + "/manuales/korva.html");
     EXPECT_NE(Guide.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(Guide.find("guía del técnico"), std::string::npos);
@@ -78,29 +113,82 @@ TEST(WineInstaller, SilentInstallRunsAndSilentUninstallLeavesNoFile) {
     EXPECT_EQ(Readme.find(std::string("\n")), Readme.find("\r\n") + 1) << "not CR LF";
     // The part for point-of-sale developers follows the start guide.
     EXPECT_NE(Readme.find("korvalink.dll"), std::string::npos);
-    bool Entries = false;
-    for (const auto& Folder : fs::directory_iterator(Menu))
-        if (fs::exists(Folder.path() / "korva (impresor simulado).lnk")) {
-            Entries = true;
-            EXPECT_TRUE(fs::exists(Folder.path() / "korva (buscar el impresor).lnk"));
-            EXPECT_TRUE(fs::exists(Folder.path() / "Manual de korva.lnk"));
-        }
-    EXPECT_TRUE(Entries) << "no Start-menu entries under " << Menu;
+    EXPECT_NE(ReadFile(Home + "/LICENSE.txt").find("MIT License\r\n"), std::string::npos);
 
-    std::string Version = InPrefix("wine 'C:\\Program Files\\korva\\bin\\korva-sim.exe' --version", &Status);
+    for (const char* Entry : {"korva (impresor simulado)", "korva (buscar el impresor)", "Manual de korva",
+                              "Manual de korva-server", "Manual de korva-traza", "LEEME", "Desinstalar korva",
+                              "desarrollo/Manual de korva-sim", "desarrollo/Protocolo de enlace"})
+        EXPECT_TRUE(fs::exists(Menu + "/" + Entry + ".lnk")) << Entry;
+    EXPECT_FALSE(fs::exists(Menu + "/Manual de korva-sim.lnk"));
+    EXPECT_TRUE(fs::exists(Desktop + "/korva (impresor simulado).lnk"));
+
+    std::string Bin = std::string("C:\\") + I.ProgramDir + "\\korva\\bin\\";
+    std::string Version = Wine(I, "'" + Bin + "korva-sim.exe' --version", &Status);
     EXPECT_EQ(Status, 0);
     EXPECT_NE(Version.find("korva-sim " KORVA_VERSION), std::string::npos) << Version;
-    std::string Usage = InPrefix("wine 'C:\\Program Files\\korva\\bin\\korva.exe' -u", &Status);
+    std::string Usage = Wine(I, "'" + Bin + "korva.exe' -u", &Status);
     EXPECT_EQ(Status, 1);
     EXPECT_NE(Usage.find("-p port"), std::string::npos) << Usage;
 
     // The uninstaller copies itself away and returns at once: its work is
-    // waited for.
-    InPrefix("wine 'C:\\Program Files\\korva\\Desinstalar.exe' /S", &Status);
+    // waited for, then the wine server, which writes the registry out.
+    Wine(I, "'C:\\" + std::string(I.ProgramDir) + "\\korva\\Desinstalar.exe' /S", &Status);
     EXPECT_EQ(Status, 0);
-    for (int i = 0; i < 120 && !Leftovers().empty(); i++) usleep(500000);
-    EXPECT_EQ(Leftovers(), "");
-    InPrefix("wineserver -k", &Status);
+    for (int i = 0; i < 120 && !Leftovers(I).empty(); i++) usleep(500000);
+    EXPECT_EQ(Leftovers(I), "");
+    InPrefix(I, "wineserver -w", &Status);
+    for (const char* Hive : {"/system.reg", "/user.reg"}) {
+        std::string Registry = ReadFile(Prefix(I) + Hive);
+        EXPECT_FALSE(Registry.empty()) << Hive;
+        EXPECT_EQ(Registry.find("korva"), std::string::npos) << Hive << ": a key of korva stays";
+    }
+    InPrefix(I, "wineserver -k", &Status);
+}
+
+TEST(WineInstaller, X64SilentInstallRunsAndSilentUninstallLeavesNothing) { InstallRunUninstall(X64); }
+
+TEST(WineInstallerX86, SilentInstallRunsAndSilentUninstallLeavesNothing) { InstallRunUninstall(X86); }
+
+// What a user reads in the installer is written in its script (NSIS's own
+// pages come from its Spanish language file): the quoted texts of the
+// script CPack made, comments aside, carry none of the English words of
+// CPack's own template and defaults. Paths and registry keys (with a
+// slash or a backslash) and NSIS's section name "Uninstall" are not shown to anyone.
+TEST(WineInstaller, ScriptOfTheInstallerSpeaksSpanish) {
+    std::string Script;
+    std::error_code e;
+    for (fs::recursive_directory_iterator it(X64.Dir + "/_CPack_Packages", e), end; !e && it != end;
+         it.increment(e))
+        if (it->path().filename() == "project.nsi") Script = ReadFile(it->path().string());
+    if (Script.empty()) GTEST_SKIP() << "no installer made in " << X64.Dir;
+    EXPECT_NE(Script.find("!insertmacro MUI_LANGUAGE \"Spanish\""), std::string::npos);
+    EXPECT_NE(Script.find("Target amd64-unicode"), std::string::npos);
+    EXPECT_NE(Script.find("Acceso directo en el escritorio"), std::string::npos);
+    EXPECT_NE(Script.find("korva ya está instalado"), std::string::npos);
+    static const char* const English[] = {
+        "install", "uninstall", "desktop", "icon", "license", "licence", "create", "add", "remove",
+        "warning", "error", "already", "choose", "folder", "shortcut", "next", "back", "cancel",
+        "finish", "click", "please", "the", "to", "of", "and", "not", "do", "for", "with", "system",
+        "user", "users", "all", "current", "components", "too long", "manual for", "protocol",
+        "english", nullptr};
+    const std::regex Quoted("\"([^\"]*)\"|'([^']*)'");
+    size_t Start = 0;
+    while (Start < Script.size()) {
+        size_t End = Script.find('\n', Start);
+        if (End == std::string::npos) End = Script.size();
+        std::string Line = Script.substr(Start, End - Start);
+        Start = End + 1;
+        size_t First = Line.find_first_not_of(" \t\r\xEF\xBB\xBF");
+        if (First == std::string::npos || Line[First] == ';' || Line[First] == '#') continue;
+        for (std::sregex_iterator m(Line.begin(), Line.end(), Quoted), none; m != none; ++m) {
+            std::string Text = (*m)[1].matched ? (*m)[1].str() : (*m)[2].str();
+            if (Text.find_first_of("\\/") != std::string::npos || Text == "Uninstall") continue;
+            for (char& c : Text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (const char* const* Word = English; *Word != nullptr; Word++)
+                EXPECT_FALSE(std::regex_search(Text, std::regex(std::string("\\b") + *Word + "\\b")))
+                    << "English \"" << *Word << "\" in: " << Line;
+        }
+    }
 }
 
 }  // namespace

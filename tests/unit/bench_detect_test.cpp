@@ -33,6 +33,7 @@
 #include "bench/builder.h"
 #include "bench/maintenance.h"
 #include "bench/ivas.h"
+#include "bench/sending.h"
 #include "console/console.h"
 #include "link/frame.h"
 #include "korvalink.h"
@@ -555,8 +556,8 @@ TEST_F(SpeedChange, AnUnansweredChangeKeepsThePort) {
     Console::Scripted::PushText("19200\r ");
     ChangeBauds(VER_KAL);
     const std::string out = Console::Scripted::Output();
-    EXPECT_NE(out.find("Error de comunicación con el impresor !\n"
-                       "La velocidad local sigue en 9600 baudios.\n"),
+    EXPECT_NE(out.find("Error de comunicación con el impresor !\n" + std::string(LinkChecks) +
+                       "\nLa velocidad local sigue en 9600 baudios.\n"),
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("Respuesta"), std::string::npos) << out;

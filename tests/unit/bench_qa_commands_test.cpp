@@ -6,6 +6,7 @@
 #include "console/scripted.h"
 #include "bench/state.h"
 #include "bench/maintenance.h"
+#include "bench/sending.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "korvalink.h"
@@ -36,7 +37,8 @@ TEST_F(Maintenance, AckIsSentQuietlyOrItsFailureShown) {
     CommHandler = -1;
     SendACK();
     EXPECT_EQ(Console::Scripted::Output(),
-              "Error de comunicación con el impresor !\n\nPresione una tecla para continuar...");
+              "Error de comunicación con el impresor !\n" + std::string(LinkChecks) +
+                  "\n\nPresione una tecla para continuar...");
     EXPECT_EQ(Console::Scripted::Pending(), 0u);
 }
 

@@ -149,12 +149,14 @@ TEST(ReadOptions, DollarNamesTakeTheEnvironment) {
 TEST(ReadOptions, ValuesThatWouldBeCutAreRefused) {
     const std::string Long100(100, 'x');
     const std::string Long512(512, 'x');
+    // A file's path may be as long as the platform takes.
+    const std::string LongPath(platform::PathBytes, 'x');
     const struct {
         std::vector<std::string> Args;
         const char* Shown;
     } Cases[] = {
-        {{"-l", Long100}, "Valor inválido para -l: "},
-        {{"-s", Long100}, "Valor inválido para -s: "},
+        {{"-l", LongPath}, "Valor inválido para -l: "},
+        {{"-s", LongPath}, "Valor inválido para -s: "},
         {{"-m", Long100}, "Valor inválido para -m: "},
         {{"-c", Long100}, "Valor inválido para -c: "},
         {{"-p", Long512}, "Valor inválido para -p: "},
@@ -180,6 +182,10 @@ TEST(ReadOptions, ValuesThatWouldBeCutAreRefused) {
     EXPECT_EQ(std::string(Modelo), Long100.substr(1));
     EXPECT_EQ(std::string(PortName), Long512.substr(1));
     EXPECT_EQ(std::string(IPServer), Long100.substr(1));
+    // A path of 300 characters, longer than the model's or the host's field.
+    const std::string Path300 = "carpeta de trabajo/" + std::string(281, 'y');
+    ASSERT_EQ(Read({"-p", "sim", "-s", Path300}), 0);
+    EXPECT_EQ(std::string(CommandsFile), Path300);
 }
 
 // -p ADDR:PORT names the converter and its port; the port written with the
@@ -245,6 +251,23 @@ TEST(FISdebug, AppendsStampedLinesAndEchoesWhenVerbose) {
     EXPECT_EQ(Log.substr(15, Log.find(End) - 15), "Controlador fiscal detectado a 9600 baudios");
     EXPECT_NE(Log.find(": segunda" + End), std::string::npos);
     EXPECT_NE(Shown.find("Controlador fiscal detectado a 9600 baudios\n"), std::string::npos);
+}
+
+// The port question of a double-click start takes what -p takes for a
+// printer; anything else is asked again.
+TEST(PortQuestion, TakesPortsAndRefusesTheRest) {
+    const struct {
+        const char* Answer;
+        bool Taken;
+    } Cases[] = {
+        {"5", true},          {"12", true},       {"sim", true},   {"sim:lem", true},
+        {"auto", true},       {"192.168.0.10", true}, {"192.168.0.10:20000", true},
+        {"siete", false},     {"0", false},       {"-5", false},   {"5 y 6", false},
+        {"simulado", false},  {"COM", false},
+    };
+    for (const auto& c : Cases) EXPECT_EQ(IsPortAnswer(c.Answer), c.Taken) << c.Answer;
+    // COM5 is a port where the system names ports so.
+    EXPECT_EQ(IsPortAnswer("COM5"), platform::SerialPortNumber("COM5") > 0);
 }
 
 }  // namespace

@@ -196,3 +196,30 @@ TEST_F(PlatformFiles, ProgramFailuresAreToldApart) {
     // Stopped, not waited for: well inside the program's ten seconds.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
+
+// Started in its own folder (Program Files, from a Start-menu shortcut), a
+// Windows program works in the user's documents instead, in a folder of its
+// own made then; started anywhere it can write, it stays there. POSIX never
+// moves.
+TEST(UserFolder, TheProgramsOwnFolderGivesWayToTheUsersDocuments) {
+    const fs::path Start = fs::current_path();
+    const fs::path Elsewhere = fs::temp_directory_path() / "korva_carpeta_de_trabajo";
+    fs::create_directories(Elsewhere);
+    fs::current_path(Elsewhere);
+    EXPECT_EQ(platform::EnterUserFolder("korva-prueba"), "");
+    EXPECT_EQ(fs::current_path(), fs::canonical(Elsewhere));
+    fs::current_path(KORVA_BIN_DIR);
+    std::string Moved = platform::EnterUserFolder("korva-prueba");
+#ifdef _WIN32
+    ASSERT_NE(Moved, "");
+    EXPECT_EQ(Moved.substr(Moved.size() - std::string("\\korva-prueba").size()), "\\korva-prueba");
+    EXPECT_TRUE(fs::is_directory(fs::u8path(Moved)));
+    EXPECT_EQ(fs::current_path(), fs::u8path(Moved));
+    fs::current_path(Start);
+    fs::remove(fs::u8path(Moved));
+#else
+    EXPECT_EQ(Moved, "");
+#endif
+    fs::current_path(Start);
+    fs::remove_all(Elsewhere);
+}

@@ -1,3 +1,4 @@
+// The tree's Spanish text of an error number; for a number it lacks,
 // strerror in the user's message language (LC_MESSAGES from the
 // environment), without changing the process's own locale, which the bench
 // leaves as "C" for its number formats.
@@ -5,6 +6,8 @@
 
 #include <locale.h>
 #include <string.h>
+
+#include "errnotext.h"
 
 namespace platform {
 
@@ -18,6 +21,7 @@ locale_t UserMessages() {
 }  // namespace
 
 std::string ErrnoWords(int Errno) {
+    if (const char* Spanish = SpanishErrnoText(Errno)) return Spanish;
     locale_t l = UserMessages();
     const char* Text = l != static_cast<locale_t>(0) ? strerror_l(Errno, l) : strerror(Errno);
     return Text != nullptr ? Text : "";

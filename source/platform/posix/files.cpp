@@ -107,6 +107,12 @@ std::string CurrentDirectory() {
     return ".";
 }
 
+std::FILE* OpenFile(const char* Path, const char* Mode) { return std::fopen(Path, Mode); }
+
+int RemoveFile(const char* Path) { return std::remove(Path); }
+
+std::string EnterUserFolder(const char*) { return std::string(); }
+
 char PathSeparator() { return '/'; }
 
 bool IsAbsolutePath(const char* Path) {

@@ -132,4 +132,9 @@ std::string SerialPortShownName(int Number) {
 // Any absolute path: a device under /dev, a pty the simulator made, a link.
 bool IsDevicePath(const char* Path) { return Path != nullptr && Path[0] == '/'; }
 
+const char* SerialPortAdvice() {
+    return "Revise que el puerto exista (ls /dev/ttyS* /dev/ttyUSB*) y que su usuario esté en el grupo "
+           "dialout (sudo usermod -aG dialout $USER, y vuelva a iniciar la sesión).";
+}
+
 }  // namespace platform

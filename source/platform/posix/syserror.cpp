@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/errors.h"
 #include "syserror_note.h"
 
 namespace platform {
@@ -28,8 +29,8 @@ void ClearSystemError() {
 int LastSystemError(char* Text, size_t Size) {
     int code = NameFailure != 0 ? NameFailure : errno;
     if (Text != nullptr && Size > 0) {
-        const char* what = NameFailure != 0 ? gai_strerror(code) : code != 0 ? std::strerror(code) : "";
-        std::snprintf(Text, Size, "%s", what);
+        std::string what = NameFailure != 0 ? gai_strerror(code) : code != 0 ? ErrnoWords(code) : "";
+        std::snprintf(Text, Size, "%s", what.c_str());
     }
     return code;
 }

@@ -1,16 +1,19 @@
 // Windows gives its messages in the user's language through FormatMessage;
-// the C library's errno texts exist only in English.
+// the C library's errno texts exist only in English: the tree's Spanish
+// table stands for them.
 #include "platform/errors.h"
 
 #include <windows.h>
 
 #include <cstring>
 
+#include "errnotext.h"
 #include "wide.h"
 
 namespace platform {
 
 std::string ErrnoWords(int Errno) {
+    if (const char* Spanish = SpanishErrnoText(Errno)) return Spanish;
     const char* Text = std::strerror(Errno);
     return Text != nullptr ? Text : "";
 }

@@ -6,6 +6,7 @@
 #include <shlwapi.h>
 #undef DELETE  // winnt.h's access right; the console has a key of that name
 
+#include <cwchar>
 #include <string>
 
 #include "platform/cp850.h"
@@ -17,6 +18,13 @@ const char* LineEnd() { return "\r\n"; }
 
 using platform::win32::Utf8;
 using platform::win32::Wide;
+
+std::FILE* OpenFile(const char* Path, const char* Mode) {
+    if (Path == nullptr || Mode == nullptr) return nullptr;
+    return _wfopen(Wide(Path).c_str(), Wide(Mode).c_str());
+}
+
+int RemoveFile(const char* Path) { return Path != nullptr ? _wremove(Wide(Path).c_str()) : -1; }
 
 struct DirStream {
     HANDLE Find;
@@ -104,6 +112,56 @@ std::string CurrentDirectory() {
     return Utf8(Buffer.c_str());
 }
 
+// The folder of this program's own file.
+static std::wstring ProgramFolder() {
+    wchar_t Buffer[32768];
+    DWORD n = GetModuleFileNameW(nullptr, Buffer, sizeof Buffer / sizeof Buffer[0]);
+    if (n == 0 || n >= sizeof Buffer / sizeof Buffer[0]) return std::wstring();
+    std::wstring Path(Buffer, n);
+    size_t Slash = Path.find_last_of(L"\\/");
+    return Slash == std::wstring::npos ? std::wstring() : Path.substr(0, Slash);
+}
+
+// Whether a file can be made in the working directory (the folder's rights
+// tell only after the system weighed every rule: trying is the one answer).
+static bool WorkingFolderWritable() {
+    wchar_t Name[64];
+    swprintf(Name, sizeof Name / sizeof Name[0], L"korva-%lu.tmp", (unsigned long)GetCurrentProcessId());
+    HANDLE h = CreateFileW(Name, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
+}
+
+// The user's documents folder as the Explorer keeps it (moved elsewhere
+// too), without the shell's DLL.
+static std::wstring DocumentsFolder() {
+    wchar_t Buffer[32768];
+    DWORD Size = sizeof Buffer;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+                     L"Personal", RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ, nullptr, Buffer, &Size) == ERROR_SUCCESS &&
+        Buffer[0] != 0)
+        return Buffer;
+    DWORD n = GetEnvironmentVariableW(L"USERPROFILE", Buffer, sizeof Buffer / sizeof Buffer[0]);
+    if (n == 0 || n >= sizeof Buffer / sizeof Buffer[0]) return std::wstring();
+    return std::wstring(Buffer, n) + L"\\Documents";
+}
+
+std::string EnterUserFolder(const char* Name) {
+    std::wstring Here = Wide(CurrentDirectory());
+    std::wstring Own = ProgramFolder();
+    bool InOwnFolder = !Own.empty() && CompareStringOrdinal(Here.c_str(), -1, Own.c_str(), -1, TRUE) == CSTR_EQUAL;
+    if (!InOwnFolder && WorkingFolderWritable()) return std::string();
+    std::wstring Documents = DocumentsFolder();
+    if (Documents.empty()) return std::string();
+    std::wstring Folder = Documents + L"\\" + Wide(Name);
+    CreateDirectoryW(Documents.c_str(), nullptr);
+    CreateDirectoryW(Folder.c_str(), nullptr);
+    if (!SetCurrentDirectoryW(Folder.c_str())) return std::string();
+    return Utf8(Folder.c_str());
+}
+
 char PathSeparator() { return '\\'; }
 
 bool IsAbsolutePath(const char* Path) {
@@ -117,10 +175,14 @@ std::string CanonicalPath(const char* Path) {
     if (Path == nullptr) return std::string();
     // Devices (\\.\COM3) are their own one name.
     if (Path[0] == '\\' && Path[1] == '\\') return Path;
-    char full[MAX_PATH];
-    DWORD n = GetFullPathNameA(Path, sizeof full, full, nullptr);
-    if (n == 0 || n >= sizeof full) return Path;
-    return full;
+    std::wstring Name = Wide(Path);
+    DWORD n = GetFullPathNameW(Name.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return Path;
+    std::wstring Full((size_t)n, L'\0');
+    n = GetFullPathNameW(Name.c_str(), n, &Full[0], nullptr);
+    if (n == 0 || n >= Full.size()) return Path;
+    Full.resize(n);
+    return Utf8(Full.c_str());
 }
 
 // The file's volume and index, as NTFS tells one file from another.

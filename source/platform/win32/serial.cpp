@@ -261,4 +261,9 @@ bool IsDevicePath(const char* Path) {
     return Path != nullptr && std::strncmp(Path, "\\\\.\\", 4) == 0;
 }
 
+const char* SerialPortAdvice() {
+    return "Revise en el Administrador de dispositivos, en \"Puertos (COM y LPT)\", el número del puerto, "
+           "y que ningún otro programa lo tenga abierto.";
+}
+
 }  // namespace platform

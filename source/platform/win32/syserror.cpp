@@ -6,6 +6,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
+
+#include "platform/errors.h"
 
 namespace platform {
 
@@ -20,11 +23,10 @@ int LastSystemError(char* Text, size_t Size) {
     if (Text != nullptr && Size > 0) {
         Text[0] = 0;
         if (code != 0) {
-            DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                     static_cast<DWORD>(code), 0, Text, static_cast<DWORD>(Size), nullptr);
-            // The system's text ends with a line break.
-            while (n > 0 && (Text[n - 1] == '\n' || Text[n - 1] == '\r' || Text[n - 1] == ' ')) Text[--n] = 0;
-            if (n == 0) std::snprintf(Text, Size, "error %d", code);
+            // In UTF-8, the tree's spelling, whatever the ANSI code page.
+            std::string Words = SystemErrorWords(code);
+            if (Words.empty()) std::snprintf(Text, Size, "error %d", code);
+            else std::snprintf(Text, Size, "%s", Words.c_str());
         }
     }
     return code;

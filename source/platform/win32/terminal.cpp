@@ -209,7 +209,15 @@ static void WriteUtf8(HANDLE h, const std::string& utf8) {
         }
         return;
     }
-    std::string text = InCodePage(utf8, RedirectedCodePage());
+    // A file or a pipe gets Windows' line end, CR LF, as every text the
+    // programs write there (a CR LF already there stays as it is).
+    std::string text;
+    std::string paged = InCodePage(utf8, RedirectedCodePage());
+    text.reserve(paged.size() + paged.size() / 16);
+    for (size_t i = 0; i < paged.size(); i++) {
+        if (paged[i] == '\n' && (i == 0 || paged[i - 1] != '\r')) text += '\r';
+        text += paged[i];
+    }
     const char* p = text.data();
     DWORD left = (DWORD)text.size(), done = 0;
     while (left > 0 && WriteFile(h, p, left, &done, nullptr) && done > 0) {

@@ -11,6 +11,13 @@ int SendFiscalCommand(const char* Command, const char* const* Respuestas);
 // A converter or print-server link is open, or opened again now ("Conectando
 // con ..."): false when it cannot be. Other links are always ready.
 bool LinkReady();
+// "Error abriendo PATH, errno N (the system's words)" on standard output.
+void ShowOpenFailure(const char* Path, int Err);
+// "Error de comunicación con el impresor !", then what to check, then the
+// key wait.
+void CommunicationError();
+// What to check when the printer does not answer: one line.
+extern const char LinkChecks[];
 // Closes a converter or print-server link that failed, so that the next
 // exchange opens a new one.
 void DropLink();

@@ -2,6 +2,8 @@
 // of the run.
 #pragma once
 
+#include <string>
+
 #include "korvalink.h"
 
 int KorvaMain(int argc, char* argv[]);
@@ -13,6 +15,10 @@ void done();
 // text); answers 0, -1 when the usage text is due, or -2 when a value was
 // refused (the reason is on the screen).
 int ReadOptions(int argc, char* argv[]);
+// What the port question of a double-click start takes: a COM number or
+// name, sim[:KEY], auto, a converter's address or a device path. Anything
+// else is asked again, with a hint.
+bool IsPortAnswer(const std::string& Port);
 // Sets the link description of the menu header: the host of a converter or
 // server link, otherwise the speed the serial link runs at (BaudRate).
 void SetCommParams();

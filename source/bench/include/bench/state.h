@@ -4,10 +4,12 @@
 #pragma once
 #include <string>
 
+#include "platform/files.h"
+
 // ---- state of a run (start-up) --------------------------------------------
 extern int Verbose;
 extern int LogFileEnabled;
-extern char LogFile[100];
+extern char LogFile[platform::PathBytes];
 extern char Modelo[100];
 extern char PortName[512];
 extern int ComPort;
@@ -17,7 +19,7 @@ extern int NetClientMode;
 extern char IPServer[100];
 extern int PortServer;
 extern int SaveCommands;
-extern char CommandsFile[100];
+extern char CommandsFile[platform::PathBytes];
 extern int TimeMeasurement;
 extern int UtilizarProtocoloEpson;
 extern long BaudRate;

@@ -1,6 +1,8 @@
 // Directories, file kinds and wildcard matching of file names: what the
 // file-name completion and the sequence player need from the file system.
 #pragma once
+#include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -8,6 +10,23 @@ namespace platform {
 // The one line end of every text file the programs write on this platform:
 // CR LF on Windows, LF on POSIX. Readers take either.
 const char* LineEnd();
+
+// Room for the longest path this platform takes, in bytes of UTF-8 with
+// its 0: Windows' 32767 UTF-16 units (three bytes each at most), POSIX's
+// PATH_MAX. Longer or not is the system's to say, when the file is opened.
+#ifdef _WIN32
+constexpr size_t PathBytes = 32767 * 3 + 1;
+#else
+constexpr size_t PathBytes = 4096;
+#endif
+
+// Opens a file by its UTF-8 name with std::fopen's modes; on Windows
+// through the wide-character call (_wfopen), so that any name opens
+// whatever the system's ANSI code page. Null with errno set on failure.
+std::FILE* OpenFile(const char* Path, const char* Mode);
+
+// Deletes a file by its UTF-8 name, as std::remove: 0, or -1 with errno.
+int RemoveFile(const char* Path);
 
 // An open directory listing.
 struct DirStream;
@@ -44,6 +63,14 @@ std::string TypedName(const char* NameOnDisk);
 
 // The working directory, or "." when it cannot be read.
 std::string CurrentDirectory();
+
+// A program started from a shortcut or the Explorer on Windows must not
+// work in its own folder (Program Files, where a user cannot write): when
+// the working directory is the program's folder, or cannot be written, it
+// becomes Name inside the user's documents folder, made when missing.
+// Answers that folder (UTF-8), or empty when the working directory stays
+// (always on POSIX, where a terminal gives the user's own folder).
+std::string EnterUserFolder(const char* Name);
 
 // True when both paths name one existing file (the same device and inode;
 // on Windows the same volume and file index), whatever their spelling or

@@ -50,6 +50,10 @@ int SerialPortNumber(const char* Text);
 // The name a user knows port Number by ("COM5"; "/dev/ttyS4").
 std::string SerialPortShownName(int Number);
 
+// One line that tells a technician where to look when a port does not
+// open: the Device Manager on Windows, the dialout group on Linux.
+const char* SerialPortAdvice();
+
 // True when Path names a device directly (what SerialOpen takes as it is),
 // rather than a port number, an address or a simulated printer.
 bool IsDevicePath(const char* Path);

@@ -30,6 +30,10 @@ extern const char PrintServerUsage[];
 // Opens the printer link the options name and applies its settings: the
 // korvalink handle, or a negative code.
 int OpenPrinterLink(const PrintServerOptions& O);
+// Why the printer did not open, for a person: the port as its user knows it
+// ("COM7" for -p 7 on Windows), what failed, the system's reason, and for a
+// serial port where to look.
+std::string PrinterOpenFailure(const PrintServerOptions& O, int Result);
 
 // Serves clients on the listening socket until *Stop is set. Printer is an
 // open link handle; the server may open it again after the link was lost.

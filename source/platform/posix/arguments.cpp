@@ -1,0 +1,7 @@
+#include "platform/arguments.h"
+
+namespace platform {
+
+void Utf8Arguments(int&, char**&) {}
+
+}  // namespace platform
