@@ -1,6 +1,7 @@
 # The rest of the zip's desarrollo\ for point-of-sale developers, beside
 # what cmake/windows-dll.cmake lays out there:
-#   korvalink.html            korvalink(3) as an HTML page (groff's html device)
+#   manuales\korvalink.html  korvalink(3) as an HTML page (groff's html
+#                             device), beside the protocol's page
 #   lib\libkorvalink.a        the static library for mingw (KORVALINK_STATIC),
 #                             without its debug information
 #   lib\cmake\korvalink\      find_package(korvalink): korvalink::korvalink and
@@ -30,7 +31,7 @@ add_custom_command(OUTPUT ${korvalink_html}
   COMMENT "korvalink(3) as korvalink.html"
   VERBATIM)
 add_custom_target(korvalink_html ALL DEPENDS ${korvalink_html})
-install(FILES ${korvalink_html} DESTINATION desarrollo)
+install(FILES ${korvalink_html} DESTINATION desarrollo/manuales)
 
 add_library(korvalink_static STATIC ${korvalink_objects})
 set_target_properties(korvalink_static PROPERTIES OUTPUT_NAME korvalink)

@@ -103,13 +103,13 @@ if [ -n "$zip" ]; then
   # CMake package, the Python wheel with this DLL, the NuGet package with
   # both DLLs and the Linux library.
   if [ $arch = x64 ]; then tag=win_amd64 bits=64; else tag=win32 bits=32; fi
-  for f in korvalink.html lib/libkorvalink.a lib/cmake/korvalink/korvalinkConfig.cmake \
+  for f in manuales/korvalink.html lib/libkorvalink.a lib/cmake/korvalink/korvalinkConfig.cmake \
            lib/cmake/korvalink/korvalinkConfigVersion.cmake ejemplos/c/CMakeLists.txt \
            "python/korvalink-*-py3-none-$tag.whl" python/python.md "nuget/Korva.Link.*.nupkg" nuget/dotnet.md; do
     # shellcheck disable=SC2086
     if ls "$dev"/$f >/dev/null 2>&1; then ok "$arch: desarrollo/$f"; else bad "$arch: falta desarrollo/$f"; fi
   done
-  grep -q 'OpenSimFiscal' "$dev/korvalink.html" && ok "$arch: korvalink.html describe las funciones" ||
+  grep -q 'OpenSimFiscal' "$dev/manuales/korvalink.html" && ok "$arch: korvalink.html describe las funciones" ||
     bad "$arch: korvalink.html sin OpenSimFiscal"
   exports() { objdump -p "$1" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/ s/^\s*\[ *[0-9]*\] //p' | sort; }
   exports "$dev/korvalink.dll" >"$work/zip_exports"
