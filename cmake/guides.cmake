@@ -5,9 +5,9 @@
 # is part of the default build, so an install or a package always has them.
 # Without cmark-gfm the list is empty: the Windows package refuses to be made
 # then, a Linux build just goes without the pages.
-find_program(KORVA_CMARK cmark-gfm)
+find_program(KORVA_CMARK_GFM cmark-gfm)
 set(korva_guides_html)
-if(NOT KORVA_CMARK)
+if(NOT KORVA_CMARK_GFM)
   message(WARNING "cmark-gfm not found (Debian package cmark-gfm): no HTML pages of the guides")
   return()
 endif()
@@ -17,7 +17,7 @@ foreach(name ${korva_guide_names})
   set(page ${CMAKE_BINARY_DIR}/guides/${name}.html)
   add_custom_command(
     OUTPUT ${page}
-    COMMAND ${CMAKE_COMMAND} -DCMARK=${KORVA_CMARK} -DSOURCE=${CMAKE_SOURCE_DIR}/docs/${name}.md
+    COMMAND ${CMAKE_COMMAND} -DCMARK=${KORVA_CMARK_GFM} -DSOURCE=${CMAKE_SOURCE_DIR}/docs/${name}.md
             -DPAGE=${page} -P ${CMAKE_SOURCE_DIR}/cmake/guide-page.cmake
     DEPENDS ${CMAKE_SOURCE_DIR}/docs/${name}.md ${CMAKE_SOURCE_DIR}/cmake/guide-page.cmake
     COMMENT "Guide ${name}.html"

@@ -91,7 +91,8 @@ install(TARGETS korvalink_shared korvalink_static EXPORT korvalinkTargets
   LIBRARY DESTINATION ${korva_libdir} COMPONENT lib NAMELINK_COMPONENT dev
   ARCHIVE DESTINATION ${korva_libdir} COMPONENT dev
   INCLUDES DESTINATION include)
-install(FILES source/link/include/korvalink.h ${CMAKE_BINARY_DIR}/generated/link/korvalink_version.h
+install(FILES source/link/include/korvalink.h source/link/include/korvalink.hpp
+              ${CMAKE_BINARY_DIR}/generated/link/korvalink_version.h
         DESTINATION include COMPONENT dev)
 install(EXPORT korvalinkTargets NAMESPACE korvalink:: DESTINATION ${korva_libdir}/cmake/korvalink
         COMPONENT dev)
@@ -162,6 +163,12 @@ endif()
 install(FILES docs/link-protocol.md DESTINATION share/doc/libkorvalink-dev COMPONENT dev)
 install(DIRECTORY examples DESTINATION share/doc/libkorvalink-dev COMPONENT dev
         PATTERN "__pycache__" EXCLUDE PATTERN "build" EXCLUDE)
+# korva-server as a service, one instance a printer, run by its own user
+# (made by the package's postinst); an example of its configuration.
+install(FILES cmake/package/korva-server@.service DESTINATION /lib/systemd/system COMPONENT programs)
+install(FILES cmake/package/servidor-ejemplo.conf DESTINATION share/doc/korva
+        COMPONENT programs)
+install(FILES docs/alertas.yml DESTINATION share/korva COMPONENT programs)
 # bash-completion loads a file by the command's name; one file serves all four.
 foreach(program korva korva-sim korva-server korva-traza)
   install(FILES scripts/completion/korva DESTINATION share/bash-completion/completions
@@ -200,6 +207,8 @@ korvalink, la biblioteca de enlace con impresores fiscales.")
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "bash-completion, man-db")
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "adduser")
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_CONTROL_EXTRA "${CMAKE_SOURCE_DIR}/cmake/package/postinst")
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "banco de pruebas de impresores fiscales
 korva envía comandos a un impresor fiscal por puerto serie o TCP y muestra
 sus respuestas; korva-sim simula un impresor y korva-server lo comparte en

@@ -39,6 +39,8 @@ endforeach()
 # The licence, in CR LF as every text file of the package.
 configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
+# korva-server's alert rules for a chain's Prometheus.
+install(FILES docs/alertas.yml DESTINATION prometheus)
 # LEEME.txt: the start guide, then the part for point-of-sale developers
 # (korvalink.dll, cmake/windows-dll.cmake).
 set(korva_leeme_parts ${CMAKE_SOURCE_DIR}/docs/LEEME.txt ${CMAKE_SOURCE_DIR}/docs/LEEME-korvalink.txt)

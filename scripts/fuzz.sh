@@ -49,25 +49,43 @@ max_len() {
 
 crashes=$build/crashes
 mkdir -p "$crashes"
+# One target: its report in $build/$t.report, its crashes copied to
+# $crashes, and $build/$t.failed when it crashed.
+fuzz_one() {
+  local t=$1 seeds=tests/fuzz/corpus/$1 work=$build/corpus/$1 scratch
+  local dict=()
+  mkdir -p "$work" "$seeds"
+  if [ -f "tests/fuzz/$t.dict" ]; then dict=(-dict="tests/fuzz/$t.dict"); fi
+  rm -f "$build/$t.failed"
+  {
+    echo "== $t: ${seconds}s"
+    # Crashes land in a scratch folder first, so that only this run's are told.
+    scratch=$(mktemp -d)
+    if ! "$build/$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=25 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$scratch/$t-" "${dict[@]}" \
+        "$work" "$seeds" >"$build/$t.log" 2>&1; then
+      touch "$build/$t.failed"
+      tail -n 40 "$build/$t.log"
+    fi
+    grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done)' "$build/$t.log" || true
+    if compgen -G "$scratch/*" >/dev/null; then cp "$scratch"/* "$crashes"/; fi
+    rm -rf "$scratch"
+  } >"$build/$t.report" 2>&1
+}
+
+# A target searches on one core: as many at once as there are jobs, each
+# for its whole time, so the run takes less time and finds as much.
+running=0
+for t in "${targets[@]}"; do
+  if [ $running -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  fuzz_one "$t" &
+  running=$((running + 1))
+done
+wait
 failed=()
 for t in "${targets[@]}"; do
-  seeds=tests/fuzz/corpus/$t
-  work=$build/corpus/$t
-  mkdir -p "$work" "$seeds"
-  dict=()
-  if [ -f "tests/fuzz/$t.dict" ]; then dict=(-dict="tests/fuzz/$t.dict"); fi
-  echo "== $t: ${seconds}s"
-  # Crashes land in a scratch folder first, so that only this run's are told.
-  scratch=$(mktemp -d)
-  if ! "$build/$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=25 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$scratch/$t-" "${dict[@]}" \
-      "$work" "$seeds" >"$build/$t.log" 2>&1; then
-    failed+=("$t")
-    tail -n 40 "$build/$t.log" >&2
-  fi
-  grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done)' "$build/$t.log" || true
-  if compgen -G "$scratch/*" >/dev/null; then cp "$scratch"/* "$crashes"/; fi
-  rm -rf "$scratch"
+  cat "$build/$t.report"
+  [ -e "$build/$t.failed" ] && failed+=("$t")
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

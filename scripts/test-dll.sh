@@ -8,10 +8,16 @@
 # the in-process printer and against the Linux korva-sim --tcp 0 (build/);
 # then the zip's developer kit: its files, and a C program built with its
 # CMake package through the mingw toolchain, with the DLL and statically.
-# Usage: test-dll.sh BUILD_DIR   (WINEPREFIX may name a prefix to share)
+# With --sin-ejecutar, or for x86 where 32-bit programs do not run
+# (scripts/machine.sh), only what is read from the files: the exports, the
+# calling convention in the machine code, the DLLs it needs.
+# Usage: test-dll.sh [--sin-ejecutar] BUILD_DIR   (WINEPREFIX may name a prefix to share)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${1:?uso: test-dll.sh CARPETA_DE_BUILD}
+run=1
+[ "${1:-}" = --sin-ejecutar ] && { run=0; shift; }
+dir=${1:?uso: test-dll.sh [--sin-ejecutar] CARPETA_DE_BUILD}
+source scripts/machine.sh
 export WINEPREFIX=${WINEPREFIX:-$PWD/$dir/wineprefix}
 export WINEDEBUG=-all
 work=$(mktemp -d)
@@ -19,6 +25,7 @@ sim_pid=
 cleanup() {
   [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null
   rm -rf "$work"
+  korva_report
 }
 trap cleanup EXIT
 passed=0
@@ -42,9 +49,12 @@ if [ -s "$work/declared" ] && diff "$work/declared" "$work/exported" >"$work/dif
 else
   bad "exportaciones y korvalink.h difieren (< cabecera, > DLL)"; cat "$work/diff" >&2
 fi
-# x86: each is __stdcall, so the .def carries its bytes; x64 has one convention.
+# x86: each is __stdcall, so the .def carries its bytes, and the code of each
+# takes them off the stack; x64 has one convention.
 if [ $arch = x86 ]; then
   grep -q '^    [A-Za-z0-9]*$' "$def" && bad "x86: un nombre del .def sin @N (no es __stdcall)" || ok "x86: todas __stdcall (@N en el .def)"
+  check "x86: cada función quita de la pila los bytes de su @N (ret \$N)" \
+    bash scripts/check-stdcall.sh "$prefix-objdump" "$dll" "$def"
 else
   grep -q '@' "$def" && bad "x64: nombres decorados en el .def" || ok "x64: .def sin decorar"
 fi
@@ -55,6 +65,35 @@ if grep -qvxE 'kernel32\.dll|msvcrt\.dll|ws2_32\.dll|shlwapi\.dll|advapi32\.dll|
   bad "necesita DLL que no son del sistema: $(tr '\n' ' ' <"$work/imports")"
 else
   ok "solo DLL del sistema: $(tr '\n' ' ' <"$work/imports")"
+fi
+
+# What a developer builds against it, built here whether or not it can run:
+# the status example through the import library for Microsoft's linker,
+# linked by mingw's (both read the same import archives), and the ticket
+# example from the zip's desarrollo\ folder alone (header, import library).
+cp "$dll" "$work/"
+check "$arch: ejemplo C enlazado con korvalink.lib" "$prefix-gcc-posix" -std=c99 -Wall -Werror \
+  examples/c/korva_status.c -I source/link/include -I "$dir/generated/link" "$dir/korvalink.lib" \
+  -o "$work/status_lib.exe"
+zip=$(ls "$dir"/korva-*-windows-$arch.zip 2>/dev/null | head -n 1)
+dev=
+if [ -n "$zip" ]; then
+  unzip -q "$zip" -d "$work/zip"
+  dev=$(echo "$work"/zip/*/desarrollo)
+  check "$arch: ejemplo del ticket con lo del zip" "$prefix-gcc-posix" -std=c89 -Wall -Werror \
+    "$dev/ejemplos/c/korva_ticket.c" -I "$dev/include" "$dev/lib/libkorvalink.dll.a" -o "$dev/ticket.exe"
+else
+  bad "$arch: no hay zip en $dir"
+fi
+
+if [ $run = 1 ] && [ $arch = x86 ] && [ "$KORVA_32BIT" = 0 ]; then run=0; fi
+if [ $run = 0 ]; then
+  if [ $arch = x86 ]; then
+    korva_not_run "korvalink.dll x86 bajo wine (prueba C, ejemplos, LoadLibrary, ticket del zip)"
+  fi
+  echo "dll $arch (sin ejecutar): $passed passed, $failed failed"
+  [ "$failed" = 0 ]
+  exit
 fi
 
 # The Linux simulator on a free port; its first line is the address.
@@ -77,23 +116,10 @@ run_status "$arch: ejemplo C (libkorvalink.dll.a), impresor en proceso" "$dir/ko
 run_status "$arch: ejemplo C (libkorvalink.dll.a) contra korva-sim --tcp" "$dir/korva_status.exe" "$addr"
 check "$arch: LoadLibrary/GetProcAddress, impresor en proceso y korva-sim --tcp" \
   wine "$dir/c_loadlibrary_test.exe" "$dll" "$def" "$addr"
-# The import library for Microsoft's linker, linked here by mingw's (both
-# read the same import archives).
-cp "$dll" "$work/"
-check "$arch: ejemplo C enlazado con korvalink.lib" "$prefix-gcc-posix" -std=c99 -Wall -Werror \
-  examples/c/korva_status.c -I source/link/include -I "$dir/generated/link" "$dir/korvalink.lib" \
-  -o "$work/status_lib.exe"
 run_status "$arch: ejemplo C (korvalink.lib) contra korva-sim --tcp" "$work/status_lib.exe" "$addr"
-
-# What the zip gives a developer: the ticket example built from its
-# desarrollo\ folder alone (header, import library), run beside its DLL.
-zip=$(ls "$dir"/korva-*-windows-$arch.zip 2>/dev/null | head -n 1)
-if [ -n "$zip" ]; then
-  unzip -q "$zip" -d "$work/zip"
-  dev=$(echo "$work"/zip/*/desarrollo)
+# The zip's ticket example, run beside its DLL.
+if [ -n "$dev" ]; then
   ticket_ok() { grep -q '^ticket [0-9]\{8\} impreso' "$work/out"; }
-  check "$arch: ejemplo del ticket con lo del zip" "$prefix-gcc-posix" -std=c89 -Wall -Werror \
-    "$dev/ejemplos/c/korva_ticket.c" -I "$dev/include" "$dev/lib/libkorvalink.dll.a" -o "$dev/ticket.exe"
   for where in "--sim kal" "$addr"; do
     # shellcheck disable=SC2086
     if wine "$dev/ticket.exe" $where >"$work/out" 2>&1 && ticket_ok; then ok "$arch: ticket del zip ($where)"
@@ -149,8 +175,6 @@ if [ -n "$zip" ]; then
     if wine "$out/korva_ticket.exe" --sim kal >"$work/out" 2>&1 && ticket_ok; then ok "$arch: ticket de CMake (estatica $kind)"
     else bad "$arch: ticket de CMake (estatica $kind)"; cat "$work/out" >&2; fi
   done
-else
-  bad "$arch: no hay zip en $dir"
 fi
 
 exec 9>&-

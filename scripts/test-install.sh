@@ -54,7 +54,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 multiarch=$(cc -print-multiarch 2>/dev/null || true)
 libdir=lib${multiarch:+/$multiarch}
 for f in bin/korva bin/korva-sim bin/korva-server bin/korva-traza $libdir/libkorvalink.so.1 $libdir/libkorvalink.so \
-         $libdir/libkorvalink.a include/korvalink.h include/korvalink_version.h \
+         $libdir/libkorvalink.a include/korvalink.h include/korvalink.hpp include/korvalink_version.h \
          $libdir/pkgconfig/korvalink.pc \
          $libdir/cmake/korvalink/korvalinkConfig.cmake share/man/man1/korva.1.gz \
          share/man/man1/korva-sim.1.gz share/man/man1/korva-server.1.gz share/man/man1/korva-traza.1.gz \
@@ -69,7 +69,7 @@ soname=$(readelf -d "$prefix/$libdir/libkorvalink.so.1" | sed -n 's/.*SONAME.*\[
 [ "$soname" = libkorvalink.so.1 ] && ok "SONAME $soname" || bad "SONAME '$soname'"
 
 # The shared library gives out exactly the operations of its header: the C
-# ones by name, the C++ extras of namespace korvalink.
+# ones by name, the C++ extras of namespace korvalink (korvalink.hpp).
 header=$prefix/include/korvalink.h
 sh cmake/korvalink-names.sh "$header" | sort >"$work/declared"
 nm -D --defined-only "$prefix/$libdir/libkorvalink.so.1" | awk '{print $3}' | grep -v '^_Z' | sort >"$work/exported_c"
@@ -82,7 +82,7 @@ nm -D -C --defined-only "$prefix/$libdir/libkorvalink.so.1" | awk '{$1=$2=""; pr
   grep '(' | sort >"$work/exported_cxx"
 while IFS= read -r sym; do
   name=${sym#korvalink::}; name=${name%%(*}
-  if [[ $sym == korvalink::* ]] && grep -q "[ :]$name(" "$header"; then ok "nm -D: $sym"
+  if [[ $sym == korvalink::* ]] && grep -q "[ :]$name(" "$prefix/include/korvalink.hpp"; then ok "nm -D: $sym"
   else bad "nm -D: $sym no es de la cabecera"; fi
 done <"$work/exported_cxx"
 # The screen and the line editor stay out of the library.
@@ -171,10 +171,13 @@ run_ticket "ticket en Python, impresor en proceso" \
 if command -v mcs >/dev/null && command -v mono >/dev/null; then
   check "ejemplo C# compilado con mcs" mcs -nologo "$examples/csharp/KorvaTicket.cs" \
     -out:"$work/KorvaTicket.exe"
-  run_ticket "ticket en C# (P/Invoke) contra korva-sim --tcp" \
-    env LD_LIBRARY_PATH="$prefix/$libdir" mono "$work/KorvaTicket.exe" "$addr"
-  run_ticket "ticket en C# (P/Invoke), impresor en proceso" \
-    env LD_LIBRARY_PATH="$prefix/$libdir" mono "$work/KorvaTicket.exe" --sim kal
+  # With the runtime package's file alone (no libkorvalink.so of -dev).
+  mkdir -p "$work/runtime"
+  cp -L "$prefix/$libdir/libkorvalink.so.1" "$work/runtime/"
+  run_ticket "ticket en C# (P/Invoke) contra korva-sim --tcp, solo libkorvalink.so.1" \
+    env LD_LIBRARY_PATH="$work/runtime" mono "$work/KorvaTicket.exe" "$addr"
+  run_ticket "ticket en C# (P/Invoke), impresor en proceso, solo libkorvalink.so.1" \
+    env LD_LIBRARY_PATH="$work/runtime" mono "$work/KorvaTicket.exe" --sim kal
 else
   bad "mono-mcs y mono-runtime hacen falta para el ejemplo C#"
 fi
@@ -212,7 +215,10 @@ contents "$dev_deb" include/korvalink.h include/korvalink_version.h $ma/libkorva
   $ma/cmake/korvalink/korvalinkConfig.cmake share/doc/libkorvalink-dev/examples/c/korva_status.c \
   share/man/man3/korvalink.3.gz
 contents "$korva_deb" bin/korva bin/korva-sim bin/korva-server bin/korva-traza share/man/man1/korva.1.gz \
-  share/bash-completion/completions/korva-sim share/doc/korva/copyright
+  share/bash-completion/completions/korva-sim share/doc/korva/copyright share/korva/alertas.yml \
+  share/doc/korva/servidor-ejemplo.conf
+dpkg-deb -c "$korva_deb" | awk '{print $6}' | grep -qx './lib/systemd/system/korva-server@.service' &&
+  ok "$(basename "$korva_deb"): korva-server@.service" || bad "$(basename "$korva_deb") sin korva-server@.service"
 dpkg-deb --ctrl-tarfile "$lib_deb" | tar -xO ./shlibs >"$work/shlibs"
 grep -qx "libkorvalink 1 libkorvalink1 (>= $version)" "$work/shlibs" && ok "shlibs: $(cat "$work/shlibs")" ||
   { bad "shlibs"; cat "$work/shlibs" >&2; }
@@ -261,6 +267,8 @@ if [ "$(id -u)" = 0 ] && { [ "${CI:-}" = true ] || [ "${KORVA_INSTALL_DEB:-0}" =
   check_usage "korva -u" /usr/bin/korva
   check "korva-sim --help" /usr/bin/korva-sim --help
   check "man -w korva" man -w korva
+  # The service's own user, in dialout for the serial ports; nothing enabled.
+  id -nG korva 2>/dev/null | grep -qw dialout && ok "usuario korva en dialout" || bad "usuario korva en dialout"
   check "man -w 3 korvalink" man -w 3 korvalink
   check "apt-get remove" apt-get remove -y korva libkorvalink-dev libkorvalink1
   [ ! -e /usr/bin/korva ] && [ ! -e "/usr/$ma/libkorvalink.so.1" ] && [ ! -e /usr/include/korvalink.h ] &&

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "console/utils.h"
+#include "platform/localtime.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ int PreguntarAtributos(char* Buffer) {
     return ActionWrite(Buffer, &c, 1);
 }
 
-std::tm HoraLocal() {
-    std::time_t Ahora = std::time(nullptr);
-    std::tm t{};
-    const std::tm* p = std::localtime(&Ahora);
-    if (p) t = *p;
-    return t;
-}
+std::tm HoraLocal() { return platform::LocalTimeNow(); }
 
 // Offers Default and writes either the typed text, untouched (the printer
 // judges it), or the default.

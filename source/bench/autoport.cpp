@@ -42,8 +42,9 @@ std::vector<std::string> Candidates() {
 
 // A framed answer of any kind says a printer is on the line, whether it is
 // busy (STATPRN) or speaks the other variant (a model that uses it has it
-// switched on once the model is known).
-bool AnswersAtStartSpeed() {
+// switched on once the model is known). One speed, so one round: the
+// link's whole wait.
+bool AnswersAtStartSpeed(SearchRound) {
     ShowLine(".");
     if (ESCPressed()) DetectionAbandoned();
     int Result = EnviarComando(CommHandler, StatusRequest, &FiscalStatus, &PrinterStatus,
@@ -51,8 +52,8 @@ bool AnswersAtStartSpeed() {
     return Result == 0 || Result == KL_STATPRN || Result == KL_OTHER_VARIANT;
 }
 
-bool AnswersAtSomeSpeed() {
-    long Speed = SearchSpeed();
+bool AnswersAtSomeSpeed(SearchRound Round) {
+    long Speed = SearchSpeed(Round);
     if (Speed == 0) return false;
     ShowSpeedFound(Speed);
     return true;
@@ -60,9 +61,8 @@ bool AnswersAtSomeSpeed() {
 
 // Opens each candidate in turn and keeps the first where Probe finds a
 // printer; the port becomes the link of the run, named as it was tried.
-void Scan(bool (*Probe)()) {
-    std::vector<std::string> Ports = Candidates();
-    if (Ports.empty()) ShowLine("\nNo hay puertos serie para probar.");
+// False when no port had one.
+bool Scan(const std::vector<std::string>& Ports, bool (*Probe)(SearchRound), SearchRound Round) {
     for (const std::string& Port : Ports) {
         ShowLine("\nProbando puerto %s ", Port.c_str());
         if (ESCPressed()) DetectionAbandoned();
@@ -72,16 +72,22 @@ void Scan(bool (*Probe)()) {
             continue;
         }
         CommHandler = Handle;
-        if (Probe()) {
+        if (Probe(Round)) {
             // The run goes on as if -p had named this port.
             std::snprintf(PortName, sizeof PortName, "%s", Port.c_str());
             DeviceMode = 1;
-            return;
+            return true;
         }
         CloseComFiscal(Handle);
         CommHandler = -1;
     }
-    ControllerNotFound();
+    return false;
+}
+
+std::vector<std::string> PortsToTry() {
+    std::vector<std::string> Ports = Candidates();
+    if (Ports.empty()) ShowLine("\nNo hay puertos serie para probar.");
+    return Ports;
 }
 
 }  // namespace
@@ -90,7 +96,12 @@ int CheckControllerOnPorts() {
     ShowLine("Buscando controlador fiscal");
     // One try per request: on a silent port a retry only doubles the wait.
     int SavedRetries = SetCommandRetries(1);
-    Scan(AnswersAtSomeSpeed);
+    // Every port in the quick round first (SearchSpeed), so that a printer
+    // on the last port is found without the patient round on the silent ones.
+    std::vector<std::string> Ports = PortsToTry();
+    if (!Scan(Ports, AnswersAtSomeSpeed, SearchRound::Quick) &&
+        !Scan(Ports, AnswersAtSomeSpeed, SearchRound::Patient))
+        ControllerNotFound();
     int Found = IdentifyController();
     SetCommandRetries(SavedRetries);
     return Found;
@@ -99,7 +110,7 @@ int CheckControllerOnPorts() {
 void OpenPortAnswering() {
     ShowLine("Buscando el impresor a %ld baudios", BaudRate);
     int SavedRetries = SetCommandRetries(1);
-    Scan(AnswersAtStartSpeed);
+    if (!Scan(PortsToTry(), AnswersAtStartSpeed, SearchRound::Patient)) ControllerNotFound();
     ShowLine("\n");
     SetCommandRetries(SavedRetries);
 }

@@ -77,8 +77,15 @@ void KillEprom(int Version) {
 }
 
 int SendACK() {
-    // No open link (a converter that failed, the print server, which relays
-    // whole commands only) cannot take the byte: say so instead of nothing.
+    // The print server relays whole commands only: a lone byte is refused
+    // here, as the speed change is.
+    if (NetClientMode) {
+        ShowLine("Comando no valido operando a traves de la red\n");
+        WaitKey("\nPresione una tecla para continuar...");
+        return -1;
+    }
+    // No open link (a converter that failed) cannot take the byte: say so
+    // instead of nothing.
     int Result = EnviarByte(CommHandler, 6);
     if (Result < 0) {
         CommunicationError();
@@ -109,8 +116,8 @@ int ReadAnswer(int Handler, int Result, unsigned short* FiscalStatus,
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer) {
     // A new frame: the one whose outcome was unknown can no longer be
-    // repeated safely.
-    OutcomeUnknown = false;
+    // repeated safely, though its outcome stays unknown.
+    RepeatPossible = false;
     int Result = MandaPaqueteFiscal(Handler, Command);
     return ReadAnswer(Handler, Result, FiscalStatus, PrinterStatus, FiscalAnswer);
 }

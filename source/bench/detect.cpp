@@ -14,7 +14,7 @@
 #include "bench/maintenance.h"
 #include "console/console.h"
 #include "console/utils.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 
 namespace {
 
@@ -32,8 +32,9 @@ const unsigned short FiscalUnknownCommand = 0x0008;
 
 // At the wrong speed the printer hears noise and stays silent; waiting the
 // full answer time-out at each of the eight speeds would keep a technician
-// with a 1200 baud printer waiting for many seconds. A controller at the
-// right speed starts answering a status request well within this.
+// with a 1200 baud printer waiting for many seconds. On a quiet line a
+// controller at the right speed starts answering a status request well
+// within this; the patient round (SearchRound) is there for when it did not.
 const int ProbeFirstByteMs = 300;
 
 const char Buscando[] = "Buscando controlador fiscal";
@@ -94,10 +95,10 @@ bool ProbeSpeed() {
 
 }  // namespace
 
-long SearchSpeed() {
+long SearchSpeed(SearchRound Round) {
     korvalink::Timeouts Saved = korvalink::GetTimeouts();
     korvalink::Timeouts Probe = Saved;
-    if (Probe.FirstByte > ProbeFirstByteMs) Probe.FirstByte = ProbeFirstByteMs;
+    if (Round == SearchRound::Quick && Probe.FirstByte > ProbeFirstByteMs) Probe.FirstByte = ProbeFirstByteMs;
     korvalink::SetTimeouts(Probe);
 
     long Found = 0;
@@ -134,7 +135,8 @@ void ShowSpeedFound(long Speed) {
 namespace {
 
 void SearchSerial() {
-    long Found = SearchSpeed();
+    long Found = SearchSpeed(SearchRound::Quick);
+    if (Found == 0) Found = SearchSpeed(SearchRound::Patient);
     if (Found == 0) ControllerNotFound();
     ShowSpeedFound(Found);
 }
@@ -236,6 +238,37 @@ int IdentifyController() {
     return VersionFromRequest(NFields);
 }
 
+namespace {
+
+// Whether the printer answers a status request at Baud (the port set to it).
+bool AnswersAt(long Baud) {
+    if (CambiarVelocidad(CommHandler, Baud) != 0) return false;
+    int Rc = Send("\x2A");
+    return Rc == 0 || Rc == KL_STATPRN;
+}
+
+// The speed change's answer was lost: the printer may be at the new speed
+// or still at the old one. The speed it answers at is kept, the new one
+// tried first; the technician is told which.
+int SpeedOfUnknownChange(long NewBaud) {
+    long Old = BaudRate;
+    ShowLine("Resultado desconocido: el impresor pudo haber cambiado de velocidad.\n");
+    for (long Baud : {NewBaud, Old}) {
+        ShowLine("Consultando el estado del impresor a %ld baudios...\n", Baud);
+        if (AnswersAt(Baud)) {
+            BaudRate = Baud;
+            ShowLine("El impresor responde a %ld baudios: la velocidad local queda en %ld.\n", Baud, Baud);
+            return Baud == NewBaud ? 0 : KL_ERR_TIMEOUT;
+        }
+    }
+    CambiarVelocidad(CommHandler, Old);
+    ShowLine("El impresor no responde ni a %ld ni a %ld baudios: la velocidad local queda en %ld.\n",
+             NewBaud, Old, Old);
+    return KL_ERR_TIMEOUT;
+}
+
+}  // namespace
+
 int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
     if (!KnownSpeed(NewBaud)) {
         ShowLine("\nIntenta fijar una velocidad incorrecta !\n");
@@ -253,6 +286,7 @@ int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
         // An unanswered request must not show the answer of an earlier one.
         FiscalAnswer[0] = 0;
         int Sent = Send(Command);
+        if (KorvaLinkOutcomeUnknown(Sent)) return SpeedOfUnknownChange(NewBaud);
         if (Sent != 0 && Sent != KL_STATPRN) {
             // Nothing says the printer switched: the port stays at the speed
             // the printer is known to use, or every later command would fail.

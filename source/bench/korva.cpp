@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,10 @@
 #include "catalogue/modelos.h"
 #include "console/console.h"
 #include "console/utils.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/localtime.h"
 #include "platform/serial.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
@@ -453,10 +453,9 @@ void FISdebug(const char* format, ...) {
                 std::exit(1);
             }
         }
-        std::time_t Now = std::time(nullptr);
-        std::tm* t = std::localtime(&Now);
-        std::fprintf(DebugLog, "%02d%02d%02d-%02d%02d%02d: %s%s", t->tm_mday, t->tm_mon + 1,
-                     t->tm_year % 100, t->tm_hour, t->tm_min, t->tm_sec, Message,
+        std::tm t = platform::LocalTimeNow();
+        std::fprintf(DebugLog, "%02d%02d%02d-%02d%02d%02d: %s%s", t.tm_mday, t.tm_mon + 1,
+                     t.tm_year % 100, t.tm_hour, t.tm_min, t.tm_sec, Message,
                      platform::LineEnd());
         std::fflush(DebugLog);
     }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "bench/status.h"
@@ -23,6 +22,7 @@
 #include "platform/cp850.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/localtime.h"
 
 char FiscalAnswer[1024];
 unsigned short FiscalStatus = 0;
@@ -30,6 +30,7 @@ unsigned short PrinterStatus = 0;
 bool OutcomeUnknown = false;
 const char LinkChecks[] =
     "Revise que el impresor esté encendido, el cable, el puerto y la velocidad (sin -m, korva la busca).";
+bool RepeatPossible = false;
 
 namespace {
 
@@ -187,15 +188,8 @@ int ServerFailure(int Rc) {
 
 bool Answered(int Result) { return Result == 0 || Result == KL_STATPRN; }
 
-// Failures after which the printer may have run the command: the frame may
-// have reached it and only the answer was lost.
-bool OutcomeOpen(int Result) {
-    return Result == KL_ERR_WRITE || Result == KL_ERR_TIMEOUT || Result == KL_ERR_FRAME ||
-           Result == KL_ERR_GONE;
-}
-
-// A query only reads; any other command may print, sell or change the
-// printer's memory.
+// Whether the command may print, sell or change the printer's memory: the
+// catalogue knows each model's commands.
 bool MayChangeState(const char* Command) {
     return ComandoCambiaEstado(Version, static_cast<unsigned char>(Command[0]));
 }
@@ -206,13 +200,20 @@ const char RepeatKeys[] =
 
 // The exchange of Command ended without an answer and the command may have
 // run: the user is told, and offered the one safe way on. True to repeat.
-bool OfferSafeRepeat(const char* Command) {
+bool OfferSafeRepeat(const char* Command, int Result) {
     if (KeepAliveCounter != 0) ShowLine("\n");
-    DropLink();  // a converter's link is opened again to repeat
     OutcomeUnknown = true;
+    RepeatPossible = true;
     UnknownCommand = Command;
-    ShowLine("Error de comunicación con el impresor !\n");
-    ShowLine("%s\n", LinkChecks);
+    if (Result == KL_ABANDONED) {
+        // The link is sound: the printer's late answer is told apart by its
+        // sequence byte.
+        ShowLine("\nEspera abandonada: el impresor todavía puede completar el comando.\n");
+    } else {
+        DropLink();  // a converter's link is opened again to repeat
+        ShowLine("Error de comunicación con el impresor !\n");
+        ShowLine("%s\n", LinkChecks);
+    }
     ShowLine("Resultado desconocido: el impresor pudo haber ejecutado el comando.\n"
              "No lo envíe como un comando nuevo: podría ejecutarse dos veces.\n");
     ShowLine("\n%s\n", RepeatKeys);
@@ -242,9 +243,19 @@ int RepeatTimed(const char* Command) {
     return Result;
 }
 
-// The library keeps no frame that may be repeated safely any more.
+// The library keeps no frame that may be repeated safely any more (another
+// went out, or the printer's 30 seconds to recognise it passed): only the
+// printer can tell whether the command ran.
 int NothingToRepeat(int Result) {
-    ShowLine("\nNo queda una trama sin respuesta que repetir: no se envió nada.\n");
+    RepeatPossible = false;
+    if (Result == KL_ERR_TOO_LATE)
+        ShowLine("\nYa no se puede repetir sin riesgo: pasaron más de 30 segundos y el impresor\n"
+                 "ya no reconoce la trama. No se envió nada.\n");
+    else
+        ShowLine("\nNo queda una trama sin respuesta que repetir: no se envió nada.\n");
+    if (OutcomeUnknown)
+        ShowLine("Consulte el estado o el subtotal del impresor para saber si el comando se\n"
+                 "ejecutó antes de seguir.\n");
     WaitKey(PressKey);
     return Result;
 }
@@ -252,14 +263,16 @@ int NothingToRepeat(int Result) {
 // What an exchange of Command came to (Result), on the screen: an answer,
 // with the STATPRN polls of a busy printer, or the failure; an unknown
 // outcome is repeated safely as long as the user asks to.
-int ShowExchange(const char* Command, const char* const* Respuestas, int Result) {
+int ShowExchange(const char* Command, const char* const* Respuestas, int Result, bool Repeat) {
     for (;;) {
-        if (Result == KL_ABANDONED) return Abandoned();
-        if (Result == KL_ERR_NOTHING_SENT) return NothingToRepeat(Result);
+        bool Unknown = KorvaLinkOutcomeUnknown(Result) != 0 && MayChangeState(Command);
+        if (Result == KL_ABANDONED && !Unknown) return Abandoned();
+        if (Result == KL_ERR_NOTHING_SENT || Result == KL_ERR_TOO_LATE) return NothingToRepeat(Result);
         if (!Answered(Result)) {
-            if (!OutcomeOpen(Result) || !MayChangeState(Command)) return LinkFailure(Result);
-            if (!OfferSafeRepeat(Command)) return Result;
+            if (!Unknown) return LinkFailure(Result);
+            if (!OfferSafeRepeat(Command, Result)) return Result;
             Result = RepeatTimed(Command);
+            Repeat = true;
             continue;
         }
         if (Result == KL_STATPRN && static_cast<unsigned char>(Command[0]) != 0xA1) {
@@ -270,7 +283,8 @@ int ShowExchange(const char* Command, const char* const* Respuestas, int Result)
         }
         break;
     }
-    OutcomeUnknown = false;
+    // The unknown frame itself answered: its outcome is known now.
+    if (Repeat) OutcomeUnknown = false;
 
     if (KeepAliveCounter != 0) ShowLine("\n");
     ShowAnswerLine("");
@@ -301,6 +315,35 @@ void DropLink() {
     if (NetClientMode || NetworkMode) ConnectionEstablished = false;
 }
 
+namespace {
+
+// A command that may change the printer's state while an earlier one's
+// outcome is unknown: nothing goes out until the technician repeats that
+// frame ('R', while the library still may) or sends this one as new ('N').
+// True to send it.
+bool ConfirmAfterUnknown(const char* Command) {
+    if (!OutcomeUnknown || !MayChangeState(Command)) return true;
+    ShowLine("\nAtención: el resultado del comando [%s] es desconocido; el impresor pudo\n"
+             "haberlo ejecutado.\n", AnswerText(UnknownCommand).c_str());
+    if (RepeatPossible)
+        ShowLine("\n%s\n", RepeatKeys);
+    else
+        ShowLine("Ya no puede repetirse sin riesgo: consulte el estado o el subtotal del impresor.\n");
+    int Key = WaitKey("'N' para enviar este comando como nuevo. Otra tecla para volver...");
+    if (Key == 'n' || Key == 'N') {
+        OutcomeUnknown = false;
+        return true;
+    }
+    if ((Key == 'r' || Key == 'R') && RepeatPossible) {
+        std::string Unknown = UnknownCommand;
+        ShowLine("\nComando  : [%s]\n", AnswerText(Unknown).c_str());
+        ShowExchange(Unknown.c_str(), nullptr, RepeatTimed(Unknown.c_str()), true);
+    }
+    return false;
+}
+
+}  // namespace
+
 int SendFiscalCommand(const char* Command, const char* const* Respuestas) {
     if (ESCPressed()) return -1;
     if (SaveCommands) SaveCmd(Command);
@@ -316,8 +359,9 @@ int SendFiscalCommand(const char* Command, const char* const* Respuestas) {
         return -1;
     }
     if (NetClientMode) return SendNet(Command, FiscalAnswer, sizeof FiscalAnswer, Respuestas);
+    if (!ConfirmAfterUnknown(Command)) return -1;
 
-    return ShowExchange(Command, Respuestas, ExchangeTimed(Command));
+    return ShowExchange(Command, Respuestas, ExchangeTimed(Command), false);
 }
 
 int SendNet(const char* Command, char* Answer, int SizeAnswer, const char* const* Respuestas) {
@@ -398,13 +442,18 @@ bool SendAsNew() {
     ShowLine("\nAtención: el resultado de este comando es desconocido; el impresor pudo\n"
              "haberlo ejecutado. '$' lo envía como un comando nuevo, que podría\n"
              "ejecutarse dos veces.\n");
-    ShowLine("\n%s\n", RepeatKeys);
+    // Once another frame went out the same frame can no longer be repeated
+    // safely; the warning stays.
+    if (RepeatPossible) ShowLine("\n%s\n", RepeatKeys);
     int Key = WaitKey("'N' para enviarlo como comando nuevo. Otra tecla para volver...");
-    if (Key == 'n' || Key == 'N') return true;
-    if (Key == 'r' || Key == 'R') {
+    if (Key == 'n' || Key == 'N') {
+        OutcomeUnknown = false;
+        return true;
+    }
+    if ((Key == 'r' || Key == 'R') && RepeatPossible) {
         CommandHeader(RepeatDescripcion.c_str(), RepeatCodOper);
         ShowLine("\nComando  : [%s]\n", UltimoComando);
-        ShowExchange(UltimoComando, UltimoFormatoRespuestas, RepeatTimed(UltimoComando));
+        ShowExchange(UltimoComando, UltimoFormatoRespuestas, RepeatTimed(UltimoComando), true);
     }
     return false;
 }
@@ -462,10 +511,9 @@ void OpenTimeLog() {
 void SaveCmd(const char* Cmd) {
     FILE* f = platform::OpenFile(CommandsFile, "ab");
     if (!f) OpenFailure(CommandsFile);
-    std::time_t Now = std::time(nullptr);
-    std::tm* t = std::localtime(&Now);
-    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s%s", t->tm_mday, t->tm_mon + 1, t->tm_hour,
-                 t->tm_min, t->tm_sec, Cmd, platform::LineEnd());
+    std::tm t = platform::LocalTimeNow();
+    std::fprintf(f, "%02d/%02d-%02d:%02d:%02d: %s%s", t.tm_mday, t.tm_mon + 1, t.tm_hour,
+                 t.tm_min, t.tm_sec, Cmd, platform::LineEnd());
     std::fclose(f);
 }
 

@@ -10,6 +10,7 @@
 #include "trace.h"
 #include "platform/clock.h"
 #include "platform/serial.h"
+#include "platform/syserror.h"
 
 namespace korvalink {
 
@@ -131,6 +132,8 @@ Outcome TakeFrame(LinkState& L, unsigned char Seq, int* Class) {
         Event(L, TW_EARLIER);
         return GOT_NOTHING;
     }
+    // The printer's word on this frame, even malformed: its window runs on.
+    L.HeardAtMs = NowMs();
     std::string text;
     unsigned short printer = 0, fiscal = 0;
     char cls = 'R';
@@ -206,6 +209,7 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
                     break;
                 }
                 Bytes(L, TW_RECEIVED, std::string(1, static_cast<char>(L.Reader.Byte())));
+                L.HeardAtMs = NowMs();
                 CallHandler(L, L.Reader.Byte());
                 // The handler may have closed the link (exit on ESC).
                 if (!L.Open) return GOT_CLOSED;
@@ -251,6 +255,13 @@ Outcome Await(LinkState& L, const Timeouts& t, unsigned char Seq, size_t Sent, i
             }
         }
     }
+}
+
+// What KorvaLinkSystemError tells is about the link's last call.
+void ForgetSystemError(LinkState& L) {
+    L.SysCode = 0;
+    L.SysText.clear();
+    platform::ClearSystemError();
 }
 
 int Send(LinkState& L, const std::string& Out) {
@@ -313,30 +324,72 @@ int Exchange(LinkState& L, const Settings& S, const std::string& Frame, unsigned
     return damaged ? KL_ERR_FRAME : KL_ERR_TIMEOUT;
 }
 
+// Kept from the end of the printer's window, beyond the time the frame
+// needs on the line: the link hears the printer's last word a little after
+// the printer said it.
+const int RepeatMarginMs = 500;
+
+// Whether a repetition of L's last frame, sent now, still reaches the
+// printer within its window from its last word on that frame.
+bool WithinWindow(const LinkState& L, const Settings& S) {
+    long long arrives = NowMs() + WireMs(L, L.LastFrame.size()) + RepeatMarginMs;
+    return arrives - L.HeardAtMs < S.RepeatWindowMs;
+}
+
 // Whether the printer may have run the frame without the host knowing:
 // then, and only then, the frame may be repeated.
 bool OutcomeUnknown(int Result) {
     return KorvaLinkOutcomeUnknown(Result) != 0;
 }
 
-// Sends Frame (its sequence byte is Frame[1]) and takes its answer.
+// Sends Frame (its sequence byte is Frame[1]) and takes its answer. The
+// answer, status words and packet numbers of the previous frame go first:
+// after a failure nothing of an earlier command is read as this one's.
 int SendFrame(LinkState& L, const Settings& S, const std::string& Frame) {
     unsigned char seq = static_cast<unsigned char>(Frame[1]);
     L.Sent = seq;
+    L.Received = 0;
+    L.Command = 0;
+    L.HasAnswer = false;
+    L.Answer.clear();
+    L.FiscalStatus = 0;
+    L.PrinterStatus = 0;
+    ForgetSystemError(L);
     L.Trace = S.Trace;
     L.LastFrame = Frame;
     L.Unknown = true;  // until an answer says otherwise
     RememberFrame(L);
-    // Only a handler called during this exchange may abandon it.
-    L.AbandonAsked = false;
-    LinkState* outer = Exchanging;  // a handler may run an exchange of its own
+    LinkState* outer = Exchanging;  // a handler may run an exchange on another link
     Exchanging = &L;
     DrainStale(L);
     int result = Exchange(L, S, Frame, seq);
     Exchanging = outer;
+    // An abandon asked before this exchange started was for it; one asked
+    // after it ended is for the next.
+    L.AbandonAsked = false;
     L.Unknown = OutcomeUnknown(result);
     RememberFrame(L);
     return Finish(L, result);
+}
+
+// A call refused because another holds the link: nothing of it reached the
+// wire or the link's state. Traced in the link's own trace as set now.
+int Busy(const LinkState& L, const char* Call) {
+    TraceEvent(EffectiveSettings(L).Trace.get(), L.Handle,
+               std::string(Call) + " refused: the link is busy with another exchange");
+    return KL_ERR_BUSY;
+}
+
+// Runs Call on the open link Handle, held for it: KL_ERR_HANDLE when there
+// is no such link, KL_ERR_BUSY when another call holds it (its exchange,
+// from its keep-alive handler, or from another thread).
+template <class F>
+int Using(int Handle, const char* Name, F Call) {
+    LinkRef L = FindLink(Handle);
+    if (L == nullptr) return KL_ERR_HANDLE;
+    LinkUse use(*L);
+    if (!use.Held) return Busy(*L, Name);
+    return Call(*L);
 }
 
 }  // namespace
@@ -350,92 +403,102 @@ void AbandonExchange() {
 using namespace korvalink;
 
 int KORVALINK_CALL MandaPaqueteFiscal(int Handle, const char* Command) {
-    LinkRef L = FindLink(Handle);
-    if (L == nullptr) return KL_ERR_HANDLE;
-    if (Command == nullptr || *Command == 0) return KL_ERR_ARGUMENT;
-    size_t len = std::strlen(Command);
-    if (len > MaxBody) return KL_ERR_TOO_LONG;
-    Settings s = EffectiveSettings(*L);
-    L->Seq = NextSeq(L->Seq);
-    unsigned char seq = s.Epson ? (L->Seq | SeqVariantBit) : L->Seq;
-    std::string frame = BuildFrame(s.Protocol ? SOH : STX, seq, std::string(Command, len));
-    return SendFrame(*L, s, frame);
+    return Using(Handle, "MandaPaqueteFiscal", [&](LinkState& L) {
+        if (Command == nullptr || *Command == 0) return static_cast<int>(KL_ERR_ARGUMENT);
+        size_t len = std::strlen(Command);
+        if (len > MaxBody) return static_cast<int>(KL_ERR_TOO_LONG);
+        Settings s = EffectiveSettings(L);
+        L.Seq = NextSeq(L.Seq);
+        unsigned char seq = s.Epson ? (L.Seq | SeqVariantBit) : L.Seq;
+        std::string frame = BuildFrame(s.Protocol ? SOH : STX, seq, std::string(Command, len));
+        L.HeardAtMs = NowMs();
+        return SendFrame(L, s, frame);
+    });
 }
 
 int KORVALINK_CALL RepetirPaqueteFiscal(int Handle) {
-    LinkRef L = FindLink(Handle);
-    if (L == nullptr) return KL_ERR_HANDLE;
-    // A frame that was answered, or that anything was sent after, may have
-    // run: sent again it could run twice.
-    if (L->LastFrame.empty() || !L->Unknown || !PlaceStillAt(*L)) return KL_ERR_NOTHING_SENT;
-    Settings s = EffectiveSettings(*L);
-    L->Trace = s.Trace;
-    Event(*L, TW_REPEAT);
-    // A copy: SendFrame stores it again.
-    std::string frame = L->LastFrame;
-    return SendFrame(*L, s, frame);
+    return Using(Handle, "RepetirPaqueteFiscal", [&](LinkState& L) {
+        // A frame that was answered, or that anything was sent after, may
+        // have run: sent again it could run twice.
+        if (L.LastFrame.empty() || !L.Unknown || !PlaceStillAt(L)) return static_cast<int>(KL_ERR_NOTHING_SENT);
+        Settings s = EffectiveSettings(L);
+        L.Trace = s.Trace;
+        // Past the window the printer no longer knows the frame and would
+        // run it as new: the caller must find out what the printer did.
+        if (!WithinWindow(L, s)) {
+            Event(L, TW_REPEAT_REFUSED);
+            return static_cast<int>(KL_ERR_TOO_LATE);
+        }
+        Event(L, TW_REPEAT);
+        // A copy: SendFrame stores it again.
+        std::string frame = L.LastFrame;
+        return SendFrame(L, s, frame);
+    });
 }
 
 int KORVALINK_CALL EnviarByte(int Handle, int Byte) {
-    LinkRef L = FindLink(Handle);
-    if (L == nullptr) return KL_ERR_HANDLE;
-    if (Byte < 0 || Byte > 255) return KL_ERR_ARGUMENT;
-    L->Trace = EffectiveSettings(*L).Trace;
-    // A byte reached the printer after the last frame: that frame is no
-    // longer the printer's last word, and repeating it could run it again.
-    if (L->Unknown) {
-        L->Unknown = false;
-        RememberFrame(*L);
-    }
-    return Send(*L, std::string(1, static_cast<char>(Byte)));
+    return Using(Handle, "EnviarByte", [&](LinkState& L) {
+        if (Byte < 0 || Byte > 255) return static_cast<int>(KL_ERR_ARGUMENT);
+        ForgetSystemError(L);
+        L.Trace = EffectiveSettings(L).Trace;
+        // A byte reached the printer after the last frame: that frame is no
+        // longer the printer's last word, and repeating it could run it again.
+        if (L.Unknown) {
+            L.Unknown = false;
+            RememberFrame(L);
+        }
+        return Send(L, std::string(1, static_cast<char>(Byte)));
+    });
 }
 
-int KORVALINK_CALL CambiarVelocidad(int Handle, long Baud) {
-    LinkRef L = FindLink(Handle);
-    if (L == nullptr) return KL_ERR_HANDLE;
-    if (!platform::SerialKnownSpeed(Baud)) return KL_ERR_ARGUMENT;
-    L->Trace = EffectiveSettings(*L).Trace;
-    char text[48];
-    std::snprintf(text, sizeof text, "%s%ld", TraceWordText(TW_SPEED), Baud);
-    Event(*L, text);
-    if (L->Ops->SetSpeed(L->End, Baud) != 0) {
-        NoteSystemError(*L);
-        return KL_ERR_ARGUMENT;
-    }
-    L->Baud = Baud;
-    L->Reader.Reset();
-    return KL_OK;
+int KORVALINK_CALL CambiarVelocidad(int Handle, korva_int32 Baud) {
+    return Using(Handle, "CambiarVelocidad", [&](LinkState& L) {
+        if (!platform::SerialKnownSpeed(Baud)) return static_cast<int>(KL_ERR_ARGUMENT);
+        ForgetSystemError(L);
+        L.Trace = EffectiveSettings(L).Trace;
+        char text[48];
+        std::snprintf(text, sizeof text, "%s%ld", TraceWordText(TW_SPEED), static_cast<long>(Baud));
+        Event(L, text);
+        if (L.Ops->SetSpeed(L.End, Baud) != 0) {
+            NoteSystemError(L);
+            Event(L, TW_SPEED_FAILED);
+            return static_cast<int>(KL_ERR_SYSTEM);
+        }
+        L.Baud = Baud;
+        L.Reader.Reset();
+        return static_cast<int>(KL_OK);
+    });
 }
 
 int KORVALINK_CALL UltimaRespuesta(int Handle, char* Buffer, int Size) {
-    LinkRef L = FindLink(Handle);
-    if (L == nullptr) return KL_ERR_HANDLE;
-    if (Buffer == nullptr || Size <= 0) return KL_ERR_ARGUMENT;
-    Buffer[0] = 0;
-    if (!L->HasAnswer) return KL_ERR_NO_ANSWER;
-    size_t n = L->Answer.size();
-    if (n > static_cast<size_t>(Size - 1)) n = static_cast<size_t>(Size - 1);
-    std::memcpy(Buffer, L->Answer.data(), n);
-    Buffer[n] = 0;
-    return KL_OK;
+    return Using(Handle, "UltimaRespuesta", [&](LinkState& L) {
+        if (Buffer == nullptr || Size <= 0) return static_cast<int>(KL_ERR_ARGUMENT);
+        Buffer[0] = 0;
+        if (!L.HasAnswer) return static_cast<int>(KL_ERR_NO_ANSWER);
+        size_t n = L.Answer.size();
+        if (n > static_cast<size_t>(Size - 1)) n = static_cast<size_t>(Size - 1);
+        std::memcpy(Buffer, L.Answer.data(), n);
+        Buffer[n] = 0;
+        return static_cast<int>(KL_OK);
+    });
 }
 
 int KORVALINK_CALL UltimoStatus(int Handle, unsigned short* FiscalStatus, unsigned short* PrinterStatus) {
-    LinkRef L = FindLink(Handle);
-    if (L == nullptr) return KL_ERR_HANDLE;
-    if (!L->HasAnswer) return KL_ERR_NO_ANSWER;
-    if (FiscalStatus != nullptr) *FiscalStatus = L->FiscalStatus;
-    if (PrinterStatus != nullptr) *PrinterStatus = L->PrinterStatus;
-    return KL_OK;
+    return Using(Handle, "UltimoStatus", [&](LinkState& L) {
+        // Without an answer the words are 0, never an earlier command's.
+        if (FiscalStatus != nullptr) *FiscalStatus = L.HasAnswer ? L.FiscalStatus : 0;
+        if (PrinterStatus != nullptr) *PrinterStatus = L.HasAnswer ? L.PrinterStatus : 0;
+        return static_cast<int>(L.HasAnswer ? KL_OK : KL_ERR_NO_ANSWER);
+    });
 }
 
 int KORVALINK_CALL ObtenerNumeroDePaquetes(int Handle, int* Enviado, int* Recibido, int* Comando) {
-    LinkRef L = FindLink(Handle);
-    if (L == nullptr) return KL_ERR_HANDLE;
-    if (Enviado != nullptr) *Enviado = L->Sent;
-    if (Recibido != nullptr) *Recibido = L->Received;
-    if (Comando != nullptr) *Comando = L->Command;
-    return KL_OK;
+    return Using(Handle, "ObtenerNumeroDePaquetes", [&](LinkState& L) {
+        if (Enviado != nullptr) *Enviado = L.Sent;
+        if (Recibido != nullptr) *Recibido = L.Received;
+        if (Comando != nullptr) *Comando = L.Command;
+        return static_cast<int>(KL_OK);
+    });
 }
 
 int KORVALINK_CALL KorvaLinkAbandonExchange(int Handle) {

@@ -28,6 +28,7 @@ struct SentThere {
     std::string Frame;
     bool Unknown;           // its outcome is unknown: it may be repeated
     unsigned char Counter;  // the link's sequence counter, classic range
+    long long HeardAtMs;    // the printer's last word on it, as the link heard it
 };
 
 struct Table {
@@ -52,6 +53,13 @@ void NoteOpenError() {
     OpenSysCode = platform::LastSystemError(OpenSysText, sizeof OpenSysText);
 }
 
+// Each open starts with no error of an earlier one: a refusal for a bad
+// argument has no system error behind it.
+void ClearOpenError() {
+    OpenSysCode = 0;
+    OpenSysText[0] = 0;
+}
+
 // A sequence start that differs from run to run: a printer that still
 // remembers the last byte of a previous run must not take our first command
 // for a repetition of its last one.
@@ -73,10 +81,10 @@ int TakeHandle(Table& T) {
 }  // namespace
 
 LinkState::LinkState()
-    : Handle(-1), Open(false), AbandonAsked(false), Ops(nullptr), End{platform::Handle(-1), nullptr},
+    : Handle(-1), Open(false), AbandonAsked(false), InUse(false), Ops(nullptr), End{platform::Handle(-1), nullptr},
       Port(0), Baud(9600), Seq(SeqFirst), HasAnswer(false), FiscalStatus(0), PrinterStatus(0),
-      Sent(0), Received(0), Command(0), Unknown(false),
-      Own{-1, -1, -1, {0, 0, 0}, false, nullptr, nullptr, nullptr}, SysCode(0) {}
+      Sent(0), Received(0), Command(0), Unknown(false), HeardAtMs(0),
+      Own{-1, -1, -1, {0, 0, 0}, 0, false, nullptr, nullptr, nullptr, nullptr, nullptr}, SysCode(0) {}
 
 LinkState::~LinkState() {
     if (Ops != nullptr) Ops->Close(End);
@@ -97,6 +105,9 @@ int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& 
     L->Port = Port;
     L->Place = Place;
     L->Open = true;
+    // Set before the handle is given: from then on only the call holding
+    // the link writes it.
+    L->Trace = EffectiveSettings(*L).Trace;
     Table& t = Links();
     {
         std::lock_guard<std::mutex> hold(t.Guard);
@@ -112,11 +123,11 @@ int AddLink(const TransportOps* Ops, Endpoint End, int Port, const std::string& 
             L->LastFrame = known->second.Frame;
             L->Unknown = known->second.Unknown;
             L->Seq = known->second.Counter;
+            L->HeardAtMs = known->second.HeardAtMs;
         }
         t.Links[L->Handle] = L;
     }
-    L->Trace = EffectiveSettings(*L).Trace;
-    TraceEvent(L->Trace.get(), L->Handle, TraceWordText(TW_OPEN) + std::string(Ops->Name) + " " + What);
+    TraceEvent(EffectiveSettings(*L).Trace.get(), L->Handle, TraceWordText(TW_OPEN) + std::string(Ops->Name) + " " + What);
     return L->Handle;
 }
 
@@ -124,7 +135,7 @@ void RememberFrame(const LinkState& L) {
     if (L.Place.empty()) return;
     Table& t = Links();
     std::lock_guard<std::mutex> hold(t.Guard);
-    t.LastSent[L.Place] = SentThere{L.LastFrame, L.Unknown, L.Seq};
+    t.LastSent[L.Place] = SentThere{L.LastFrame, L.Unknown, L.Seq, L.HeardAtMs};
 }
 
 bool PlaceStillAt(const LinkState& L) {
@@ -148,6 +159,7 @@ using namespace korvalink;
 namespace {
 
 int OpenDevice(const char* Path, int Port) {
+    ClearOpenError();
     if (Path == nullptr || *Path == 0) return KL_ERR_ARGUMENT;
     platform::ClearSystemError();
     platform::Handle fd = platform::SerialOpen(Path);
@@ -171,6 +183,7 @@ int KORVALINK_CALL OpenDeviceFiscal(const char* Path, int Mode) {
 
 int KORVALINK_CALL OpenComFiscal(int Port, int Mode) {
     (void)Mode;
+    ClearOpenError();
     if (Port < 1 || Port > 256) return KL_ERR_ARGUMENT;
     char path[32];
     if (platform::SerialPortName(Port, path, sizeof path) < 0) return KL_ERR_ARGUMENT;
@@ -179,6 +192,7 @@ int KORVALINK_CALL OpenComFiscal(int Port, int Mode) {
 
 int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int Mode) {
     (void)Mode;
+    ClearOpenError();
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return KL_ERR_ARGUMENT;
     platform::ClearSystemError();
     platform::Handle fd = platform::SocketConnect(Host, Port, TimeoutMs > 0 ? TimeoutMs : DefaultConnectMs);
@@ -197,11 +211,16 @@ int KORVALINK_CALL OpenTcpFiscal(const char* Host, int Port, int TimeoutMs, int 
     return AddLink(&TcpTransport, e, Port, what, place);
 }
 
-int korvalink::OpenPeerFiscal(LinkPeer* Peer) {
+int korvalink::OpenPeerFiscal(LinkPeer* Peer) { return OpenPeerFiscal(Peer, nullptr); }
+
+int korvalink::OpenPeerFiscal(LinkPeer* Peer, const char* Place) {
+    ClearOpenError();
     if (Peer == nullptr) return KL_ERR_ARGUMENT;
     Endpoint e = {-1, Peer};
-    // An in-process printer is a new printer with every link: no place.
-    return AddLink(&PeerTransport, e, 0, "printer", std::string());
+    // Without a place an in-process printer is a new printer with every
+    // link; with one, a printer that outlives its links.
+    std::string place = Place != nullptr ? std::string(PeerTransport.Name) + " " + Place : std::string();
+    return AddLink(&PeerTransport, e, 0, Place != nullptr ? Place : "printer", place);
 }
 
 int KORVALINK_CALL CloseComFiscal(int Handle) {
@@ -217,8 +236,10 @@ int KORVALINK_CALL CloseComFiscal(int Handle) {
     // An exchange waiting on the link (this thread's handler, or another
     // thread) sees it closed when it wakes; the endpoint closes with the
     // last reference.
+    // The trace as the settings give it now: the exchange's own copy
+    // belongs to the call that holds the link.
     L->Open = false;
-    TraceEvent(L->Trace.get(), Handle, TraceWordText(TW_CLOSE));
+    TraceEvent(EffectiveSettings(*L).Trace.get(), Handle, TraceWordText(TW_CLOSE));
     return KL_OK;
 }
 
@@ -233,6 +254,9 @@ int KORVALINK_CALL KorvaLinkSystemError(int Handle, int* Code, char* Buffer, int
     LinkRef L = FindLink(Handle);
     if (L == nullptr) return KL_ERR_HANDLE;
     if (Size < 0 || (Buffer == nullptr && Size > 0)) return KL_ERR_ARGUMENT;
+    // The exchange in course writes them.
+    LinkUse use(*L);
+    if (!use.Held) return KL_ERR_BUSY;
     if (Code != nullptr) *Code = L->SysCode;
     if (Buffer != nullptr && Size > 0) std::snprintf(Buffer, static_cast<size_t>(Size), "%s", L->SysText.c_str());
     return KL_OK;

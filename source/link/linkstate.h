@@ -5,7 +5,7 @@
 #include <string>
 
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "trace.h"
 #include "transport.h"
 
@@ -13,6 +13,11 @@ namespace korvalink {
 
 // Links open at once; a handle itself is never given out twice.
 const int MaxLinks = 1024;
+
+// How long after its last word on a command the printer still recognises
+// the same frame as a repetition (docs/link-protocol.md); a link may only
+// be told a shorter window.
+const int RepeatWindowMaxMs = 30000;
 
 // The keep-alive handler an exchange calls: a link's own, or the process'
 // plain or Ex handler.
@@ -29,6 +34,7 @@ struct Settings {
     int Epson;     // 1: alternative variant
     int Protocol;  // 255: new protocol
     Timeouts Wait;
+    int RepeatWindowMs;
     std::shared_ptr<TraceFile> Trace;
 };
 
@@ -40,10 +46,13 @@ struct OwnSettings {
     int Epson;
     int Protocol;
     Timeouts Wait;
+    int RepeatWindowMs;  // 0: the printer's whole window
     bool OwnTrace;
     std::shared_ptr<TraceFile> Trace;
     KorvaLinkKeepAliveFn Handler;
     void* HandlerUser;
+    KorvaLinkLogFn Log;  // the program's own log, beside the trace file
+    void* LogUser;
 };
 
 struct LinkState {
@@ -52,7 +61,14 @@ struct LinkState {
     // call using the link returns, so that a close from inside the handler
     // (or from another thread) never pulls the line from under a wait.
     std::atomic<bool> Open;
+    // Asked by KorvaLinkAbandonExchange (or the C++ AbandonExchange); the
+    // exchange that is in course, or the next one, gives up its wait, and
+    // clears it when it ends.
     std::atomic<bool> AbandonAsked;
+    // Held by the one call that uses the link's exchange state (LinkUse):
+    // a second call meanwhile, from the keep-alive handler or another
+    // thread, is refused with KL_ERR_BUSY and never reaches the wire.
+    std::atomic<bool> InUse;
     const TransportOps* Ops;
     Endpoint End;
     int Port;          // handed to the keep-alive handler: COM number or TCP port
@@ -73,6 +89,11 @@ struct LinkState {
     std::string Place;
     std::string LastFrame;  // wire bytes of the last frame sent
     bool Unknown;           // LastFrame's outcome is unknown: it may be repeated
+    // When the printer last spoke about LastFrame (a keep-alive or an answer
+    // with its sequence byte), or when it was first sent if it never did:
+    // the printer recognises a repetition only within its window from its
+    // last word, and this is never later than that word.
+    long long HeardAtMs;
     OwnSettings Own;
     // The trace of the exchange in course (or of the last one).
     std::shared_ptr<TraceFile> Trace;
@@ -84,6 +105,24 @@ struct LinkState {
 };
 
 typedef std::shared_ptr<LinkState> LinkRef;
+
+// Takes L for one call that reads or changes its exchange state; Held is
+// false when another call has it (the caller answers KL_ERR_BUSY then).
+class LinkUse {
+public:
+    explicit LinkUse(LinkState& L) : Link(L), Held(!L.InUse.exchange(true, std::memory_order_acquire)) {}
+    ~LinkUse() {
+        if (Held) Link.InUse.store(false, std::memory_order_release);
+    }
+    LinkUse(const LinkUse&) = delete;
+    LinkUse& operator=(const LinkUse&) = delete;
+
+private:
+    LinkState& Link;
+
+public:
+    const bool Held;
+};
 
 // The settings an exchange on L runs with, and the handler for its
 // keep-alive bytes.

@@ -72,7 +72,9 @@ Settings EffectiveSettings(const LinkState& L) {
     s.Wait.FirstByte = PickMs(o.Wait.FirstByte, d.Wait.FirstByte);
     s.Wait.InterByte = PickMs(o.Wait.InterByte, d.Wait.InterByte);
     s.Wait.KeepAlive = PickMs(o.Wait.KeepAlive, d.Wait.KeepAlive);
+    s.RepeatWindowMs = o.RepeatWindowMs > 0 ? o.RepeatWindowMs : RepeatWindowMaxMs;
     s.Trace = o.OwnTrace ? o.Trace : d.Trace;
+    if (o.Log != nullptr) s.Trace = TraceHandler(o.Log, o.LogUser, s.Trace);
     return s;
 }
 
@@ -135,7 +137,9 @@ int KORVALINK_CALL SetModoEpson(int On) {
 int KORVALINK_CALL SetCommandRetries(int Count) {
     std::lock_guard<std::mutex> hold(Current().Guard);
     int previous = Current().Retries;
-    if (Count >= 1) Current().Retries = Count;
+    // The legacy call answers the count in every case: one outside the
+    // range changes nothing, as KorvaLinkSetRetries refuses it.
+    if (Count >= 1 && Count <= MaxRetries) Current().Retries = Count;
     return previous;
 }
 
@@ -224,4 +228,21 @@ int KORVALINK_CALL KorvaLinkSetFileLog(int Handle, const char* Path) {
     L->Own.OwnTrace = t != nullptr;
     L->Own.Trace = t;
     return KL_OK;
+}
+
+int KORVALINK_CALL KorvaLinkSetRepeatWindow(int Handle, int Ms) {
+    return OnLink(Handle, [&](LinkState& L) {
+        if (Ms < 0 || Ms > RepeatWindowMaxMs) return static_cast<int>(KL_ERR_ARGUMENT);
+        int previous = L.Own.RepeatWindowMs > 0 ? L.Own.RepeatWindowMs : RepeatWindowMaxMs;
+        L.Own.RepeatWindowMs = Ms;
+        return previous;
+    });
+}
+
+int KORVALINK_CALL KorvaLinkSetLogHandler(int Handle, KorvaLinkLogFn Handler, void* User) {
+    return OnLink(Handle, [&](LinkState& L) {
+        L.Own.Log = Handler;
+        L.Own.LogUser = Handler != nullptr ? User : nullptr;
+        return static_cast<int>(KL_OK);
+    });
 }

@@ -5,12 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <mutex>
 
 #include "korvalink.h"
 #include "link/tracenames.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/localtime.h"
 
 namespace korvalink {
 
@@ -37,13 +38,7 @@ std::string Stamp() {
     system_clock::time_point now = system_clock::now();
     std::time_t secs = system_clock::to_time_t(now);
     long ms = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm tm;
-    {
-        // localtime shares one buffer between threads.
-        static std::mutex Guard;
-        std::lock_guard<std::mutex> hold(Guard);
-        tm = *std::localtime(&secs);
-    }
+    std::tm tm = platform::LocalTime(secs);
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d%02d-%02d%02d%02d.%03ld", tm.tm_mday, tm.tm_mon + 1,
                   tm.tm_year % 100, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
@@ -51,9 +46,14 @@ std::string Stamp() {
 }
 
 // One fwrite a line: stdio locks the stream for it, so lines of links on
-// other threads never interleave with it.
-void Append(const TraceFile* T, const std::string& Line) {
-    std::fwrite(Line.data(), 1, Line.size(), T->File);
+// other threads never interleave with it. A handler gets the line without
+// its line end.
+void Append(const TraceFile* T, int Handle, const std::string& Line) {
+    std::string whole = Line + platform::LineEnd();
+    for (; T != nullptr; T = T->Next.get()) {
+        if (T->File != nullptr) std::fwrite(whole.data(), 1, whole.size(), T->File);
+        if (T->Fn != nullptr) T->Fn(Handle, Line.c_str(), T->User);
+    }
 }
 
 // The process too: two programs writing one file are two conversations.
@@ -82,6 +82,14 @@ std::shared_ptr<TraceFile> TraceOpen(const char* Path, int* Result) {
     return std::make_shared<TraceFile>(f);
 }
 
+std::shared_ptr<TraceFile> TraceHandler(KorvaLinkLogFn Fn, void* User, std::shared_ptr<TraceFile> Next) {
+    std::shared_ptr<TraceFile> t = std::make_shared<TraceFile>(nullptr);
+    t->Fn = Fn;
+    t->User = User;
+    t->Next = Next;
+    return t;
+}
+
 std::string NameBytes(const std::string& Bytes) {
     std::string out;
     out.reserve(Bytes.size() + 16);
@@ -102,12 +110,12 @@ std::string NameBytes(const std::string& Bytes) {
 
 void TraceBytes(const TraceFile* T, int Handle, int Word, const std::string& Bytes) {
     if (T == nullptr) return;
-    Append(T, Prefix(Handle) + TraceWordText(static_cast<TraceWord>(Word)) + NameBytes(Bytes) + platform::LineEnd());
+    Append(T, Handle, Prefix(Handle) + TraceWordText(static_cast<TraceWord>(Word)) + NameBytes(Bytes));
 }
 
 void TraceEvent(const TraceFile* T, int Handle, const std::string& Text) {
     if (T == nullptr) return;
-    Append(T, Prefix(Handle) + Text + platform::LineEnd());
+    Append(T, Handle, Prefix(Handle) + Text);
 }
 
 }  // namespace korvalink

@@ -6,15 +6,25 @@
 #include <memory>
 #include <string>
 
+#include "korvalink.h"
+
 namespace korvalink {
 
 // One open trace file, shared by every link that writes to it; closed when
-// the last of them lets it go.
+// the last of them lets it go. Or a program's log handler
+// (KorvaLinkSetLogHandler), which gets each line as the file would, with
+// the file trace beside it (Next).
 struct TraceFile {
     std::FILE* File;
+    KorvaLinkLogFn Fn = nullptr;
+    void* User = nullptr;
+    std::shared_ptr<TraceFile> Next;
     explicit TraceFile(std::FILE* F) : File(F) {}
     ~TraceFile();
 };
+
+// A trace that hands each line to Fn, then writes it to Next (may be null).
+std::shared_ptr<TraceFile> TraceHandler(KorvaLinkLogFn Fn, void* User, std::shared_ptr<TraceFile> Next);
 
 // Opens Path for appending: the file, or null with *Result KL_ERR_OPEN
 // (null or empty Path: null with KL_OK).

@@ -23,6 +23,8 @@ const TraceWordRow TraceWords[] = {
     {TW_CUT_SHORT, "answer cut short", false},
     {TW_ABANDONED, "wait abandoned", false},
     {TW_REPEAT, "repeat of the last frame", false},
+    {TW_REPEAT_REFUSED, "repeat refused: past the printer's window", false},
+    {TW_SPEED_FAILED, "speed change failed", false},
     {TW_SPEED, "speed ", true},
     {TW_CLOSE, "close", false},
     {TW_GONE, "link gone", false},

@@ -2,7 +2,7 @@
 // so that the exchange logic never knows which one it drives.
 #pragma once
 #include <cstddef>
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/handle.h"
 
 namespace korvalink {

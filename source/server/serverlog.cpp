@@ -3,19 +3,47 @@
 #include <cstdarg>
 #include <cstdio>
 
-void Log(const char* Format, ...) {
+namespace {
+
+std::FILE* LogFile = nullptr;
+
+void Write(std::FILE* To, const char* Format, va_list Args) {
     char Line[2048];
     int n = std::snprintf(Line, sizeof Line, "korva-server: ");
-    va_list Args;
-    va_start(Args, Format);
     int m = std::vsnprintf(Line + n, sizeof Line - n - 1, Format, Args);
-    va_end(Args);
     size_t Len = static_cast<size_t>(n) + (m < 0 ? 0 : static_cast<size_t>(m));
     if (Len > sizeof Line - 2) Len = sizeof Line - 2;
     Line[Len++] = '\n';
     // One write per line: two threads never mix their lines.
-    std::fwrite(Line, 1, Len, stderr);
-    std::fflush(stderr);
+    std::fwrite(Line, 1, Len, To);
+    std::fflush(To);
+}
+
+}  // namespace
+
+void Log(const char* Format, ...) {
+    va_list Args;
+    va_start(Args, Format);
+    Write(LogFile != nullptr ? LogFile : stderr, Format, Args);
+    va_end(Args);
+}
+
+void Warn(const char* Format, ...) {
+    va_list Args;
+    va_start(Args, Format);
+    Write(LogFile != nullptr ? LogFile : stderr, Format, Args);
+    va_end(Args);
+    if (LogFile == nullptr) return;
+    va_start(Args, Format);
+    Write(stderr, Format, Args);
+    va_end(Args);
+}
+
+bool LogToFile(const std::string& Path) {
+    std::FILE* f = std::fopen(Path.c_str(), "a");
+    if (f == nullptr) return false;
+    LogFile = f;
+    return true;
 }
 
 std::string Printable(const char* Data, size_t Len) {

@@ -148,7 +148,7 @@ int KORVALINK_CALL KorvaLinkSimDropNext(int Handle, int Count) {
 }
 
 int KORVALINK_CALL KorvaLinkSimRandomly(int Handle, int CorruptPercent, int DropPercent,
-                                        unsigned Seed) {
+                                        korva_uint32 Seed) {
     bool ok = CorruptPercent >= 0 && CorruptPercent <= 100 && DropPercent >= 0 && DropPercent <= 100;
     return Line(Handle, ok, [&](Wire& W) { W.Randomly(CorruptPercent, DropPercent, Seed); });
 }
@@ -161,7 +161,7 @@ int KORVALINK_CALL KorvaLinkSimDisconnectAfter(int Handle, int Answers) {
     return Line(Handle, Answers > 0, [&](Wire& W) { W.DisconnectAfter(Answers); });
 }
 
-int KORVALINK_CALL KorvaLinkSimSetPacing(int Handle, long Baud) {
+int KORVALINK_CALL KorvaLinkSimSetPacing(int Handle, korva_int32 Baud) {
     return Line(Handle, Baud >= 0 && Baud <= 4000000, [&](Wire& W) { W.SetPacing(Baud); });
 }
 
@@ -169,7 +169,8 @@ int KORVALINK_CALL KorvaLinkSimSetVariant(int Handle, int Variant) {
     return Line(Handle, Variant >= -1 && Variant <= 1, [&](Wire& W) { W.ForceAlternative(Variant); });
 }
 
-int KORVALINK_CALL KorvaLinkSimCounters(int Handle, long* Executed, long* Repeated, long* Naks) {
+int KORVALINK_CALL KorvaLinkSimCounters(int Handle, korva_int32* Executed, korva_int32* Repeated,
+                                        korva_int32* Naks) {
     return Line(Handle, true, [&](Wire& W) {
         if (Executed) *Executed = W.Executed();
         if (Repeated) *Repeated = W.Repeated();

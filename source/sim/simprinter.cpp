@@ -13,7 +13,9 @@
 #include "catalogue/intercep.h"
 #include "catalogue/modelos.h"
 #include "catalogue/rollo.h"
+#include "platform/clock.h"
 #include "platform/cp850.h"
+#include "platform/localtime.h"
 #include "simfields.h"
 
 namespace korvasim {
@@ -53,11 +55,7 @@ int CountNames(const char* const* Names) {
 // The printer's clock: local time moved by Offset seconds (all zero if the
 // C library cannot convert it).
 std::tm LocalClock(long Offset) {
-    std::time_t t = std::time(nullptr) + Offset;
-    std::tm tmv{};
-    std::tm* p = std::localtime(&t);
-    if (p) tmv = *p;
-    return tmv;
+    return platform::LocalTime(std::time(nullptr) + Offset);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "platform/handle.h"
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/pty.h"
 #include "platform/socket.h"
 #include "sim/sim.h"

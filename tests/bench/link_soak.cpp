@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/socket.h"
 #include "pty_harness.h"
 
@@ -104,9 +104,7 @@ long long NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool Unknown(int Rc) {
-    return Rc == KL_ERR_WRITE || Rc == KL_ERR_TIMEOUT || Rc == KL_ERR_FRAME || Rc == KL_ERR_GONE;
-}
+bool Unknown(int Rc) { return KorvaLinkOutcomeUnknown(Rc) != 0; }
 
 // An order to korva-sim on its standard input; with Confirm, waits until it
 // has been carried out.

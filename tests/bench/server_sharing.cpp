@@ -8,8 +8,10 @@
 // exchange, which tells the server's own cost apart from a busy machine.
 // Then the fair line on a printer paced at 9600 baud: 8 clients connect at
 // once and send their requests; the longest wait of any request, the first
-// ones included, against one exchange times the clients; and what the
-// server adds to one exchange when a client is alone.
+// ones included, against one exchange times the clients; the line's
+// exchanges per second against a direct link's; and what the server adds
+// to one exchange when a client is alone. Each with metrics served and
+// scraped every second (argument 1), as Prometheus does, and without (0).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,6 +55,51 @@ double CpuSeconds(const std::string& Process) {
     for (int i = 3; i <= 15 && Fields >> f; i++)
         if (i >= 14) Ticks += std::atof(f.c_str());
     return Ticks / 100.0;
+}
+
+// The server's metrics port, from its log line "metricas en http://...".
+int MetricsPortOf(PtyProcess& p) {
+    const std::string Marker = "metricas en http://127.0.0.1:";
+    if (!p.WaitFor(Marker, 5000)) return -1;
+    std::string s = StripAnsi(p.Output());
+    return std::atoi(s.c_str() + s.find(Marker) + Marker.size());
+}
+
+// Scrapes /metrics every second until stopped, as Prometheus would.
+struct Scraper {
+    explicit Scraper(int Port) {
+        if (Port <= 0) return;
+        Worker = std::thread([this, Port] {
+            while (!Quit) {
+                int fd = platform::SocketConnect("127.0.0.1", Port, 2000);
+                const char Get[] = "GET /metrics HTTP/1.0\r\n\r\n";
+                if (fd >= 0 && platform::SocketWrite(fd, reinterpret_cast<const unsigned char*>(Get), sizeof Get - 1) == 0) {
+                    unsigned char Buffer[4096];
+                    while (platform::SocketRead(fd, Buffer, sizeof Buffer, 2000) > 0) {
+                    }
+                    Scrapes++;
+                }
+                if (fd >= 0) platform::SocketClose(fd);
+                for (int i = 0; i < 10 && !Quit; i++) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~Scraper() {
+        Quit = true;
+        if (Worker.joinable()) Worker.join();
+    }
+    std::atomic<bool> Quit{false};
+    std::atomic<int> Scrapes{0};
+    std::thread Worker;
+};
+
+// korva-server's command line in front of the simulator on SimPort, with
+// metrics when asked.
+std::vector<std::string> ServerArgs(int SimPort, bool Metrics) {
+    std::vector<std::string> a = {Bin + "/korva-server", "-p", "127.0.0.1", "-r", std::to_string(SimPort),
+                                  "-l", "127.0.0.1:0"};
+    if (Metrics) a.insert(a.end(), {"--metricas", "127.0.0.1:0"});
+    return a;
 }
 
 // A program whose first output line says where to reach it: its port.
@@ -137,10 +184,11 @@ void BM_SharedServer(benchmark::State& State) {
         OwnCpu = CpuSeconds("self") - OwnCpu;
         if (DirectRate <= 0) return State.SkipWithError("direct exchange failed");
 
-        PtyProcess Server({Bin + "/korva-server", "-p", "127.0.0.1", "-r",
-                           std::to_string(SimPort), "-l", "127.0.0.1:0"});
+        bool Metrics = State.range(0) != 0;
+        PtyProcess Server(ServerArgs(SimPort, Metrics));
         int Port = StartedPort(Server);
         if (Port <= 0) return State.SkipWithError("korva-server did not start");
+        std::unique_ptr<Scraper> Scraping(Metrics ? new Scraper(MetricsPortOf(Server)) : nullptr);
         std::atomic<int> Ready{0};
         std::vector<Waits> W(Clients);
         std::vector<std::thread> Threads;
@@ -176,10 +224,13 @@ void BM_SharedServer(benchmark::State& State) {
         State.counters["clients_cpu_us"] = ClientsCpu * PerExchangeUs;
         State.counters["sim_cpu_us_direct"] = SimCpuDirect * PerExchangeUs;
         State.counters["sim_cpu_us_served"] = SimCpuServed * PerExchangeUs;
+        if (Scraping) State.counters["scrapes"] = Scraping->Scrapes.load();
     }
 }
 // Repeated, as the figures of one run follow whatever else the machine does.
 BENCHMARK(BM_SharedServer)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -195,19 +246,22 @@ void BM_FairLine(benchmark::State& State) {
     for (auto _ : State) {
         double DirectRate = Direct(SimPort, 20);
         if (DirectRate <= 0) return State.SkipWithError("direct exchange failed");
-        PtyProcess Server({Bin + "/korva-server", "-p", "127.0.0.1", "-r",
-                           std::to_string(SimPort), "-l", "127.0.0.1:0"});
+        bool Metrics = State.range(0) != 0;
+        PtyProcess Server(ServerArgs(SimPort, Metrics));
         int Port = StartedPort(Server);
         if (Port <= 0) return State.SkipWithError("korva-server did not start");
+        std::unique_ptr<Scraper> Scraping(Metrics ? new Scraper(MetricsPortOf(Server)) : nullptr);
         // Alone: what the server adds to an exchange.
         std::atomic<int> Alone{Clients - 1};
         Waits Lone = OneClient(Port, &Alone, 20);
         std::atomic<int> Ready{0};
         std::vector<Waits> W(Clients);
         std::vector<std::thread> Threads;
+        Clock::time_point Start = Clock::now();
         for (int c = 0; c < Clients; c++)
             Threads.emplace_back([&, c] { W[c] = OneClient(Port, &Ready, PacedRequests, true); });
         for (std::thread& t : Threads) t.join();
+        double LineRate = Clients * PacedRequests / Seconds(Start);
         double Worst = 0;
         for (const Waits& w : W) {
             if (w.Longest < 0) return State.SkipWithError("a client failed");
@@ -221,9 +275,16 @@ void BM_FairLine(benchmark::State& State) {
         State.counters["longest_wait_ms"] = Worst * 1000;
         State.counters["exchange_x_clients_ms"] = Exchange * Clients * 1000;
         State.counters["longest_wait_vs_bound"] = Worst / (Exchange * Clients);
+        // The line's own rate: the first request of each client included,
+        // so the first exchange's start is part of it, as for the direct one.
+        State.counters["line_per_s"] = LineRate;
+        State.counters["line_vs_direct"] = LineRate / DirectRate;
+        if (Scraping) State.counters["scrapes"] = Scraping->Scrapes.load();
     }
 }
 BENCHMARK(BM_FairLine)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# korvalink.h as integrators' compilers see it: copied alone (with the
+# korvalink.h (and korvalink.hpp for C++) as integrators' compilers see it: copied alone (with the
 # version header it includes) into a plain include folder, then compiled
 # with every warning as an error under each C and C++ standard, calling
 # every declared name so that a declaration a standard refuses shows.
@@ -9,7 +9,7 @@ cc=$1 cxx=$2 src=$3 gen=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/include"
-cp "$src/korvalink.h" "$gen/korvalink_version.h" "$work/include/"
+cp "$src/korvalink.h" "$src/korvalink.hpp" "$gen/korvalink_version.h" "$work/include/"
 cat >"$work/use.c" <<'C'
 #include <korvalink.h>
 #if !defined(KORVALINK_VERSION_MAJOR) || !defined(KORVALINK_VERSION_MINOR) || \
@@ -29,7 +29,8 @@ int main(void) {
     return h < 0 ? 1 : CloseComFiscal(h);
 }
 C
-cp "$work/use.c" "$work/use.cpp"
+# C++ sees the C++ extras too.
+sed 's/#include <korvalink.h>/#include <korvalink.hpp>/' "$work/use.c" >"$work/use.cpp"
 failed=0
 for std in c89 c99 c11; do
   if "$cc" -std=$std -Wall -Wextra -pedantic -Werror -I"$work/include" -c "$work/use.c" -o "$work/o.o"

@@ -109,20 +109,44 @@ static void test_bad_handles_and_values(void) {
     CHECK_RC(CloseComFiscal(second), KL_OK);
 }
 
+/* Every code has its own text in each language, in UTF-8 with accents,
+   and each code that leaves the outcome unknown says so. */
 static void test_error_texts(void) {
+    static const struct {
+        int code;
+        const char* spanish;
+        const char* english;
+    } rows[] = {
+        {KL_OK, "correcto", "success"},
+        {KL_ERR_ARGUMENT, "argumento inválido", "invalid argument"},
+        {KL_ERR_TIMEOUT, "el impresor no respondió a tiempo (resultado desconocido)",
+         "the printer did not answer in time (outcome unknown)"},
+        {KL_ERR_BUSY, "el enlace está ocupado con otro intercambio", "the link is busy with another exchange"},
+        {12345, "código desconocido", "unknown code"},
+        {INT_MIN, "código desconocido", "unknown code"}};
     static const int codes[] = {KL_OK, KL_ERR_HANDLE, KL_ERR_OPEN, KL_ERR_CONNECT, KL_ERR_WRITE,
                                 KL_ERR_TIMEOUT, KL_ERR_FRAME, KL_ERR_GONE, KL_ERR_ARGUMENT,
                                 KL_STATPRN, KL_ERR_TOO_LONG, KL_ERR_NO_ANSWER, KL_ABANDONED,
                                 KL_ERR_NOTHING_SENT, KL_OTHER_VARIANT, KL_ERR_TOO_MANY,
-                                KL_ERR_CLOSED};
+                                KL_ERR_CLOSED, KL_ERR_BUSY, KL_ERR_TOO_LATE, KL_ERR_SYSTEM};
     const char* unknown = KorvaLinkErrorText(12345);
+    const char* unknown_en = KorvaLinkErrorTextEnglish(12345);
     size_t i, j;
-    CHECK(unknown != NULL && strcmp(unknown, "codigo desconocido") == 0);
-    CHECK(strcmp(KorvaLinkErrorText(INT_MIN), unknown) == 0);
+    for (i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        CHECK(strcmp(KorvaLinkErrorText(rows[i].code), rows[i].spanish) == 0);
+        CHECK(strcmp(KorvaLinkErrorTextEnglish(rows[i].code), rows[i].english) == 0);
+    }
     for (i = 0; i < sizeof codes / sizeof codes[0]; i++) {
         const char* t = KorvaLinkErrorText(codes[i]);
+        const char* e = KorvaLinkErrorTextEnglish(codes[i]);
         CHECK(t != NULL && *t != 0 && strcmp(t, unknown) != 0);
-        for (j = 0; j < i; j++) CHECK(strcmp(t, KorvaLinkErrorText(codes[j])) != 0);
+        CHECK(e != NULL && *e != 0 && strcmp(e, unknown_en) != 0);
+        CHECK(KorvaLinkOutcomeUnknown(codes[i]) == (strstr(t, "(resultado desconocido)") != NULL));
+        CHECK(KorvaLinkOutcomeUnknown(codes[i]) == (strstr(e, "(outcome unknown)") != NULL));
+        for (j = 0; j < i; j++) {
+            CHECK(strcmp(t, KorvaLinkErrorText(codes[j])) != 0);
+            CHECK(strcmp(e, KorvaLinkErrorTextEnglish(codes[j])) != 0);
+        }
     }
 }
 
@@ -236,6 +260,156 @@ static void test_handlers_abandon_and_close(void) {
     CHECK_RC(MandaPaqueteFiscal(ha, XReport), KL_OK);
     CHECK(a.calls == 0);
     CHECK_RC(CloseComFiscal(ha), KL_OK);
+}
+
+/* Nothing of an earlier command is read after a failure; a repeat comes
+   only within the printer's window (here shortened to three seconds), and
+   past it the printer itself tells what it did. */
+static void test_repeat_window_and_no_stale_answers(void) {
+    static const char item[] = "B\x1cPan\x1c" "1.0\x1c" "10.00\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT";
+    static const char subtotal[] = "C\x1cP\x1cSubtotal\x1c" "0";
+    char answer[256] = "x";
+    unsigned short fiscal = 7, printer = 7;
+    int sent = 0, received = -1, command = -1, h = OpenSimFiscal("kal");
+    korva_int32 executed = 0, before = 0;
+    struct timespec late = {3, 200 * 1000 * 1000};
+    CHECK_RC(KorvaLinkSetRepeatWindow(h, 30001), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetRepeatWindow(h, -1), KL_ERR_ARGUMENT);
+    CHECK_RC(KorvaLinkSetRepeatWindow(h, 3000), 30000);
+    CHECK_RC(KorvaLinkSetTimeouts(h, 200, 0, 0), KL_OK);
+    CHECK_RC(KorvaLinkSetRetries(h, 2), 3);
+    CHECK_RC(MandaPaqueteFiscal(h, "@\x1c" "B\x1c" "T"), KL_OK);
+
+    /* Every answer lost: the item's outcome is unknown, and nothing of the
+       opening's answer is left to read. */
+    CHECK_RC(KorvaLinkSimDropNext(h, 2), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, item), KL_ERR_TIMEOUT);
+    CHECK_RC(UltimaRespuesta(h, answer, (int)sizeof answer), KL_ERR_NO_ANSWER);
+    CHECK(answer[0] == 0);
+    CHECK_RC(UltimoStatus(h, &fiscal, &printer), KL_ERR_NO_ANSWER);
+    CHECK(fiscal == 0 && printer == 0);
+    CHECK_RC(ObtenerNumeroDePaquetes(h, &sent, &received, &command), KL_OK);
+    CHECK(sent >= 0x20 && received == 0 && command == 0);
+    /* Within the window: the printer answers from memory. */
+    CHECK_RC(KorvaLinkSimCounters(h, &before, NULL, NULL), KL_OK);
+    CHECK_RC(RepetirPaqueteFiscal(h), KL_OK);
+    CHECK_RC(KorvaLinkSimCounters(h, &executed, NULL, NULL), KL_OK);
+    CHECK(executed == before);
+
+    /* Lost again, and the repeat comes too late: refused, nothing sent. */
+    CHECK_RC(KorvaLinkSimDropNext(h, 2), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, item), KL_ERR_TIMEOUT);
+    nanosleep(&late, NULL);
+    CHECK_RC(KorvaLinkSimCounters(h, &before, NULL, NULL), KL_OK);
+    CHECK_RC(RepetirPaqueteFiscal(h), KL_ERR_TOO_LATE);
+    CHECK_RC(RepetirPaqueteFiscal(h), KL_ERR_TOO_LATE);
+    CHECK_RC(KorvaLinkSimCounters(h, &executed, NULL, NULL), KL_OK);
+    CHECK(executed == before);
+    CHECK(!KorvaLinkOutcomeUnknown(KL_ERR_TOO_LATE));
+    /* The printer says two items: the second did run. */
+    CHECK_RC(MandaPaqueteFiscal(h, subtotal), KL_OK);
+    CHECK_RC(UltimaRespuesta(h, answer, (int)sizeof answer), KL_OK);
+    CHECK(strchr(answer, 0x1C) != NULL && atoi(strchr(strchr(answer, 0x1C) + 1, 0x1C) + 1) == 2);
+    CloseComFiscal(h);
+}
+
+/* An abandon asked while the link is idle gives up the next wait, once. */
+static void test_abandon_before_the_exchange(void) {
+    int h = OpenSimFiscal("kal");
+    CHECK_RC(KorvaLinkAbandonExchange(h), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, XReport), KL_ABANDONED);
+    CHECK_RC(RepetirPaqueteFiscal(h), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, "*"), KL_OK);
+    CloseComFiscal(h);
+}
+
+/* Retries take one range, process-wide and per link. */
+static void test_retries_range(void) {
+    int h = OpenSimFiscal("kal");
+    CHECK_RC(SetCommandRetries(0), 3);
+    CHECK_RC(SetCommandRetries(101), 3);
+    CHECK_RC(SetCommandRetries(100), 3);
+    CHECK_RC(SetCommandRetries(3), 100);
+    CHECK_RC(KorvaLinkSetRetries(h, 100), 3);
+    CHECK_RC(KorvaLinkSetRetries(h, 101), KL_ERR_ARGUMENT);
+    CloseComFiscal(h);
+}
+
+/* The link's log handler gets each trace line as the trace file has it. */
+struct log_lines {
+    char text[8192];
+    int count;
+};
+
+static void KORVALINK_CALL keep_line(int Handle, const char* Line, void* User) {
+    struct log_lines* l = (struct log_lines*)User;
+    (void)Handle;
+    if (strlen(l->text) + strlen(Line) + 2 < sizeof l->text) {
+        strcat(l->text, Line);
+        strcat(l->text, "\n");
+    }
+    l->count++;
+}
+
+static void test_log_handler(void) {
+    struct log_lines l;
+    char path[256], file[8192];
+    size_t n;
+    FILE* f;
+    int h = OpenSimFiscal("kal");
+    const char* tmp = getenv("TMPDIR");
+    sprintf(path, "%.200s/korvalink_api_%d_handler.log", tmp ? tmp : "/tmp", (int)getpid());
+    remove(path);
+    memset(&l, 0, sizeof l);
+    CHECK_RC(KorvaLinkSetLogHandler(h, keep_line, &l), KL_OK);
+    CHECK_RC(KorvaLinkSetFileLog(h, path), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, "*"), KL_OK);
+    CHECK_RC(KorvaLinkSetFileLog(h, NULL), KL_OK);
+    CHECK_RC(KorvaLinkSetLogHandler(h, NULL, &l), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, "*"), KL_OK);
+    f = fopen(path, "rb");
+    CHECK(f != NULL);
+    n = f ? fread(file, 1, sizeof file - 1, f) : 0;
+    file[n] = 0;
+    if (f) fclose(f);
+    /* The same lines, the handler's without their line end. */
+    CHECK(l.count >= 3 && strcmp(l.text, file) == 0);
+    CHECK(strstr(l.text, "> <STX>") != NULL && strstr(l.text, "result 0") != NULL);
+    CHECK_RC(KorvaLinkSetLogHandler(-5, keep_line, &l), KL_ERR_HANDLE);
+    CloseComFiscal(h);
+    remove(path);
+}
+
+/* A named in-process printer outlives its link: a point of sale's test of
+   its recovery from -7 opens it again and repeats the same frame, and the
+   printer, with its open ticket, runs the item once. */
+static void test_named_printer(void) {
+    static const char item[] = "B\x1cPan\x1c" "1.0\x1c" "10.00\x1c" "21.00\x1cM\x1c" "0.0\x1c" "1\x1cT";
+    char answer[256];
+    int h = OpenSimFiscal("kal@caja1"), again;
+    CHECK(h >= 0);
+    CHECK_RC(OpenSimFiscal("kal@caja1"), KL_ERR_OPEN);
+    CHECK_RC(OpenSimFiscal("lem@caja1"), KL_ERR_ARGUMENT);
+    CHECK_RC(OpenSimFiscal("kal@"), KL_ERR_ARGUMENT);
+    /* The opening's answer is the last one: the item runs and the printer
+       goes away before its answer. */
+    CHECK_RC(KorvaLinkSimDisconnectAfter(h, 1), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, "@\x1c" "B\x1c" "T"), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(h, item), KL_ERR_GONE);
+    CHECK_RC(CloseComFiscal(h), KL_OK);
+    again = OpenSimFiscal("kal@caja1");
+    CHECK(again >= 0 && again != h);
+    CHECK_RC(RepetirPaqueteFiscal(again), KL_OK);
+    CHECK_RC(MandaPaqueteFiscal(again, "C\x1cP\x1cSubtotal\x1c" "0"), KL_OK);
+    CHECK_RC(UltimaRespuesta(again, answer, (int)sizeof answer), KL_OK);
+    CHECK(atoi(strchr(strchr(answer, 0x1C) + 1, 0x1C) + 1) == 1);
+    /* The state shows the same numbers. */
+    {
+        char state[4096];
+        CHECK(KorvaLinkSimState(again, state, (int)sizeof state) > 0);
+        CHECK(strstr(state, "\"en_curso\":{\"items\":1,") != NULL && strstr(state, "\"total\":10.0") != NULL);
+    }
+    CHECK_RC(CloseComFiscal(again), KL_OK);
 }
 
 /* Keeps abandoning the link's wait from another thread until told to stop. */
@@ -429,6 +603,11 @@ int main(void) {
     test_handlers_abandon_and_close();
     test_timeouts_per_link();
     test_abandon_from_another_thread();
+    test_repeat_window_and_no_stale_answers();
+    test_abandon_before_the_exchange();
+    test_retries_range();
+    test_log_handler();
+    test_named_printer();
     test_trace_per_link();
     test_two_threads_two_variants();
     test_opens_and_closes_from_threads();

@@ -168,7 +168,7 @@ static void bad_arguments(int h) {
 /* The line's faults from C: a dropped answer is retried and run once, a
    damaged one is asked again, and the printer that goes away is gone. */
 static void line_faults(void) {
-    long executed = -1, repeated = -1, naks = -1;
+    korva_int32 executed = -1, repeated = -1, naks = -1;
     int h = OpenSimFiscal("kal");
     CHECK(KorvaLinkSimDropNext(h, 1) == KL_OK);
     CHECK(KorvaLinkSimCorruptNext(h, 1) == KL_OK);

@@ -42,8 +42,9 @@ TEST(AutoPortE2E, FindsThePrinterAmongSilentLinesAndShowsTheMenu) {
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.Name);
         PtyProcess korva(c.Args, 80, 25, {"KORVA_PUERTOS=" + Ports});
-        // Two silent lines searched at eight speeds each take several seconds.
-        ASSERT_TRUE(korva.WaitFor("Comando : ", 60000)) << StripAnsi(korva.Output());
+        // Two silent lines searched at eight speeds each take several
+        // seconds; on a loaded machine the patient round may follow.
+        ASSERT_TRUE(korva.WaitFor("Comando : ", 180000)) << StripAnsi(korva.Output());
         std::string Shown = StripAnsi(korva.Output());
         EXPECT_NE(Shown.find(c.Found), std::string::npos) << Shown;
         size_t a = Shown.find("Probando puerto " + first.Path + " .");

@@ -9,11 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "pty_harness.h"
 #include "sim_printer.h"
 
@@ -33,15 +32,22 @@ bool Built(const std::string& Path) {
         ASSERT_TRUE(Built(Sim)) << "build the target korva-sim first";      \
     } while (0)
 
-double SecondsSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+// The dots of the speed search shown so far (one a speed tried).
+int SearchDots(const std::string& Screen) {
+    const std::string head = "Buscando controlador fiscal ";
+    size_t p = Screen.find(head);
+    if (p == std::string::npos) return 0;
+    int n = 0;
+    for (p += head.size(); p < Screen.size() && Screen[p] == '.'; p++) n++;
+    return n;
 }
 
 // Asks the printer on Device for its status at Baud, as a second host on
-// the line would, after korva has left it.
-int StatusAt(const std::string& Device, long Baud) {
+// the line would, after korva has left it, waiting up to FirstByteMs for
+// the answer to begin.
+int StatusAt(const std::string& Device, long Baud, int FirstByteMs) {
     korvalink::Timeouts saved = korvalink::GetTimeouts();
-    korvalink::SetTimeouts({300, 300, 1000});
+    korvalink::SetTimeouts({FirstByteMs, 300, 1000});
     int old = SetCommandRetries(1);
     int h = OpenDeviceFiscal(Device.c_str(), 0);
     int rc = h;
@@ -55,12 +61,14 @@ int StatusAt(const std::string& Device, long Baud) {
     return rc;
 }
 
+// How soon the search ends is the in-process detection test's (a speed is
+// not measured here, where another build may hold the processor): these
+// bounds only keep a hung korva from holding the run.
 struct SearchCase {
     std::vector<std::string> SimArgs;
     const char* Found;    // the detection line
     const char* Version;  // the model line
     const char* Header;   // the speed in the menu header
-    double Within;        // seconds from start to the menu
 };
 
 TEST(DetectE2E, FindsModelAndSpeedAndShowsTheMenu) {
@@ -70,25 +78,23 @@ TEST(DetectE2E, FindsModelAndSpeedAndShowsTheMenu) {
         {{"-m", "kal", "--baud", "1200", "--pace"},
          "Controlador fiscal detectado a 1200 baudios",
          "Version : QDX/P-KALF",
-         "  1200 Baudios",
-         14.0},
+         "  1200 Baudios"},
         {{"-m", "lem", "--baud", "57600"},
          "Controlador fiscal detectado a 57600 baudios",
          "Version : QDX/P-LEMF",
-         " 57600 Baudios",
-         8.0},
+         " 57600 Baudios"},
     };
     for (const SearchCase& c : Cases) {
         SCOPED_TRACE(c.Found);
         SimulatedPrinter printer(c.SimArgs);
         ASSERT_FALSE(printer.Device().empty());
-        auto start = std::chrono::steady_clock::now();
         PtyProcess korva({Korva, "-p", printer.Device()});
         ASSERT_TRUE(korva.Started());
-        ASSERT_TRUE(korva.WaitFor(c.Found, 15000)) << StripAnsi(korva.Output());
-        ASSERT_TRUE(korva.WaitFor(c.Version, 5000)) << StripAnsi(korva.Output());
-        ASSERT_TRUE(korva.WaitFor("Comando : ", 5000)) << StripAnsi(korva.Output());
-        EXPECT_LT(SecondsSince(start), c.Within);
+        // Both rounds of the search, should the quick one miss a printer
+        // slow to answer on a loaded machine.
+        ASSERT_TRUE(korva.WaitFor(c.Found, 60000)) << StripAnsi(korva.Output());
+        ASSERT_TRUE(korva.WaitFor(c.Version, 10000)) << StripAnsi(korva.Output());
+        ASSERT_TRUE(korva.WaitFor("Comando : ", 10000)) << StripAnsi(korva.Output());
         std::string screen = StripAnsi(korva.Output());
         EXPECT_NE(screen.find("Buscando controlador fiscal ."), std::string::npos);
         EXPECT_NE(screen.find(c.Header), std::string::npos) << screen;
@@ -129,9 +135,10 @@ TEST(DetectE2E, SpeedChangeReachesThePrinter) {
         }
         EXPECT_FALSE(korva.Running());
     }
-    // The simulator itself moved: it answers at 19200 and no longer at 9600.
-    EXPECT_EQ(StatusAt(printer.Device(), 19200), 0);
-    EXPECT_NE(StatusAt(printer.Device(), 9600), 0);
+    // The simulator itself moved: it answers at 19200 (however long a loaded
+    // machine makes it take) and no longer at 9600.
+    EXPECT_EQ(StatusAt(printer.Device(), 19200, 10000), 0);
+    EXPECT_NE(StatusAt(printer.Device(), 9600, 1000), 0);
 }
 
 TEST(DetectE2E, EscDuringTheSearchEndsWithStatusOne) {
@@ -139,11 +146,13 @@ TEST(DetectE2E, EscDuringTheSearchEndsWithStatusOne) {
     SimulatedPrinter printer({"-m", "kal", "--baud", "1200"});
     ASSERT_FALSE(printer.Device().empty());
     PtyProcess korva({Korva, "-p", printer.Device()});
-    ASSERT_TRUE(korva.WaitFor("Buscando controlador fiscal", 5000));
-    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(korva.WaitFor("Buscando controlador fiscal .", 10000));
+    // ESC is read before the next speed is tried: one dot more, or two
+    // when one was on its way here as the dots were counted.
+    int Before = SearchDots(StripAnsi(korva.Output()));
     korva.Send("\x1b");
-    EXPECT_EQ(korva.Wait(4000), 1) << StripAnsi(korva.Output());
-    EXPECT_LT(SecondsSince(start), 3.0);
+    EXPECT_EQ(korva.Wait(20000), 1) << StripAnsi(korva.Output());
+    EXPECT_LE(SearchDots(StripAnsi(korva.Output())), Before + 2) << StripAnsi(korva.Output());
     EXPECT_EQ(StripAnsi(korva.Output()).find("detectado"), std::string::npos);
     EXPECT_TRUE(korva.TerminalIsCanonical()) << "the terminal is given back";
 }

@@ -123,7 +123,9 @@ TEST(BenchQaLinks, EscGivesUpABusyPrinterAndTheNextCommandGetsItsOwnAnswer) {
     ASSERT_TRUE(s.Type({"h", "\r"}, "DC")) << s.Since();
     ASSERT_TRUE(s.Type({"\x1b"}, "Espera abandonada: el impresor todavía puede completar el comando."))
         << s.Since();
-    ASSERT_TRUE(s.b->WaitFor(PressKey)) << s.Since();
+    // As unknown as a lost answer: the same warning and the offer of 'R'.
+    ASSERT_TRUE(s.b->WaitFor("Otra tecla para continuar...")) << s.Since();
+    EXPECT_NE(s.Since().find("Resultado desconocido"), std::string::npos) << s.Since();
     EXPECT_EQ(s.Since().find("Error"), std::string::npos) << s.Since();
     ASSERT_TRUE(s.ToMenu(" "));
     // The status request waits for the printer, then shows its own answer

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <chrono>
 #include <memory>
@@ -49,13 +51,16 @@ struct Served {
 // korva-sim (on a pty, or on TCP with Tcp) behind a korva-server that logs
 // every request.
 struct Shop {
-    explicit Shop(const std::vector<std::string>& SimArgs, bool Tcp = false) {
+    explicit Shop(const std::vector<std::string>& SimArgs, bool Tcp = false,
+                  const std::vector<std::string>& ServerArgs = {}) {
         std::vector<std::string> Args = {Sim, "-m", "kal", Tcp ? "--tcp" : "--pty"};
         if (Tcp) Args.push_back("0");
         Args.insert(Args.end(), SimArgs.begin(), SimArgs.end());
         Printer.reset(new Served(Args));
         std::string Where = Tcp ? "127.0.0.1:" + Printer->Port() : Printer->First;
-        Srv.reset(new Served({Server, "-p", Where, "-l", "127.0.0.1:0", "-v"}));
+        std::vector<std::string> Args2 = {Server, "-p", Where, "-m", "kal", "-l", "127.0.0.1:0", "-v"};
+        Args2.insert(Args2.end(), ServerArgs.begin(), ServerArgs.end());
+        Srv.reset(new Served(Args2));
     }
     std::string Port() const { return Srv->Port(); }
     bool Order(const std::string& Text) {
@@ -273,6 +278,105 @@ TEST(ServerClients, RequestInPiecesRunsAsOneCommand) {
     }
     EXPECT_EQ(Subtotal(A), "20 20.00") << S.Log();
     EXPECT_EQ(S.Log().find("comando   [B] "), std::string::npos) << S.Log();
+}
+
+// A connection from a loopback address of our choice (127.0.0.2...): its
+// descriptor, or -1.
+int ConnectFrom(const char* Source, const std::string& Port) {
+    int Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    struct sockaddr_in From = {}, To = {};
+    From.sin_family = To.sin_family = AF_INET;
+    ::inet_pton(AF_INET, Source, &From.sin_addr);
+    To.sin_port = htons(static_cast<uint16_t>(std::stoi(Port)));
+    To.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(Fd, reinterpret_cast<sockaddr*>(&From), sizeof From) != 0 ||
+        ::connect(Fd, reinterpret_cast<sockaddr*>(&To), sizeof To) != 0) {
+        ::close(Fd);
+        return -1;
+    }
+    return Fd;
+}
+
+// Whether the server closed the connection (within a bound) without
+// sending anything.
+bool ClosedByServer(int Fd) {
+    struct timeval Tv = {8, 0};
+    ::setsockopt(Fd, SOL_SOCKET, SO_RCVTIMEO, &Tv, sizeof Tv);
+    char Byte;
+    return ::recv(Fd, &Byte, 1, 0) <= 0 && errno != EAGAIN;
+}
+
+// Only the networks of -a get in, and no address takes more places than
+// its share: the others are closed at once and logged with their address,
+// while the ones let in are served.
+TEST(ServerClients, OnlyAllowedAddressesWithinTheirShareGetIn) {
+    Shop S({}, false, {"-a", "127.0.0.1,127.0.0.3/32", "--por-direccion", "2", "--clientes", "3"});
+    int Outsider = ConnectFrom("127.0.0.2", S.Port());
+    ASSERT_GE(Outsider, 0);
+    EXPECT_TRUE(ClosedByServer(Outsider));
+    ::close(Outsider);
+    EXPECT_TRUE(S.LogShows("cliente 127.0.0.2:")) << S.Log();
+    EXPECT_TRUE(S.LogShows("rechazado: fuera de las redes permitidas (-a)")) << S.Log();
+
+    RawClient A(S.Port()), B(S.Port());
+    ASSERT_TRUE(A.SendFields("*") && BeginsAsAnswer(A.Answer())) << S.Log();
+    int Third = ConnectFrom("127.0.0.1", S.Port());
+    EXPECT_TRUE(ClosedByServer(Third));
+    ::close(Third);
+    EXPECT_TRUE(S.LogShows("ya se atienden 2 clientes desde esa direccion")) << S.Log();
+    int Other = ConnectFrom("127.0.0.3", S.Port());
+    ASSERT_GE(Other, 0);
+    ASSERT_EQ(::send(Other, "*", 1, MSG_NOSIGNAL), 1);
+    char Answer[1024];
+    EXPECT_GT(::recv(Other, Answer, sizeof Answer, 0), 4) << S.Log();
+    int Fourth = ConnectFrom("127.0.0.3", S.Port());
+    EXPECT_TRUE(ClosedByServer(Fourth));
+    ::close(Fourth);
+    ::close(Other);
+    EXPECT_TRUE(S.LogShows("ya se atienden 3 clientes")) << S.Log();
+    ASSERT_TRUE(B.SendFields("*") && BeginsAsAnswer(B.Answer())) << S.Log();
+}
+
+// A request whose last fields never come is refused whole, however long
+// the client waits: an item sent cut could print at a wrong price.
+TEST(ServerClients, IncompleteRequestIsRefusedNeverSentCut) {
+    Shop S({});
+    RawClient A(S.Port()), B(S.Port());
+    ASSERT_TRUE(OpenTicket(A)) << S.Log();
+    ASSERT_TRUE(B.SendFields("B|Cien|1.0|100.00"));
+    EXPECT_EQ(B.Answer(5000), "") << "closed without an answer";
+    EXPECT_TRUE(S.LogShows("pedido incompleto rechazado, le faltan 5 campos [B<FS>Cien")) << S.Log();
+    EXPECT_EQ(Subtotal(A), "1 1.00") << S.Log();
+    EXPECT_EQ(S.Log().find("comando   [B<FS>Cien"), std::string::npos) << S.Log();
+}
+
+// A stop amid an exchange the printer does not end: the server waits its
+// grace period (or not at all at a second signal), abandons the exchange,
+// closes its client (the outcome is unknown) and ends.
+TEST(ServerClients, StopAmidAnExchangeIsBounded) {
+    for (int Signals : {1, 2}) {
+        Shop S({"--keepalive", "1000"});
+        RawClient A(S.Port());
+        ASSERT_TRUE(OpenTicket(A)) << S.Log();
+        ASSERT_TRUE(S.Order("ocupado 60000"));
+        ASSERT_TRUE(A.SendFields(Item2));
+        ASSERT_TRUE(S.LogShows("comando   [B<FS>Dos"));
+        long long Start = NowMs();
+        for (int k = 0; k < Signals; k++) {
+            S.Srv->p->Signal(SIGTERM);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(A.Answer(20000), "") << "closed: the outcome is unknown";
+        EXPECT_GE(A.Notices.size(), 1u);
+        EXPECT_EQ(S.Srv->p->Wait(20000), 0) << S.Log();
+        long long Took = NowMs() - Start;
+        if (Signals == 1) EXPECT_GE(Took, 4500) << "the grace period is waited";
+        else EXPECT_LT(Took, 4000) << "a second signal does not wait";
+        std::string Log = S.Log();
+        EXPECT_NE(Log.find("se abandona el comando en curso"), std::string::npos) << Log;
+        EXPECT_NE(Log.find("resultado desconocido: el comando [B<FS>Dos"), std::string::npos) << Log;
+        EXPECT_NE(Log.find("korva-server: fin"), std::string::npos) << Log;
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/serial.h"
 #include "pty_harness.h"
 #include "scratch.h"

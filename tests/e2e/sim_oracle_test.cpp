@@ -20,7 +20,7 @@
 
 #include <httplib.h>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/socket.h"
 #include "pty_harness.h"
 #include "raw_client.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/socket.h"
 #include "pty_harness.h"
 #include "web_client.h"

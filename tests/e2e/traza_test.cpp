@@ -153,7 +153,7 @@ TEST(Traza, APointOfSalesDuplicateAfterACutLinkFlagged) {
     EXPECT_NE(out.find("indíquelo con -m MODELO"), std::string::npos) << out;
     rc = Shell(Q(Traza) + " -m kal " + Q(trace), &out);
     EXPECT_EQ(rc, 1) << out;
-    EXPECT_NE(out.find("Resultado -7: "), std::string::npos) << out;
+    EXPECT_NE(out.find("Resultado -7: el otro extremo cerró el enlace"), std::string::npos) << out;
     EXPECT_NE(out.find("Posible operación fiscal doble"), std::string::npos) << out;
     EXPECT_NE(out.find("quedó sin cerrar al final de la traza"), std::string::npos) << out;
 }

@@ -11,7 +11,11 @@
 //     within seconds (its answer, a notice, or the end of the connection),
 //     and has its answer or the end before the next newcomer is served;
 //   - after each input the server still serves: a new client's status
-//     request is answered.
+//     request is answered;
+//   - the printer ran exactly the frames the server handed it: the
+//     simulator's count of commands run equals the server's count of
+//     frames sent (its metrics), so no request ran twice or behind the
+//     server's back.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -48,16 +52,28 @@ void Fail(const char* What, const std::string& Heard) {
 }
 
 int Port = 0;
+int Printer = -1;
+int MetricsPortNumber = 0;
+
+// A port nobody listens on now.
+int FreePort() {
+    platform::Handle h = platform::SocketListen("127.0.0.1", 0);
+    int p = platform::SocketLocalPort(h);
+    platform::SocketClose(h);
+    return p;
+}
 
 void StartServer() {
     static volatile std::sig_atomic_t Stop = 0;
     static PrintServerOptions O;
     O.Printer = "sim:kal";
-    int Printer = OpenPrinterLink(O);
+    O.MetricsAddr = "127.0.0.1";
+    O.MetricsPort = MetricsPortNumber = FreePort();
+    Printer = OpenPrinterLink(O);
     platform::Handle Listener = platform::SocketListen("127.0.0.1", 0);
     if (Printer < 0 || Listener < 0) Fail("the server cannot start", "");
     Port = platform::SocketLocalPort(Listener);
-    std::thread([Listener, Printer] { RunPrintServer(O, Listener, Printer, &Stop); }).detach();
+    std::thread([Listener] { RunPrintServer(O, Listener, Printer, &Stop); }).detach();
 }
 
 int Connect() {
@@ -184,6 +200,43 @@ void Settle(Client (&C)[Clients]) {
     Fail("the server no longer serves", "");
 }
 
+// The server's count of frames sent to the printer, read from its metrics
+// page (-1 when it cannot be read).
+long FramesSent() {
+    int Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    struct sockaddr_in To = {};
+    To.sin_family = AF_INET;
+    To.sin_port = htons(static_cast<uint16_t>(MetricsPortNumber));
+    To.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string Page;
+    const char Get[] = "GET /metrics HTTP/1.0\r\n\r\n";
+    if (::connect(Fd, reinterpret_cast<sockaddr*>(&To), sizeof To) == 0 &&
+        ::send(Fd, Get, sizeof Get - 1, MSG_NOSIGNAL) > 0) {
+        char Buffer[4096];
+        ssize_t n;
+        while ((n = ::recv(Fd, Buffer, sizeof Buffer, 0)) > 0) Page.append(Buffer, static_cast<size_t>(n));
+    }
+    ::close(Fd);
+    size_t At = Page.find("\nkorva_tramas_enviadas_total{");
+    if (At == std::string::npos) return -1;
+    At = Page.find("} ", At);
+    return At == std::string::npos ? -1 : std::atol(Page.c_str() + At + 2);
+}
+
+// What the printer ran equals what the server sent it, once nothing is on
+// its way (an idle printer's own status poll may be).
+void CheckRunEqualsSent() {
+    long Run = 0, Sent = -1;
+    for (int Try = 0; Try < 40; Try++) {
+        KorvaLinkSimCounters(Printer, &Run, nullptr, nullptr);
+        Sent = FramesSent();
+        if (Sent == Run) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Fail("the printer ran other frames than the server sent",
+         "ran " + std::to_string(Run) + ", sent " + std::to_string(Sent));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -226,5 +279,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         }
     }
     Settle(C);
+    CheckRunEqualsSent();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "catalogue/modelos.h"
 #include "console/scripted.h"
 #include "console/utils.h"
+#include "platform/localtime.h"
 
 namespace {
 
@@ -145,10 +146,7 @@ TEST(GenericActions, DefaultTextsFromTheClock) {
     }
 }
 
-std::tm Now() {
-    std::time_t n = std::time(nullptr);
-    return *std::localtime(&n);
-}
+std::tm Now() { return platform::LocalTimeNow(); }
 
 TEST(GenericActions, DateAndTimeWriteTheTypedTextAsIs) {
     const struct {

@@ -36,7 +36,7 @@
 #include "bench/sending.h"
 #include "console/console.h"
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 
@@ -46,9 +46,14 @@ namespace {
 
 // Answers each request whose opcode has a reply, in the order the replies
 // were given (a reply marked Repeat serves every later request too); a
-// request without a reply gets silence.
+// request without a reply gets silence. With Speed set it hears only that
+// line speed, and a speed change garbles what was on its way; an answer
+// begins LateMs after its request.
 class FixedPrinter : public korvalink::LinkPeer {
 public:
+    long Speed = 0;  // 0: any
+    int LateMs = 0;
+
     struct Reply {
         unsigned char Op;
         unsigned short Fiscal;
@@ -64,11 +69,24 @@ public:
     }
 
     void Write(const unsigned char* Data, size_t Len) override {
+        if (Speed != 0 && HostSpeed != Speed) return;
         for (size_t i = 0; i < Len; i++)
             if (Reader.Feed(Data[i]) == korvalink::FRAME_GOOD) Answer(Reader.Last());
+        Due = std::chrono::steady_clock::now() + std::chrono::milliseconds(LateMs);
+    }
+
+    void SetSpeed(korva_int32 Baud) override {
+        HostSpeed = Baud;
+        Out.clear();
     }
 
     int Read(unsigned char* Buffer, size_t Max, int TimeoutMs) override {
+        auto Now = std::chrono::steady_clock::now();
+        if (!Out.empty() && Now < Due) {
+            auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Due - Now).count() + 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(Left < TimeoutMs ? Left : TimeoutMs));
+            return 0;
+        }
         if (Out.empty()) {
             // Nobody else can put bytes here: waiting is all there is.
             std::this_thread::sleep_for(std::chrono::milliseconds(TimeoutMs > 0 ? TimeoutMs : 0));
@@ -83,6 +101,8 @@ public:
 private:
     korvalink::FrameReader Reader;
     std::string Out;
+    long HostSpeed = 0;
+    std::chrono::steady_clock::time_point Due;
 
     void Answer(const korvalink::Frame& F) {
         unsigned char op = static_cast<unsigned char>(F.Body[0]);
@@ -301,6 +321,15 @@ TEST(Detection, SpeedsAreTriedInOrderAndTheSlowestIsFoundQuickly) {
         Console::Scripted::PushKey(Console::ESCAPE);
         SerialSim("kal", 1200)();
     });
+    // A controller at 9600 slower to begin its answer than the quick round
+    // waits (busy, or its computer loaded): missed there, and found at its
+    // own speed by the patient round.
+    Child late = Launch(Fixed([](FixedPrinter& p) {
+        p.Speed = 9600;
+        p.LateMs = 600;
+        p.Add(0x2A, Idle, "|0|0", true);
+        p.Add(0x7F, Idle, "|QDX/P-KALF|x", true);
+    }));
 
     Outcome o = Collect(slow);
     ASSERT_EQ(o.Status, 0) << o.Screen;
@@ -338,6 +367,12 @@ TEST(Detection, SpeedsAreTriedInOrderAndTheSlowestIsFoundQuickly) {
     o = Collect(esc);
     EXPECT_EQ(o.Status, 1);
     EXPECT_EQ(o.Screen, "Buscando controlador fiscal ..");
+
+    o = Collect(late);
+    ASSERT_EQ(o.Status, 0) << o.Screen;
+    EXPECT_EQ(o.Found, VER_KAL);
+    EXPECT_EQ(o.Baud, 9600);
+    EXPECT_EQ(o.Dots(), 8 + 1) << o.Screen;  // the quick round, then the first speed
 }
 
 TEST(Detection, FailuresEndTheProgram) {
@@ -355,7 +390,8 @@ TEST(Detection, FailuresEndTheProgram) {
              SetModoEpson(1);
              SerialSim("kal", 9600)();
          },
-         "Buscando controlador fiscal ........\nEl controlador fiscal NO fue encontrado !\n"},
+         // Each speed twice: the quick round, then the patient one.
+         "Buscando controlador fiscal ................\nEl controlador fiscal NO fue encontrado !\n"},
         {"silent converter", Fixed([](FixedPrinter&) {}, true),
          "Buscando controlador fiscal ...\nEl controlador fiscal NO fue encontrado !\n"},
         {"Chilean answer of eight fields",
@@ -548,22 +584,39 @@ TEST_F(SpeedChange, NothingHappensWithoutAValidAnswer) {
     }
 }
 
-// A printer that never answered the change may still run at the old speed:
-// the port stays there, and no stale answer is shown for it.
-TEST_F(SpeedChange, AnUnansweredChangeKeepsThePort) {
-    Open("kal");
-    Sim->Disconnect();
-    Console::Scripted::PushText("19200\r ");
-    ChangeBauds(VER_KAL);
-    const std::string out = Console::Scripted::Output();
-    EXPECT_NE(out.find("Error de comunicación con el impresor !\n" + std::string(LinkChecks) +
-                       "\nLa velocidad local sigue en 9600 baudios.\n"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(out.find("Respuesta"), std::string::npos) << out;
-    EXPECT_EQ(out.find("Cambiando velocidad local"), std::string::npos) << out;
-    EXPECT_EQ(BaudRate, 9600);
-    EXPECT_EQ(Console::Scripted::Pending(), 0u);
+// A change whose answer never came may or may not have been made: the
+// printer is asked at the new speed, then at the old one, and the port
+// stays at the speed it answers at, which the technician is told; no stale
+// answer is shown.
+TEST_F(SpeedChange, AnUnansweredChangeKeepsTheSpeedThatAnswers) {
+    struct Case {
+        const char* What;
+        std::function<void(korvasim::Wire*)> Fault;
+        long Kept;
+        const char* Told;
+    } Cases[] = {
+        {"answer lost, printer changed", [](korvasim::Wire* W) { W->DropNext(3); }, 19200,
+         "El impresor responde a 19200 baudios: la velocidad local queda en 19200.\n"},
+        {"printer gone", [](korvasim::Wire* W) { W->Disconnect(); }, 9600,
+         "El impresor no responde ni a 19200 ni a 9600 baudios: la velocidad local queda en 9600.\n"},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.What);
+        Open("kal");
+        c.Fault(Sim);
+        Console::Scripted::PushText("19200\r ");
+        ChangeBauds(VER_KAL);
+        const std::string out = Console::Scripted::Output();
+        EXPECT_NE(out.find("Resultado desconocido: el impresor pudo haber cambiado de velocidad.\n"),
+                  std::string::npos) << out;
+        EXPECT_NE(out.find(c.Told), std::string::npos) << out;
+        EXPECT_EQ(out.find("Respuesta"), std::string::npos) << out;
+        EXPECT_EQ(BaudRate, c.Kept);
+        EXPECT_EQ(Console::Scripted::Pending(), 0u);
+        CloseComFiscal(CommHandler);
+        CommHandler = -1;
+        BaudRate = 9600;
+    }
 }
 
 TEST_F(SpeedChange, RefusedOverThePrintServer) {

@@ -554,10 +554,19 @@ TEST_F(RelayTest, StatprnMarkerUntilThePaperIsBack) {
 TEST_F(RelayTest, LostPrinterClosesTheClientAndIsOpenedAgain) {
     Wire->Disconnect();
     Wire = nullptr;  // the server closes that link and the printer with it
-    EXPECT_EQ(Send("*"), "rc -16");
+    EXPECT_EQ(Send("9" + FS + "X"), "rc -16");
     EXPECT_EQ(Screen(), "") << "the bench words this failure itself";
     CloseConnection();
     ASSERT_EQ(OpenConnection(Port, "127.0.0.1"), 0);
+    std::string Answer = Send("*");
+    EXPECT_EQ(Answer.rfind("0000" + FS, 0), 0u) << Answer;
+}
+
+// A query changes nothing: on the link opened again it is simply asked
+// again, and its client gets the printer's answer.
+TEST_F(RelayTest, QueryOnALostPrinterIsAskedAgain) {
+    Wire->Disconnect();
+    Wire = nullptr;
     std::string Answer = Send("*");
     EXPECT_EQ(Answer.rfind("0000" + FS, 0), 0u) << Answer;
 }

@@ -13,7 +13,7 @@
 #include "bench/sending.h"
 #include "catalogue/modelos.h"
 #include "console/console.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 
@@ -28,6 +28,8 @@ protected:
         SaveCommands = 0;
         TimeMeasurement = 0;
         KeepAliveCounter = 0;
+        OutcomeUnknown = false;
+        RepeatPossible = false;
     }
     void TearDown() override {
         if (CommHandler >= 0) CloseComFiscal(CommHandler);
@@ -74,8 +76,9 @@ TEST_F(Sending, APollWithoutAnswerIsACommunicationError) {
 // An item whose answers are all lost (-5) may have been sold: during a
 // playback too, korva says so and 'R' sends the same frame again, which the
 // printer answers from memory; the playback goes on with one item sold.
-// Declined, the outcome stays unknown until another frame goes out. A status
-// request only reads: its failure is the plain error.
+// Declined, the outcome stays unknown: a query settles nothing (it only
+// ends the safe repeat), and the next command that may change the printer
+// asks first. A status request only reads: its failure is the plain error.
 TEST_F(Sending, AnUnknownOutcomeIsToldAndRepeatedSafely) {
     korvasim::Wire* Wire = Open("kal");
     korvalink::Timeouts Saved = korvalink::GetTimeouts();
@@ -91,6 +94,7 @@ TEST_F(Sending, AnUnknownOutcomeIsToldAndRepeatedSafely) {
         return SendFiscalCommand(Frame, nullptr);
     };
     ASSERT_EQ(SendFiscalCommand("@\x1c" "B\x1c" "T", nullptr), 0);
+    size_t Before = 0;
 
     Wire->DropNext(2);  // both tries
     // The key sending takes before it starts, then the answer to the offer.
@@ -107,13 +111,27 @@ TEST_F(Sending, AnUnknownOutcomeIsToldAndRepeatedSafely) {
     Console::Scripted::PushText("  ");
     EXPECT_LT(Sell("2.00"), 0);
     EXPECT_TRUE(OutcomeUnknown);
+    EXPECT_TRUE(RepeatPossible);
     EXPECT_EQ(SendFiscalCommand("C\x1cP\x1cx\x1c" "0", nullptr), 0);
-    EXPECT_FALSE(OutcomeUnknown) << "another frame went out";
+    EXPECT_TRUE(OutcomeUnknown) << "a query settles nothing";
+    EXPECT_FALSE(RepeatPossible) << "another frame went out";
     EXPECT_EQ(std::string(FiscalAnswer).substr(10, 8), "00000002") << FiscalAnswer;
+    // The next item asks first; another key sends nothing, 'N' sends it.
+    Console::Scripted::PushText(" x");
+    EXPECT_LT(Sell("1.00"), 0);
+    EXPECT_EQ(Wire->Executed(), 4);
+    Console::Scripted::PushText(" n");
+    Before = Console::Scripted::Output().size();
+    EXPECT_EQ(Sell("1.00"), 0);
+    Shown = Console::Scripted::Output().substr(Before);
+    EXPECT_NE(Shown.find("Atención: el resultado del comando"), std::string::npos) << Shown;
+    EXPECT_NE(Shown.find("Ya no puede repetirse sin riesgo"), std::string::npos) << Shown;
+    EXPECT_FALSE(OutcomeUnknown);
+    EXPECT_EQ(Wire->Executed(), 5);
 
     Wire->DropNext(2);
     Console::Scripted::PushText("  ");
-    size_t Before = Console::Scripted::Output().size();
+    Before = Console::Scripted::Output().size();
     EXPECT_LT(SendFiscalCommand("*", nullptr), 0);
     Shown = Console::Scripted::Output().substr(Before);
     EXPECT_NE(Shown.find("Error de comunicación con el impresor !\n"), std::string::npos) << Shown;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "test_files.h"
@@ -424,6 +424,7 @@ TEST_F(LinkExchange, ArgumentAndStateErrors) {
 TEST_F(LinkExchange, SettingsAnswerTheirPreviousValue) {
     EXPECT_EQ(3, SetCommandRetries(1));
     EXPECT_EQ(1, SetCommandRetries(0));  // refused, kept
+    EXPECT_EQ(1, SetCommandRetries(101));
     EXPECT_EQ(1, SetCommandRetries(3));
     EXPECT_EQ(0, SetModoEpson(1));
     EXPECT_EQ(1, SetModoEpson(0));

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "platform/handle.h"
 
 namespace linktest {
@@ -251,7 +251,7 @@ public:
             if (wake > now) std::this_thread::sleep_for(std::chrono::milliseconds(wake - now));
         }
     }
-    void SetSpeed(long Baud) override { Printer->Speed = Baud; }
+    void SetSpeed(korva_int32 Baud) override { Printer->Speed = Baud; }
 
 private:
     std::shared_ptr<ScriptedPrinter> Printer;

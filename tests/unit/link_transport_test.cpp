@@ -3,7 +3,7 @@
 // the platform layer's own promises (time-outs, hang-ups, no SIGPIPE).
 #include <gtest/gtest.h>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "link_scripted_printer.h"
 #include "platform/pty.h"
 #include "platform/socket.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "catalogue/modelos.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "sim/sim.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "sim/sim.h"
 #include "sim/simwire.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "link/frame.h"
 #include "platform/durable.h"
 #include "scratch.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "catalogue/modelos.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "scratch.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"

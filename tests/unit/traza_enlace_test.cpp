@@ -10,7 +10,7 @@
 #include <string>
 
 #include "catalogue/modelos.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "scratch.h"
 #include "sim/sim.h"
 #include "sim/simwire.h"

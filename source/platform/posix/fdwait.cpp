@@ -57,10 +57,18 @@ int ReadWithin(int Fd, unsigned char* Buffer, size_t Max, int TimeoutMs, ReadOnc
         if (w == 0 || w == PLATFORM_ERROR) return w;
         ssize_t n = Once(Fd, Buffer, Max);
         if (n > 0) return static_cast<int>(n);
-        if (n == 0) return PLATFORM_GONE;
+        // The far end's close is no failure of the system: no errno is
+        // left from an earlier call to be read as its reason.
+        if (n == 0) {
+            errno = 0;
+            return PLATFORM_GONE;
+        }
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (w == PLATFORM_GONE) return PLATFORM_GONE;
+            if (w == PLATFORM_GONE) {
+                errno = 0;
+                return PLATFORM_GONE;
+            }
             if (NowMs() >= deadline) return PLATFORM_TIMEOUT;
             continue;
         }

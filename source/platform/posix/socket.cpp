@@ -55,13 +55,14 @@ void NoDelay(int Fd) {
     setsockopt(Fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
-// The IPv4 stream addresses of Host:Port, or nullptr when there are none.
-struct addrinfo* Resolve(const char* Host, int Port, int Flags) {
+// The stream addresses of Host:Port (Family AF_INET, or AF_UNSPEC for IPv6
+// too: "::1" connects), or nullptr when there are none.
+struct addrinfo* Resolve(const char* Host, int Port, int Flags, int Family = AF_INET) {
     char service[16];
     std::snprintf(service, sizeof service, "%d", Port);
     struct addrinfo hints;
     std::memset(&hints, 0, sizeof hints);
-    hints.ai_family = AF_INET;
+    hints.ai_family = Family;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = Flags;
     struct addrinfo* found = nullptr;
@@ -107,7 +108,7 @@ int ConnectOne(const struct addrinfo* A, long long Deadline) {
 
 Handle SocketConnect(const char* Host, int Port, int TimeoutMs) {
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return SOCKET_NO_HOST;
-    struct addrinfo* found = Resolve(Host, Port, 0);
+    struct addrinfo* found = Resolve(Host, Port, 0, AF_UNSPEC);
     if (found == nullptr) return SOCKET_NO_HOST;
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     int result = SOCKET_REFUSED;
@@ -122,7 +123,7 @@ Handle SocketConnect(const char* Host, int Port, int TimeoutMs) {
 Handle SocketListen(const char* Addr, int Port) {
     if (Port < 0 || Port > 65535) return PLATFORM_ERROR;
     const char* host = (Addr == nullptr || *Addr == 0) ? "127.0.0.1" : Addr;
-    struct addrinfo* found = Resolve(host, Port, AI_PASSIVE);
+    struct addrinfo* found = Resolve(host, Port, AI_PASSIVE, std::strchr(host, ':') != nullptr ? AF_INET6 : AF_INET);
     if (found == nullptr) return PLATFORM_ERROR;
     int fd = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
     if (fd < 0) {
@@ -142,20 +143,53 @@ Handle SocketListen(const char* Addr, int Port) {
 }
 
 int SocketLocalPort(Handle Fd) {
-    struct sockaddr_in a;
+    struct sockaddr_storage a;
     socklen_t len = sizeof a;
     if (getsockname(Fd, reinterpret_cast<struct sockaddr*>(&a), &len) != 0) return PLATFORM_ERROR;
-    return ntohs(a.sin_port);
+    // The port sits in the same place in both families' addresses.
+    return ntohs(reinterpret_cast<const struct sockaddr_in*>(&a)->sin_port);
 }
 
-Handle SocketAccept(Handle ListenFd, int TimeoutMs) {
+namespace {
+
+// address:port of a socket address, [address]:port for IPv6; "?" for others.
+void NameOf(const struct sockaddr_storage& a, char* Text, size_t Size) {
+    char Address[INET6_ADDRSTRLEN];
+    if (a.ss_family == AF_INET) {
+        const struct sockaddr_in* v4 = reinterpret_cast<const struct sockaddr_in*>(&a);
+        if (inet_ntop(AF_INET, const_cast<struct in_addr*>(&v4->sin_addr), Address, sizeof Address) != nullptr) {
+            std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(v4->sin_port)));
+            return;
+        }
+    } else if (a.ss_family == AF_INET6) {
+        const struct sockaddr_in6* v6 = reinterpret_cast<const struct sockaddr_in6*>(&a);
+        if (inet_ntop(AF_INET6, const_cast<struct in6_addr*>(&v6->sin6_addr), Address, sizeof Address) != nullptr) {
+            // An IPv4 client of a dual-stack listener is named as IPv4.
+            const char* Plain = std::strncmp(Address, "::ffff:", 7) == 0 && std::strchr(Address, '.') ? Address + 7 : nullptr;
+            if (Plain != nullptr)
+                std::snprintf(Text, Size, "%s:%u", Plain, static_cast<unsigned>(ntohs(v6->sin6_port)));
+            else
+                std::snprintf(Text, Size, "[%s]:%u", Address, static_cast<unsigned>(ntohs(v6->sin6_port)));
+            return;
+        }
+    }
+    std::snprintf(Text, Size, "?");
+}
+
+}  // namespace
+
+Handle SocketAccept(Handle ListenFd, int TimeoutMs, char* Peer, size_t PeerSize) {
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     for (;;) {
+        struct sockaddr_storage From;
+        socklen_t FromLen = sizeof From;
+        std::memset(&From, 0, sizeof From);
         int w = WaitFor(ListenFd, POLLIN, deadline);
         if (w == 0) return SOCKET_NOBODY;
         if (w < 0) return PLATFORM_ERROR;
-        int fd = accept(ListenFd, nullptr, nullptr);
+        int fd = accept(ListenFd, reinterpret_cast<struct sockaddr*>(&From), &FromLen);
         if (fd >= 0) {
+            if (Peer != nullptr) NameOf(From, Peer, PeerSize);
             NonBlocking(fd);
             NoDelay(fd);
             return fd;
@@ -239,16 +273,13 @@ int SocketUnsent(Handle Fd) {
 }
 
 void SocketPeerName(Handle Fd, char* Text, size_t Size) {
-    struct sockaddr_in a;
+    struct sockaddr_storage a;
     socklen_t Len = sizeof a;
-    char Address[INET_ADDRSTRLEN];
-    if (getpeername(Fd, reinterpret_cast<struct sockaddr*>(&a), &Len) != 0 ||
-        a.sin_family != AF_INET ||
-        inet_ntop(AF_INET, &a.sin_addr, Address, sizeof Address) == nullptr) {
+    if (getpeername(Fd, reinterpret_cast<struct sockaddr*>(&a), &Len) != 0) {
         std::snprintf(Text, Size, "?");
         return;
     }
-    std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(a.sin_port)));
+    NameOf(a, Text, Size);
 }
 
 int SocketPair(Handle Fds[2]) {

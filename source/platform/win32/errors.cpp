@@ -14,8 +14,10 @@ namespace platform {
 
 std::string ErrnoWords(int Errno) {
     if (const char* Spanish = SpanishErrnoText(Errno)) return Spanish;
-    const char* Text = std::strerror(Errno);
-    return Text != nullptr ? Text : "";
+    // strerror_s: into a buffer of this call's own, as on every system.
+    char Text[256] = "";
+    if (strerror_s(Text, sizeof Text, Errno) != 0) return "error " + std::to_string(Errno);
+    return Text;
 }
 
 std::string SystemErrorWords(int Code) {

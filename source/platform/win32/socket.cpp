@@ -57,16 +57,22 @@ int WaitFor(SOCKET s, short Events, long long Deadline) {
     return 1;
 }
 
-struct addrinfo* Resolve(const char* Host, int Port, int Flags) {
+// The stream addresses of Host:Port (Family AF_INET, or AF_UNSPEC for IPv6
+// too), or nullptr with the resolver's code as the last error.
+struct addrinfo* Resolve(const char* Host, int Port, int Flags, int Family = AF_INET) {
     char service[16];
     std::snprintf(service, sizeof service, "%d", Port);
     struct addrinfo hints;
     std::memset(&hints, 0, sizeof hints);
-    hints.ai_family = AF_INET;
+    hints.ai_family = Family;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = Flags;
     struct addrinfo* found = nullptr;
-    if (getaddrinfo(Host, service, &hints, &found) != 0) return nullptr;
+    int rc = getaddrinfo(Host, service, &hints, &found);
+    if (rc != 0) {
+        WSASetLastError(rc);
+        return nullptr;
+    }
     return found;
 }
 
@@ -82,12 +88,20 @@ int WaitConnected(SOCKET s, long long Deadline) {
     FD_SET(s, &e);
     struct timeval tv = {static_cast<long>(left / 1000), static_cast<long>((left % 1000) * 1000)};
     int n = select(0, nullptr, &w, &e, &tv);
-    if (n == 0) return SOCKET_CONNECT_TIMEOUT;
-    if (n < 0 || FD_ISSET(s, &e)) return SOCKET_REFUSED;
+    if (n == 0) {
+        WSASetLastError(WSAETIMEDOUT);
+        return SOCKET_CONNECT_TIMEOUT;
+    }
+    if (n < 0) return SOCKET_REFUSED;
+    // The connect's own reason (WSAECONNREFUSED...), not the WSAEWOULDBLOCK
+    // it began with.
     int err = 0;
     int len = sizeof err;
-    if (getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) != 0 || err != 0)
+    if (getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) != 0) return SOCKET_REFUSED;
+    if (err != 0 || FD_ISSET(s, &e)) {
+        WSASetLastError(err != 0 ? err : WSAECONNREFUSED);
         return SOCKET_REFUSED;
+    }
     return 0;
 }
 
@@ -119,12 +133,18 @@ int SendSome(SOCKET s, const unsigned char* Data, size_t Len, int* Err) {
     return n;
 }
 
+int Ended() {
+    WSASetLastError(0);
+    SetLastError(0);
+    return PLATFORM_GONE;
+}
+
 }  // namespace
 
 Handle SocketConnect(const char* Host, int Port, int TimeoutMs) {
     if (Host == nullptr || *Host == 0 || Port <= 0 || Port > 65535) return SOCKET_NO_HOST;
     if (!win32::StartWinsock()) return PLATFORM_ERROR;
-    struct addrinfo* found = Resolve(Host, Port, 0);
+    struct addrinfo* found = Resolve(Host, Port, 0, AF_UNSPEC);
     if (found == nullptr) return SOCKET_NO_HOST;
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     Handle result = SOCKET_REFUSED;
@@ -140,7 +160,7 @@ Handle SocketListen(const char* Addr, int Port) {
     if (Port < 0 || Port > 65535) return PLATFORM_ERROR;
     if (!win32::StartWinsock()) return PLATFORM_ERROR;
     const char* host = (Addr == nullptr || *Addr == 0) ? "127.0.0.1" : Addr;
-    struct addrinfo* found = Resolve(host, Port, AI_PASSIVE);
+    struct addrinfo* found = Resolve(host, Port, AI_PASSIVE, std::strchr(host, ':') != nullptr ? AF_INET6 : AF_INET);
     if (found == nullptr) return PLATFORM_ERROR;
     SOCKET s = NewSocket(found->ai_family, found->ai_socktype, found->ai_protocol);
     if (s == INVALID_SOCKET) {
@@ -162,20 +182,53 @@ Handle SocketListen(const char* Addr, int Port) {
 }
 
 int SocketLocalPort(Handle Fd) {
-    struct sockaddr_in a;
+    struct sockaddr_storage a;
     int len = sizeof a;
     if (getsockname(S(Fd), reinterpret_cast<struct sockaddr*>(&a), &len) != 0) return PLATFORM_ERROR;
-    return ntohs(a.sin_port);
+    // The port sits in the same place in both families' addresses.
+    return ntohs(reinterpret_cast<const struct sockaddr_in*>(&a)->sin_port);
 }
 
-Handle SocketAccept(Handle ListenFd, int TimeoutMs) {
+namespace {
+
+// address:port of a socket address, [address]:port for IPv6; "?" for others.
+void NameOf(const struct sockaddr_storage& a, char* Text, size_t Size) {
+    char Address[INET6_ADDRSTRLEN];
+    if (a.ss_family == AF_INET) {
+        const struct sockaddr_in* v4 = reinterpret_cast<const struct sockaddr_in*>(&a);
+        if (inet_ntop(AF_INET, const_cast<struct in_addr*>(&v4->sin_addr), Address, sizeof Address) != nullptr) {
+            std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(v4->sin_port)));
+            return;
+        }
+    } else if (a.ss_family == AF_INET6) {
+        const struct sockaddr_in6* v6 = reinterpret_cast<const struct sockaddr_in6*>(&a);
+        if (inet_ntop(AF_INET6, const_cast<struct in6_addr*>(&v6->sin6_addr), Address, sizeof Address) != nullptr) {
+            // An IPv4 client of a dual-stack listener is named as IPv4.
+            const char* Plain = std::strncmp(Address, "::ffff:", 7) == 0 && std::strchr(Address, '.') ? Address + 7 : nullptr;
+            if (Plain != nullptr)
+                std::snprintf(Text, Size, "%s:%u", Plain, static_cast<unsigned>(ntohs(v6->sin6_port)));
+            else
+                std::snprintf(Text, Size, "[%s]:%u", Address, static_cast<unsigned>(ntohs(v6->sin6_port)));
+            return;
+        }
+    }
+    std::snprintf(Text, Size, "?");
+}
+
+}  // namespace
+
+Handle SocketAccept(Handle ListenFd, int TimeoutMs, char* Peer, size_t PeerSize) {
     long long deadline = NowMs() + (TimeoutMs > 0 ? TimeoutMs : 0);
     for (;;) {
+        struct sockaddr_storage From;
+        int FromLen = sizeof From;
+        std::memset(&From, 0, sizeof From);
         int w = WaitFor(S(ListenFd), POLLRDNORM, deadline);
         if (w == 0) return SOCKET_NOBODY;
         if (w < 0) return PLATFORM_ERROR;
-        SOCKET c = accept(S(ListenFd), nullptr, nullptr);
+        SOCKET c = accept(S(ListenFd), reinterpret_cast<struct sockaddr*>(&From), &FromLen);
         if (c != INVALID_SOCKET) {
+            if (Peer != nullptr) NameOf(From, Peer, PeerSize);
             // The accepted socket takes the listener's flags, inheritance too.
             SetHandleInformation(reinterpret_cast<HANDLE>(c), HANDLE_FLAG_INHERIT, 0);
             NonBlocking(c);
@@ -233,9 +286,11 @@ int SocketRead(Handle Fd, unsigned char* Buffer, size_t Max, int TimeoutMs) {
         int err = 0;
         int n = RecvSome(S(Fd), Buffer, Max, &err);
         if (n > 0) return n;
-        if (n == 0) return PLATFORM_GONE;
+        // The far end's close is no failure of the system: no error is left
+        // from an earlier call to be read as its reason.
+        if (n == 0) return Ended();
         if (err == WSAEWOULDBLOCK) {
-            if (w == PLATFORM_GONE) return PLATFORM_GONE;
+            if (w == PLATFORM_GONE) return Ended();
             if (NowMs() >= deadline) return PLATFORM_TIMEOUT;
             continue;
         }
@@ -295,16 +350,13 @@ int SocketSendNow(Handle Fd, const unsigned char* Data, size_t Len) {
 int SocketUnsent(Handle) { return -1; }
 
 void SocketPeerName(Handle Fd, char* Text, size_t Size) {
-    struct sockaddr_in a;
+    struct sockaddr_storage a;
     int Len = sizeof a;
-    char Address[INET_ADDRSTRLEN];
-    if (getpeername(S(Fd), reinterpret_cast<struct sockaddr*>(&a), &Len) != 0 ||
-        a.sin_family != AF_INET ||
-        inet_ntop(AF_INET, &a.sin_addr, Address, sizeof Address) == nullptr) {
+    if (getpeername(S(Fd), reinterpret_cast<struct sockaddr*>(&a), &Len) != 0) {
         std::snprintf(Text, Size, "?");
         return;
     }
-    std::snprintf(Text, Size, "%s:%u", Address, static_cast<unsigned>(ntohs(a.sin_port)));
+    NameOf(a, Text, Size);
 }
 
 // Windows has no socketpair(): a loopback connection to a listener of our

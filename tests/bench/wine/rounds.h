@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 
 namespace rounds {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "korvalink.h"
+#include "korvalink.hpp"
 
 int main(int argc, char** argv) {
     if (argc < 4) {

@@ -8,7 +8,15 @@ int CheckController();
 // on each: the speed search on the open serial link (a dot per speed; the
 // speed that answered, or 0), taking the speed found as the link's, and
 // telling the model from the status answer of the search.
-long SearchSpeed();
+// The search goes in two rounds. The quick one gives each speed a short
+// wait for the answer to begin, which a controller at the right speed keeps
+// on a quiet line, so that the seven silent speeds before 1200 baud do not
+// keep a technician waiting. A controller slower to begin than that (busy,
+// or its computer loaded) is missed there and found by the patient round,
+// which gives each speed the link's whole wait: run only when the quick
+// round found nothing, it costs time only where no printer answers at all.
+enum class SearchRound { Quick, Patient };
+long SearchSpeed(SearchRound Round);
 void ShowSpeedFound(long Speed);
 int IdentifyController();
 // The search found nothing: the message, and the end with status 1.

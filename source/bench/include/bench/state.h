@@ -40,10 +40,14 @@ extern char FiscalAnswer[1024];
 extern unsigned short FiscalStatus;
 extern unsigned short PrinterStatus;
 // The last exchange of a command that may change the printer's state ended
-// without an answer (-4 to -7): the command may have run. Only the same frame
-// sent again (RepetirPaqueteFiscal) settles it, and only until another frame
-// goes out, which clears this.
+// without an answer (KorvaLinkOutcomeUnknown, ESC while the printer was busy
+// included): the command may have run. Cleared when the same frame, sent
+// again, is answered, or when the technician chooses to send a new command
+// all the same.
 extern bool OutcomeUnknown;
+// That frame may still be repeated safely (RepetirPaqueteFiscal): until
+// another frame goes out, which clears this and not OutcomeUnknown.
+extern bool RepeatPossible;
 
 // ---- the last command, for "$" ---------------------------------------------
 extern unsigned char UltimoCodOper;

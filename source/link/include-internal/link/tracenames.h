@@ -27,6 +27,8 @@ enum TraceWord {
     TW_CUT_SHORT,      // the wait ended inside an answer
     TW_ABANDONED,      // the wait was given up
     TW_REPEAT,         // RepetirPaqueteFiscal
+    TW_REPEAT_REFUSED, // RepetirPaqueteFiscal past the printer's window
+    TW_SPEED_FAILED,   // the port refused the new speed
     TW_SPEED,          // "speed N"
     TW_CLOSE,          // the link closed
     TW_GONE,           // the peer went away

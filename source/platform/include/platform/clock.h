@@ -1,5 +1,6 @@
 // Monotonic time and sleeping: the one clock of every program here.
 #pragma once
+#include <ctime>
 
 namespace platform {
 

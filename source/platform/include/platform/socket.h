@@ -1,4 +1,4 @@
-// TCP sockets over IPv4 and host names, for the Ethernet-serial converter
+// TCP sockets over IPv4 (IPv6 for listening and peers) and host names, for the Ethernet-serial converter
 // link, the print server and the simulator. Reads and writes use the codes of
 // result.h. Writes never raise SIGPIPE: a reset peer is PLATFORM_GONE.
 #pragma once
@@ -28,8 +28,10 @@ Handle SocketListen(const char* Addr, int Port);
 int SocketLocalPort(Handle Fd);
 
 // Waits up to TimeoutMs for a client: its descriptor, SOCKET_NOBODY or
-// PLATFORM_ERROR.
-Handle SocketAccept(Handle ListenFd, int TimeoutMs);
+// PLATFORM_ERROR. Peer, when given, gets the client's address as
+// SocketPeerName writes it, taken from the connection itself: a client that
+// reset at once is still named.
+Handle SocketAccept(Handle ListenFd, int TimeoutMs, char* Peer = nullptr, size_t PeerSize = 0);
 
 // As SerialWrite and SerialRead (a reset connection is PLATFORM_GONE).
 int SocketWrite(Handle Fd, const unsigned char* Data, size_t Len);
@@ -60,7 +62,8 @@ int SocketSendNow(Handle Fd, const unsigned char* Data, size_t Len);
 // window is full when they stay), or -1 where the system does not tell.
 int SocketUnsent(Handle Fd);
 
-// The peer of a connected socket as address:port ("?" when unknown).
+// The peer of a connected socket as address:port, [address]:port for IPv6
+// ("?" when unknown).
 void SocketPeerName(Handle Fd, char* Text, size_t Size);
 
 // A connected pair of stream sockets (tests, in-process plumbing): 0 with
