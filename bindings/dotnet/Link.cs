@@ -36,10 +36,11 @@ public sealed class LinkHandle : SafeHandle {
 /// time uses a link.</summary>
 public sealed class Link : IDisposable {
     public const int OK = 0, ERR_HANDLE = -1, ERR_ARGUMENT = -8, STATPRN = -9, ERR_TIMEOUT = -5,
-                     ERR_GONE = -7, ABANDONED = -12, ERR_NOTHING_SENT = -13, ERR_CLOSED = -16;
+                     ERR_GONE = -7, ABANDONED = -12, ERR_NOTHING_SENT = -13, ERR_CLOSED = -16,
+                     ERR_BUSY = -17, ERR_TOO_LATE = -18;
     const byte FS = 0x1C;
     // What RepetirPaqueteFiscal answers when it sends nothing.
-    static readonly int[] RepeatRefusals = { ERR_NOTHING_SENT };
+    static readonly int[] RepeatRefusals = { ERR_NOTHING_SENT, ERR_TOO_LATE };
 
     public string Where { get; private set; }
     readonly Func<int> Opener;

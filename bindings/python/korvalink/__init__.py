@@ -12,9 +12,9 @@ library, and a pytest plugin that starts korva-sim for a program's tests.
 from __future__ import annotations
 
 from . import _native
-from .errors import (ABANDONED, ERR_ARGUMENT, ERR_CLOSED, ERR_CONNECT, ERR_FRAME, ERR_GONE,
+from .errors import (ABANDONED, ERR_ARGUMENT, ERR_BUSY, ERR_CLOSED, ERR_CONNECT, ERR_FRAME, ERR_GONE,
                      ERR_HANDLE, ERR_NO_ANSWER, ERR_NOTHING_SENT, ERR_OPEN, ERR_TIMEOUT,
-                     ERR_TOO_LONG, ERR_TOO_MANY, ERR_WRITE, OK, OTHER_VARIANT, STATPRN,
+                     ERR_SYSTEM, ERR_TOO_LATE, ERR_TOO_LONG, ERR_TOO_MANY, ERR_WRITE, OK, OTHER_VARIANT, STATPRN,
                      KorvaLinkError, OpenError, OutcomeUnknown, RepeatRefused, error_text,
                      outcome_unknown)
 from .link import CODE_PAGE, FS, Answer, Link, frame
@@ -34,7 +34,7 @@ def library_version() -> str:
 
 
 __all__ = [
-    "ABANDONED", "ERR_ARGUMENT", "ERR_CLOSED", "ERR_CONNECT", "ERR_FRAME", "ERR_GONE", "ERR_HANDLE",
+    "ABANDONED", "ERR_ARGUMENT", "ERR_BUSY", "ERR_SYSTEM", "ERR_TOO_LATE", "ERR_CLOSED", "ERR_CONNECT", "ERR_FRAME", "ERR_GONE", "ERR_HANDLE",
     "ERR_NO_ANSWER", "ERR_NOTHING_SENT", "ERR_OPEN", "ERR_TIMEOUT", "ERR_TOO_LONG", "ERR_TOO_MANY",
     "ERR_WRITE", "OK", "OTHER_VARIANT", "STATPRN", "CODE_PAGE", "FS", "Answer", "InProcessSim",
     "KorvaLinkError", "Link", "OpenError", "OutcomeUnknown", "RepeatRefused", "SimPrinter", "SimServer",

@@ -27,6 +27,9 @@ ERR_NOTHING_SENT = -13
 OTHER_VARIANT = -14
 ERR_TOO_MANY = -15
 ERR_CLOSED = -16
+ERR_BUSY = -17
+ERR_TOO_LATE = -18
+ERR_SYSTEM = -19
 
 
 def error_text(code: int) -> str:

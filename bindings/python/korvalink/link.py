@@ -8,12 +8,12 @@ from types import TracebackType
 from typing import Callable, Iterable, NamedTuple, Optional, Tuple, Type, Union
 
 from . import _native
-from .errors import (ERR_ARGUMENT, ERR_CLOSED, ERR_GONE, ERR_NOTHING_SENT, OK, STATPRN,
+from .errors import (ERR_ARGUMENT, ERR_CLOSED, ERR_GONE, ERR_NOTHING_SENT, ERR_TOO_LATE, OK, STATPRN,
                      KorvaLinkError, OpenError, OutcomeUnknown, RepeatRefused, outcome_unknown)
 
 # What RepetirPaqueteFiscal answers when it sends nothing: the outcome stays
 # unknown (RepeatRefused).
-REPEAT_REFUSALS = (ERR_NOTHING_SENT,)
+REPEAT_REFUSALS = (ERR_NOTHING_SENT, ERR_TOO_LATE)
 from .sim import SimPrinter
 
 # The field separator of the protocol, between the opcode and each field.
