@@ -37,11 +37,11 @@ korva_timed "ASan/UBSan" run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVA_S
 
 # ThreadSanitizer over the link's tests alone: links used from several
 # threads at once, opened and closed from several threads.
-tsan_tests=(link_exchange_test link_transport_test c_link_api_test c_link_c_test)
+tsan_tests=(link_exchange_test link_transport_test link_errors_test c_link_api_test c_link_c_test c_link_one_exchange_test)
 tsan_suite() {
   CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_TSAN=ON \
     -DKORVA_BENCH=OFF >/dev/null &&
-  cmake --build build-tsan -j "$jobs" --target "${tsan_tests[@]}" &&
+  cmake --build build-tsan -j "$jobs" --target "${tsan_tests[@]}" korva-sim &&
   TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
     -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
 }
