@@ -5,8 +5,8 @@
 // with its Start-menu entries and desktop shortcut, the installed programs
 // run, korva-server registered as a service from the command line's values,
 // and a silent uninstall that removes the service and leaves no file and no
-// registry key. The script CPack made from the project's template speaks no
-// English.
+// registry key but the service's log. The script CPack made from the
+// project's template speaks no English.
 //
 // The x86 cases (WineInstallerX86.*) need 32-bit wine; ctest runs them as
 // e2e_win_installer_x86_wine_test, labelled wine32.
@@ -99,6 +99,12 @@ void InstallRunUninstall(const Installer& I) {
     std::string Service = Wine(I, "sc query caja7", &Status);
     EXPECT_EQ(Status, 0) << Service;
     EXPECT_NE(Service.find("SERVICE_NAME: caja7"), std::string::npos) << Service;
+    // Running when the uninstaller comes: it must stop before its program
+    // is deleted. (The service inherits what sc's output goes to.)
+    Wine(I, "sc start caja7 >/dev/null", &Status);
+    const std::string Logs = Prefix(I) + "/drive_c/ProgramData/korva";
+    for (int i = 0; i < 60 && !fs::exists(Logs + "/servidor-caja7.log"); i++) usleep(500000);
+    EXPECT_TRUE(fs::exists(Logs + "/servidor-caja7.log"));
     for (const char* File : {"bin/korva.exe", "bin/korva-sim.exe", "bin/korva-server.exe", "bin/korva-traza.exe",
                              "manuales/korva.html", "manuales/korva-server.html", "manuales/korva-traza.html",
                              "LEEME.txt", "LICENSE.txt", "desarrollo/manuales/korva-sim.html",
@@ -140,8 +146,9 @@ void InstallRunUninstall(const Installer& I) {
     // waited for, then the wine server, which writes the registry out.
     Wine(I, "'C:\\" + std::string(I.ProgramDir) + "\\korva\\Desinstalar.exe' /S", &Status);
     EXPECT_EQ(Status, 0);
-    for (int i = 0; i < 120 && !Leftovers(I).empty(); i++) usleep(500000);
-    EXPECT_EQ(Leftovers(I), "");
+    // Only the service's log stays, under ProgramData: the shop's record.
+    for (int i = 0; i < 120 && Leftovers(I) != Logs + "\n"; i++) usleep(500000);
+    EXPECT_EQ(Leftovers(I), Logs + "\n");
     Service = Wine(I, "sc query caja7", &Status);
     EXPECT_NE(Status, 0) << "the service is still there: " << Service;
     InPrefix(I, "wineserver -w", &Status);
