@@ -93,6 +93,14 @@ void InstallRunUninstall(const Installer& I) {
     int Status = 0;
     Wine(I, "wineboot -i", &Status);
 
+    // A service that cannot be installed (here a value with quotes, which
+    // could carry options of its own) is no silent success: the install
+    // ends with status 2 and nothing is registered. (The next install
+    // replaces this one.)
+    Wine(I, "'" + Setup(I) + "' /S /SERVICIO=caja8 '/REDES=127.0.0.1\" -a \"0.0.0.0/0'", &Status);
+    EXPECT_EQ(Status, 2);
+    std::string Refused = Wine(I, "sc query caja8", &Status);
+    EXPECT_NE(Status, 0) << Refused;
     Wine(I, "'" + Setup(I) + "' /S /SERVICIO=caja7 /PUERTO=COM1 /MODELO=kal /ESCUCHA=127.0.0.1:20573 /REDES=127.0.0.1",
          &Status);
     ASSERT_EQ(Status, 0);
