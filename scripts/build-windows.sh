@@ -5,8 +5,8 @@
 # unit tests under wine, korvalink.dll's tests (scripts/test-dll.sh; x86
 # under 32-bit wine) and the end-to-end tests of the programs under wine.
 # Needs g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix, wine, wine32,
-# tmux, cmark-gfm, nsis and the googletest sources (/usr/src/googletest);
-# .ci/run installs them.
+# tmux, cmark-gfm, nsis, groff, python3-build, mono-mcs, nuget and the
+# googletest sources (/usr/src/googletest); .ci/run installs them.
 # Where the machine runs no 32-bit program (scripts/machine.sh; KORVA_32BIT=0
 # forces it), the 64-bit programs run under wine's 64-bit loader, and the x86
 # build is still made but only checked without running it (test-dll.sh
@@ -22,16 +22,16 @@ x64="Windows x64"
 x86="Windows x86"
 e2e="wine de extremo a extremo"
 
+# The NuGet package of both zips' desarrollo\nuget (scripts/pack-nuget.sh)
+# is made once both DLLs are built, before the zips (below).
+nuget_dir=$PWD/$dir/nuget
 # The wine the tests start (the 64-bit loader's where 32-bit cannot run),
 # given at every configure so that the choice follows the machine.
 wine_now=$(command -v wine || true)
 build_x64() {
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_WINE="$wine_now" "$@" >/dev/null &&
-  cmake --build "$dir" -j "$jobs" &&
-  # The zip and the installer for Windows users (cmake/windows-package.cmake):
-  # build-win/korva-<version>-windows-x64.zip, korva-<version>-setup-x64.exe.
-  (cd "$dir" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_WINE="$wine_now" -DKORVA_NUGET_DIR="$nuget_dir" "$@" >/dev/null &&
+  cmake --build "$dir" -j "$jobs"
 }
 korva_timed "$x64" build_x64 "$@"
 # The x86 build (build-win32): the programs, korvalink.dll and its tests,
@@ -41,7 +41,7 @@ korva_timed "$x64" build_x64 "$@"
 dir32=build-win32
 build_x86() {
   cmake -S . -B "$dir32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DKORVA_WINE="$wine_now" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DKORVA_WINE="$wine_now" -DKORVA_NUGET_DIR="$nuget_dir" \
     "$@" >/dev/null || return
   # KORVA_X86_UNIT_TESTS=1 builds the x86 unit tests too (about six more
   # minutes on two cores) and runs them under 32-bit wine below.
@@ -49,9 +49,8 @@ build_x86() {
     cmake --build "$dir32" -j "$jobs" || return
   else
     cmake --build "$dir32" -j "$jobs" --target korva korva-sim korva-server korva-traza korvalink_dll c_link_c_test \
-      korva_status c_loadlibrary_test guides || return
+      korva_status c_loadlibrary_test guides korvalink_static korvalink_html python_wheel || return
   fi
-  (cd "$dir32" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
 }
 if command -v i686-w64-mingw32-g++-posix >/dev/null; then
   korva_timed "$x86" build_x86 "$@"
@@ -60,6 +59,18 @@ else
   echo "build-windows.sh: g++-mingw-w64-i686-posix missing: no x86 build" >&2
   korva_not_run "compilación x86 (falta g++-mingw-w64-i686-posix)"
 fi
+# Korva.Link: the C# library with the DLLs of both builds and the Linux
+# libkorvalink.so.1 of build/.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs" --target korvalink_shared >/dev/null
+bash scripts/pack-nuget.sh "$nuget_dir" build/lib/libkorvalink.so.1 "$dir/korvalink.dll" \
+  ${dir32:+"$dir32/korvalink.dll"} >/dev/null
+# The zips and the installers for Windows users (cmake/windows-package.cmake):
+# korva-<version>-windows-x64.zip, korva-<version>-setup-x64.exe in build-win,
+# the x86 ones in build-win32.
+for d in "$dir" $dir32; do
+  (cd "$d" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+done
 [ "${BUILD_ONLY:-0}" = 1 ] && exit 0
 
 # A wine prefix of the build's own, so that no user settings leak in; the

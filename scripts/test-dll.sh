@@ -5,7 +5,9 @@
 # it needs only system DLLs; then, under wine, the C link test and the status
 # example linked through the import library (the mingw one and the one for
 # Microsoft's linker) and a program that loads it with LoadLibrary, against
-# the in-process printer and against the Linux korva-sim --tcp 0 (build/).
+# the in-process printer and against the Linux korva-sim --tcp 0 (build/);
+# then the zip's developer kit: its files, and a C program built with its
+# CMake package through the mingw toolchain, with the DLL and statically.
 # With --sin-ejecutar, or for x86 where 32-bit programs do not run
 # (scripts/machine.sh), only what is read from the files: the exports, the
 # calling convention in the machine code, the DLLs it needs.
@@ -122,6 +124,56 @@ if [ -n "$dev" ]; then
     # shellcheck disable=SC2086
     if wine "$dev/ticket.exe" $where >"$work/out" 2>&1 && ticket_ok; then ok "$arch: ticket del zip ($where)"
     else bad "$arch: ticket del zip ($where)"; cat "$work/out" >&2; fi
+  done
+  # The rest of the developer kit: the manual page, the static library, the
+  # CMake package, the Python wheel with this DLL, the NuGet package with
+  # both DLLs and the Linux library.
+  if [ $arch = x64 ]; then tag=win_amd64 bits=64; else tag=win32 bits=32; fi
+  for f in manuales/korvalink.html lib/libkorvalink.a lib/cmake/korvalink/korvalinkConfig.cmake \
+           lib/cmake/korvalink/korvalinkConfigVersion.cmake ejemplos/c/CMakeLists.txt \
+           "python/korvalink-*-py3-none-$tag.whl" python/python.md "nuget/Korva.Link.*.nupkg" nuget/dotnet.md; do
+    # shellcheck disable=SC2086
+    if ls "$dev"/$f >/dev/null 2>&1; then ok "$arch: desarrollo/$f"; else bad "$arch: falta desarrollo/$f"; fi
+  done
+  grep -q 'OpenSimFiscal' "$dev/manuales/korvalink.html" && ok "$arch: korvalink.html describe las funciones" ||
+    bad "$arch: korvalink.html sin OpenSimFiscal"
+  exports() { objdump -p "$1" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/ s/^\s*\[ *[0-9]*\] //p' | sort; }
+  exports "$dev/korvalink.dll" >"$work/zip_exports"
+  # kit_dll WHAT ARCHIVE MEMBER FORMAT: the DLL in the archive is one of this
+  # architecture and exports what the zip's DLL exports.
+  kit_dll() {
+    rm -f "$work/kit.dll"
+    unzip -p "$2" "$3" >"$work/kit.dll" 2>/dev/null || true
+    if [ -s "$work/kit.dll" ] && objdump -f "$work/kit.dll" | grep -q "$4" &&
+       exports "$work/kit.dll" | diff -q - "$work/zip_exports" >/dev/null; then ok "$arch: $1"
+    else bad "$arch: $1"; fi
+  }
+  if [ $arch = x64 ]; then format=pei-x86-64; else format=pei-i386; fi
+  kit_dll "la rueda de Python lleva korvalink.dll" "$(ls "$dev"/python/*.whl | head -n 1)" korvalink/korvalink.dll $format
+  nupkg=$(ls "$dev"/nuget/*.nupkg 2>/dev/null | head -n 1)
+  if [ -n "$nupkg" ]; then
+    kit_dll "Korva.Link lleva la DLL en runtimes/win-$arch/native" "$nupkg" "runtimes/win-$arch/native/korvalink.dll" $format
+    unzip -l "$nupkg" >"$work/nupkg"
+    for f in lib/net45/Korva.Link.dll runtimes/win-x64/native/korvalink.dll runtimes/win-x86/native/korvalink.dll \
+             runtimes/linux-x64/native/libkorvalink.so; do
+      grep -q " $f\$" "$work/nupkg" && ok "$arch: Korva.Link: $f" || bad "$arch: Korva.Link sin $f"
+    done
+  fi
+  # A program of the developer's built with the kit's CMake package through
+  # the mingw toolchain (the C examples' CMakeLists.txt), against the DLL and
+  # against the static library, run under wine.
+  for kind in OFF ON; do
+    out=$work/cmake_$kind
+    if cmake -S "$dev/ejemplos/c" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw$bits.cmake" \
+         -Dkorvalink_DIR="$dev/lib/cmake/korvalink" -DKORVA_STATUS_STATIC=$kind >"$work/out" 2>&1 &&
+       cmake --build "$out" >>"$work/out" 2>&1; then
+      ok "$arch: find_package(korvalink) del zip (estatica $kind)"
+    else
+      bad "$arch: find_package(korvalink) del zip (estatica $kind)"; cat "$work/out" >&2; continue
+    fi
+    [ $kind = OFF ] && cp "$dev/korvalink.dll" "$out/"
+    if wine "$out/korva_ticket.exe" --sim kal >"$work/out" 2>&1 && ticket_ok; then ok "$arch: ticket de CMake (estatica $kind)"
+    else bad "$arch: ticket de CMake (estatica $kind)"; cat "$work/out" >&2; fi
   done
 fi
 

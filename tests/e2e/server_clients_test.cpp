@@ -144,7 +144,9 @@ TEST(ServerClients, HalfClosedClientIsServedWhetherThePrinterIsFreeOrBusy) {
         std::string Answer = B.Answer();
         EXPECT_TRUE(BeginsAsAnswer(Answer)) << Busy << " [" << Answer << "] " << S.Log();
         EXPECT_EQ(B.Message(2000), "") << "closed once answered";
-        if (Busy) EXPECT_TRUE(BeginsAsAnswer(A.Answer()));
+        if (Busy) {
+            EXPECT_TRUE(BeginsAsAnswer(A.Answer()));
+        }
         EXPECT_EQ(Subtotal(A), Busy ? "3 103.00" : "2 101.00") << S.Log();
     }
 }

@@ -349,7 +349,9 @@ TEST(TrazaConversacion, FiltersAndRawLines) {
         SCOPED_TRACE(c.Que);
         Leido l = LeerArchivos({Fixtures + "dia.trace"}, Kal(), c.Op);
         EXPECT_NE(l.Texto.find(c.Dice), std::string::npos) << l.Texto;
-        if (c.NoDice != nullptr) EXPECT_EQ(l.Texto.find(c.NoDice), std::string::npos) << l.Texto;
+        if (c.NoDice != nullptr) {
+            EXPECT_EQ(l.Texto.find(c.NoDice), std::string::npos) << l.Texto;
+        }
     }
     EXPECT_EQ(LeerFecha("14/12/26 13:20", true) - LeerFecha("14/12/26 13:20", false), 59999);
     EXPECT_EQ(LeerFecha("14/12/26", true) - LeerFecha("14/12/26", false), 86400000 - 1);
