@@ -3,8 +3,10 @@
 // made by scripts/build-windows.sh) as a user's PC meets them, under wine
 // in a prefix of their own made afresh: a silent install into Program Files
 // with its Start-menu entries and desktop shortcut, the installed programs
-// run, and a silent uninstall that leaves no file and no registry key. The
-// script CPack made from the project's template speaks no English.
+// run, korva-server registered as a service from the command line's values,
+// and a silent uninstall that removes the service and leaves no file and no
+// registry key but the service's log. The script CPack made from the
+// project's template speaks no English.
 //
 // The x86 cases (WineInstallerX86.*) need 32-bit wine; ctest runs them as
 // e2e_win_installer_x86_wine_test, labelled wine32.
@@ -91,8 +93,26 @@ void InstallRunUninstall(const Installer& I) {
     int Status = 0;
     Wine(I, "wineboot -i", &Status);
 
-    Wine(I, "'" + Setup(I) + "' /S", &Status);
+    // A service that cannot be installed (here a value with quotes, which
+    // could carry options of its own) is no silent success: the install
+    // ends with status 2 and nothing is registered. (The next install
+    // replaces this one.)
+    Wine(I, "'" + Setup(I) + "' /S /SERVICIO=caja8 '/REDES=127.0.0.1\" -a \"0.0.0.0/0'", &Status);
+    EXPECT_EQ(Status, 2);
+    std::string Refused = Wine(I, "sc query caja8", &Status);
+    EXPECT_NE(Status, 0) << Refused;
+    Wine(I, "'" + Setup(I) + "' /S /SERVICIO=caja7 /PUERTO=COM1 /MODELO=kal /ESCUCHA=127.0.0.1:20573 /REDES=127.0.0.1",
+         &Status);
     ASSERT_EQ(Status, 0);
+    std::string Service = Wine(I, "sc query caja7", &Status);
+    EXPECT_EQ(Status, 0) << Service;
+    EXPECT_NE(Service.find("SERVICE_NAME: caja7"), std::string::npos) << Service;
+    // Running when the uninstaller comes: it must stop before its program
+    // is deleted. (The service inherits what sc's output goes to.)
+    Wine(I, "sc start caja7 >/dev/null", &Status);
+    const std::string Logs = Prefix(I) + "/drive_c/ProgramData/korva";
+    for (int i = 0; i < 60 && !fs::exists(Logs + "/servidor-caja7.log"); i++) usleep(500000);
+    EXPECT_TRUE(fs::exists(Logs + "/servidor-caja7.log"));
     for (const char* File : {"bin/korva.exe", "bin/korva-sim.exe", "bin/korva-server.exe", "bin/korva-traza.exe",
                              "manuales/korva.html", "manuales/korva-server.html", "manuales/korva-traza.html",
                              "LEEME.txt", "LICENSE.txt", "desarrollo/manuales/korva-sim.html",
@@ -134,8 +154,11 @@ void InstallRunUninstall(const Installer& I) {
     // waited for, then the wine server, which writes the registry out.
     Wine(I, "'C:\\" + std::string(I.ProgramDir) + "\\korva\\Desinstalar.exe' /S", &Status);
     EXPECT_EQ(Status, 0);
-    for (int i = 0; i < 120 && !Leftovers(I).empty(); i++) usleep(500000);
-    EXPECT_EQ(Leftovers(I), "");
+    // Only the service's log stays, under ProgramData: the shop's record.
+    for (int i = 0; i < 120 && Leftovers(I) != Logs + "\n"; i++) usleep(500000);
+    EXPECT_EQ(Leftovers(I), Logs + "\n");
+    Service = Wine(I, "sc query caja7", &Status);
+    EXPECT_NE(Status, 0) << "the service is still there: " << Service;
     InPrefix(I, "wineserver -w", &Status);
     for (const char* Hive : {"/system.reg", "/user.reg"}) {
         std::string Registry = ReadFile(Prefix(I) + Hive);
@@ -165,6 +188,7 @@ TEST(WineInstaller, ScriptOfTheInstallerSpeaksSpanish) {
     EXPECT_NE(Script.find("Target amd64-unicode"), std::string::npos);
     EXPECT_NE(Script.find("Acceso directo en el escritorio"), std::string::npos);
     EXPECT_NE(Script.find("korva ya está instalado"), std::string::npos);
+    EXPECT_NE(Script.find("korva-server como servicio"), std::string::npos);
     static const char* const English[] = {
         "install", "uninstall", "desktop", "icon", "license", "licence", "create", "add", "remove",
         "warning", "error", "already", "choose", "folder", "shortcut", "next", "back", "cancel",

@@ -87,6 +87,16 @@ void WINAPI ServiceMain(DWORD, wchar_t**) {
     Report(SERVICE_STOPPED, Current->Result == 0 ? NO_ERROR : ERROR_SERVICE_SPECIFIC_ERROR);
 }
 
+// The running service's process, to wait for its end; null when stopped.
+HANDLE ServiceProcess(SC_HANDLE s) {
+    SERVICE_STATUS_PROCESS Status;
+    DWORD Size = 0;
+    if (!QueryServiceStatusEx(s, SC_STATUS_PROCESS_INFO, reinterpret_cast<BYTE*>(&Status), sizeof Status, &Size) ||
+        Status.dwCurrentState == SERVICE_STOPPED || Status.dwProcessId == 0)
+        return nullptr;
+    return OpenProcess(SYNCHRONIZE, FALSE, Status.dwProcessId);
+}
+
 }  // namespace
 
 bool ServicesHere() { return true; }
@@ -119,10 +129,18 @@ std::string ServiceRemove(const std::string& Name) {
     SC_HANDLE s = OpenServiceW(Manager, Wide(Name).c_str(), SERVICE_STOP | SERVICE_QUERY_STATUS | DELETE);
     std::string Result = s == nullptr ? Reason("no existe el servicio") : "";
     if (s != nullptr) {
+        HANDLE Process = ServiceProcess(s);
         SERVICE_STATUS Status;
         ControlService(s, SERVICE_CONTROL_STOP, &Status);
         if (!DeleteService(s)) Result = Reason("no se pudo quitar el servicio");
         CloseServiceHandle(s);
+        // Whoever removes the service next deletes its program (an
+        // uninstaller does): the process must be gone by then. Its stop
+        // abandons the exchange in progress after a few seconds.
+        if (Process != nullptr) {
+            WaitForSingleObject(Process, 30000);
+            CloseHandle(Process);
+        }
     }
     CloseServiceHandle(Manager);
     return Result;
