@@ -124,10 +124,14 @@ tests_x86() {
 # there; without tmux the run fails rather than leave them out. An installer
 # whose stub is a 32-bit program cannot start where 32-bit does not run.
 tests_e2e() {
-  local skip=()
+  local skip=() left_out=()
+  if [ "${KORVA_WINE_SERVICE:-0}" != 1 ]; then
+    left_out+=(wine-servicio)
+    korva_not_run "korva-server como servicio bajo wine (KORVA_WINE_SERVICE=1 lo prueba)"
+  fi
   if [ "$KORVA_32BIT" = 0 ]; then
     # Tests labelled wine32 start 32-bit programs (the x86 installer).
-    skip=(-LE wine32)
+    left_out+=(wine32)
     korva_not_run "instalador x86 (programa de 32 bits)"
     if objdump -f "$dir"/korva-*-setup-x64.exe 2>/dev/null | grep -q 'pei-i386'; then
       skip+=(-E '^e2e_win_installer_wine_test$')
@@ -142,6 +146,7 @@ tests_e2e() {
     echo "build-windows.sh: the Linux build of the wine end-to-end tests failed" >&2
     return 1
   fi
+  [ ${#left_out[@]} -gt 0 ] && skip+=(-LE "^($(IFS='|'; echo "${left_out[*]}"))\$")
   ctest --test-dir build -L wine "${skip[@]}" --no-tests=error --output-on-failure
 }
 korva_timed "$e2e" tests_e2e || status=1

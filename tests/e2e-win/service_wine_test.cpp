@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,15 +26,16 @@ const std::string Prefix = WinDir + "/wineprefix-service";
 const std::string Server = WinDir + "/korva-server.exe";
 const std::string LogFile = Prefix + "/drive_c/ProgramData/korva/servidor-caja1.log";
 
+// The output goes through a file, not a pipe: the wine server that the
+// first command of the prefix starts inherits its output and may outlive
+// the test, so a pipe might never reach its end.
 std::string InPrefix(const std::string& Command, int* Status) {
-    std::string Line = "WINEPREFIX='" + Prefix + "' WINEDEBUG=-all " + Command + " 2>&1 </dev/null";
-    FILE* p = popen(Line.c_str(), "r");
-    std::string Out;
-    char Buffer[4096];
-    size_t n;
-    while (p != nullptr && (n = fread(Buffer, 1, sizeof Buffer, p)) > 0) Out.append(Buffer, n);
-    int Raw = p != nullptr ? pclose(p) : -1;
+    const std::string OutFile = Prefix + ".out";
+    std::string Line = "WINEPREFIX='" + Prefix + "' WINEDEBUG=-all " + Command + " >'" + OutFile + "' 2>&1 </dev/null";
+    int Raw = std::system(Line.c_str());
     *Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+    std::string Out = ReadFile(OutFile);
+    fs::remove(OutFile);
     return Out;
 }
 
@@ -78,14 +80,14 @@ TEST(WineService, InstalledStartedStoppedAndRemoved) {
     EXPECT_EQ(Status, 0) << Out;
     EXPECT_NE(Out.find("C:\\ProgramData\\korva\\servidor-caja1.log"), std::string::npos) << Out;
     // The service inherits what sc's output goes to: not the pipe read here.
-    InPrefix("wine sc start caja1 >/dev/null", &Status);
+    InPrefix("wine sc start caja1", &Status);
     ASSERT_TRUE(LogShows("atiende en 127.0.0.1:20571")) << ReadFile(LogFile);
     {
         RawClient A("20571");
         ASSERT_TRUE(A.SendFields("*"));
         EXPECT_TRUE(BeginsAsAnswer(A.Answer()));
     }
-    InPrefix("wine sc stop caja1 >/dev/null", &Status);
+    InPrefix("wine sc stop caja1", &Status);
     EXPECT_TRUE(LogShows("korva-server: fin")) << ReadFile(LogFile);
     bool Stopped = false;
     for (int i = 0; i < 20 && !Stopped; i++, usleep(500000))
