@@ -4,7 +4,8 @@
 # documentation and mono's map to libkorvalink.so.1), and the native
 # libraries in NuGet's runtime layout: runtimes/linux-x64/native/libkorvalink.so
 # (stripped), runtimes/win-x64/native/korvalink.dll and win-x86; packed with
-# Debian's nuget (bindings/dotnet/Korva.Link.nuspec).
+# Debian's nuget (its manifest: bindings/dotnet/Korva.Link.nuget.xml, given
+# nuget's own name for it in the scratch folder).
 # Usage: pack-nuget.sh OUT_DIR LIBKORVALINK_SO [WIN_X64_DLL WIN_X86_DLL]
 # (the Windows DLLs are left out when not given: the Linux build alone).
 set -euo pipefail
@@ -32,7 +33,8 @@ for row in "win-x64:x86_64:$win64" "win-x86:i686:$win32"; do
 done
 rm -f "$out/Korva.Link.$version.nupkg"
 # nuget writes its settings under HOME; a scratch one keeps the user's clean.
-HOME=$stage nuget pack "$src/bindings/dotnet/Korva.Link.nuspec" -BasePath "$stage" -OutputDirectory "$out" \
+cp "$src/bindings/dotnet/Korva.Link.nuget.xml" "$stage/Korva.Link.nuspec"
+HOME=$stage nuget pack "$stage/Korva.Link.nuspec" -BasePath "$stage" -OutputDirectory "$out" \
   -Version "$version" -NonInteractive -NoDefaultExcludes >"$stage/pack.log" 2>&1 ||
   { cat "$stage/pack.log" >&2; exit 1; }
 echo "$out/Korva.Link.$version.nupkg"
