@@ -162,9 +162,12 @@ void InstallRunUninstall(const Installer& I) {
     Wine(I, "'C:\\" + std::string(I.ProgramDir) + "\\korva\\Desinstalar.exe' /S", &Status);
     EXPECT_EQ(Status, 0);
     // Only the service's log stays, under ProgramData: the shop's record.
-    const std::string Left = Started ? Logs + "\n" : "";
-    for (int i = 0; i < 120 && Leftovers(I) != Left; i++) usleep(500000);
-    EXPECT_EQ(Leftovers(I), Left);
+    // The service is set to start by itself, so wine may have started it
+    // (and it logged) even when this test did not: then its folder stays.
+    const std::string Left = Logs + "\n";
+    auto Clean = [&] { const std::string Now = Leftovers(I); return Now == Left || (!Started && Now.empty()); };
+    for (int i = 0; i < 120 && !Clean(); i++) usleep(500000);
+    EXPECT_TRUE(Clean()) << Leftovers(I);
     Service = Wine(I, "sc query caja7", &Status);
     EXPECT_NE(Status, 0) << "the service is still there: " << Service;
     InPrefix(I, "wineserver -w", &Status);
