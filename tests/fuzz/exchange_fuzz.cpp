@@ -25,7 +25,7 @@
 #include "fake_clock.h"
 #include "fuzz_input.h"
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 
 using namespace korvalink;
 

@@ -34,7 +34,7 @@
 #include "console/console.h"
 #include "fake_clock.h"
 #include "link/frame.h"
-#include "korvalink.h"
+#include "korvalink.hpp"
 #include "bench/play.h"
 
 using namespace korvalink;

@@ -226,7 +226,8 @@ long FramesSent() {
 // What the printer ran equals what the server sent it, once nothing is on
 // its way (an idle printer's own status poll may be).
 void CheckRunEqualsSent() {
-    long Run = 0, Sent = -1;
+    korva_int32 Run = 0;
+    long Sent = -1;
     for (int Try = 0; Try < 40; Try++) {
         KorvaLinkSimCounters(Printer, &Run, nullptr, nullptr);
         Sent = FramesSent();
