@@ -16,6 +16,7 @@
 #include "pty_harness.h"
 #include "scratch.h"
 #include "test_files.h"
+#include "sim_binary_fixture.h"
 
 namespace {
 
@@ -75,22 +76,9 @@ long Ticket(int H) {
     return c.Fields.empty() ? -1 : std::stol(c.Fields[0]);
 }
 
-class SimBinary : public ::testing::Test {
+class SimBinary : public SimBinaryFixture {
 protected:
-    korvalink::Timeouts Saved{};
-    int Retries = 3;
-    void SetUp() override {
-        ASSERT_EQ(access(SimBin.c_str(), X_OK), 0) << "build korva-sim first";
-        Saved = korvalink::GetTimeouts();
-        korvalink::SetTimeouts({400, 200, 3000});
-        Retries = SetCommandRetries(2);
-        SetModoEpson(0);
-        ProtocolMode(0);
-    }
-    void TearDown() override {
-        korvalink::SetTimeouts(Saved);
-        SetCommandRetries(Retries);
-    }
+    SimBinary() : SimBinaryFixture(SimBin, 2) {}
 };
 
 TEST_F(SimBinary, PtyStatusTicketAndLineSpeed) {

@@ -27,6 +27,7 @@
 #include "scratch.h"
 #include "test_files.h"
 #include "web_client.h"
+#include "sim_binary_fixture.h"
 
 namespace {
 
@@ -78,22 +79,9 @@ WebReply Call(const std::string& Web, const std::string& Method, const std::stri
     return w;
 }
 
-class SimOracleE2e : public ::testing::Test {
+class SimOracleE2e : public SimBinaryFixture {
 protected:
-    korvalink::Timeouts Saved{};
-    int Retries = 3;
-    void SetUp() override {
-        ASSERT_EQ(access(SimBin.c_str(), X_OK), 0) << "build korva-sim first";
-        Saved = korvalink::GetTimeouts();
-        korvalink::SetTimeouts({400, 200, 3000});
-        Retries = SetCommandRetries(1);
-        SetModoEpson(0);
-        ProtocolMode(0);
-    }
-    void TearDown() override {
-        korvalink::SetTimeouts(Saved);
-        SetCommandRetries(Retries);
-    }
+    SimOracleE2e() : SimBinaryFixture(SimBin, 1) {}
 };
 
 // Every fault at once, from the options, the API and the operator's

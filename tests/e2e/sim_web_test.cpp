@@ -15,6 +15,7 @@
 #include "platform/socket.h"
 #include "pty_harness.h"
 #include "web_client.h"
+#include "sim_binary_fixture.h"
 
 namespace {
 
@@ -74,22 +75,9 @@ void Ticket(int H, const char* Item, const char* Price) {
     EXPECT_EQ(Send(H, "E").Rc, 0);
 }
 
-class SimWeb : public ::testing::Test {
+class SimWeb : public SimBinaryFixture {
 protected:
-    korvalink::Timeouts Saved{};
-    int Retries = 3;
-    void SetUp() override {
-        ASSERT_EQ(access(SimBin.c_str(), X_OK), 0) << "build korva-sim first";
-        Saved = korvalink::GetTimeouts();
-        korvalink::SetTimeouts({400, 200, 3000});
-        Retries = SetCommandRetries(1);
-        SetModoEpson(0);
-        ProtocolMode(0);
-    }
-    void TearDown() override {
-        korvalink::SetTimeouts(Saved);
-        SetCommandRetries(Retries);
-    }
+    SimWeb() : SimBinaryFixture(SimBin, 1) {}
 };
 
 // Each printer of the process has its own fiscal memory, roll and faults;
